@@ -1,0 +1,171 @@
+#include "engine/engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+
+#include "engine/audio.h"
+#include "engine/graphics.h"
+#include "engine/guard.h"
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_engine) throw std::logic_error("no engine is running");
+    return *g_engine;
+}
+bool Engine::HasCurrent() { return g_engine != nullptr; }
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      scheduler_(std::make_unique<Scheduler>()),
+      scene_(std::make_unique<Scene>(*scheduler_)),
+      platform_([&] {
+          PlatformOptions p = options_.platform;
+          if (options_.backend != Backend::Desktop) p.recordUrls = true;
+          return p;
+      }()),
+      gameRandom_(options_.seed),
+      looksRandom_(options_.seed ^ 0x9e3779b97f4a7c15ull) {
+    if (g_engine) throw std::logic_error("only one engine may run at a time");
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (options_.backend == Backend::Desktop) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
+    if (SDL_Init(flags) != 0)
+        throw StartupError(std::string("SDL could not start (") + SDL_GetError() +
+                           "). A desktop session with a display is needed; install the libsdl2 packages "
+                           "(sudo apt-get install libsdl2-2.0-0).");
+    sdlStarted_ = true;
+    if (options_.backend == Backend::Desktop) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        throw StartupError(std::string("SDL_ttf could not start: ") + TTF_GetError() +
+                           " (sudo apt-get install libsdl2-ttf-2.0-0)");
+    g_engine = this;
+    input_ = std::make_unique<Input>();
+    graphics_ = std::make_unique<Graphics>(options_.backend, options_.width, options_.height, options_.title);
+    scene_->SetScreenSize(graphics_->PixelSize());
+    audio_ = std::make_unique<Audio>(options_.backend != Backend::Desktop);
+    onScreenshotKey = [this] {
+        auto file = platform_.DataFolder() / ("screenshot-" + std::to_string(frame_) + ".png");
+        if (SaveScreenshot(file)) Log::Debug("screenshot saved to " + file.string());
+    };
+}
+
+Engine::~Engine() {
+    // Game objects may hold sounds, textures and routines: they go first.
+    scene_->Clear();
+    scheduler_->Clear();
+    audio_.reset();
+    graphics_.reset();
+    input_.reset();
+    if (TTF_WasInit()) TTF_Quit();
+    if (sdlStarted_) SDL_Quit();
+    g_engine = nullptr;
+}
+
+void Engine::Frame(double dt) {
+    if (dt < 0) dt = 0;
+    delta_ = dt;
+    time_ += dt;
+    ++frame_;
+    scheduler_->SetNow(time_, frame_);
+    input_->ProcessFrame(*scene_);
+    scene_->RunUpdates(static_cast<float>(dt));
+    scheduler_->Tick(time_, frame_);
+    scene_->RunAnimate(static_cast<float>(dt));
+    scene_->FlushDestroyed();
+    audio_->Update(time_);
+    DrawIfNeeded();
+}
+
+void Engine::DrawIfNeeded() {
+    if (options_.backend == Backend::Headless || !scene_->dirty()) return;
+    Guard("drawing", [&] { graphics_->Draw(*scene_); });
+    scene_->ClearDirty();
+}
+
+void Engine::RunFor(double seconds) {
+    // Whole fixed steps; a tiny tolerance keeps 1.0 s at exactly 60 steps.
+    auto steps = static_cast<long long>(seconds / options_.fixedStep + 1e-6);
+    for (long long i = 0; i < steps; ++i) Step();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    double end = time_ + maxSeconds;
+    while (true) {
+        bool done = false;
+        Guard("run condition", [&] { done = condition(); });
+        if (done) return true;
+        if (time_ >= end || platform_.QuitRequested()) return false;
+        Step();
+    }
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& file) {
+    if (options_.backend == Backend::Headless) {
+        Log::Warning("no screenshot without a renderer");
+        return false;
+    }
+    // The frame on screen may be stale when nothing moved; draw it fresh.
+    Guard("drawing", [&] { graphics_->Draw(*scene_); });
+    scene_->ClearDirty();
+    return graphics_->SaveScreenshot(file);
+}
+
+int Engine::RunDesktop() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!platform_.QuitRequested()) {
+        SDL_Event e;
+        // An idle turn-based game should not spin: wait for input when nothing is moving.
+        bool idle = !scene_->dirty() && scheduler_->Count() == 0;
+        if (idle && SDL_WaitEventTimeout(&e, 100)) {
+            SDL_PushEvent(&e);
+        }
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: platform_.Quit(); break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                        case SDL_WINDOWEVENT_MINIMIZED: platform_.NotifyPause(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        case SDL_WINDOWEVENT_RESTORED: platform_.NotifyPause(false); break;
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        case SDL_WINDOWEVENT_RESIZED:
+                            graphics_->OnWindowResized();
+                            scene_->SetScreenSize(graphics_->PixelSize());
+                            break;
+                        case SDL_WINDOWEVENT_EXPOSED: scene_->MarkDirty(); break;
+                        default: break;
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                        if (onScreenshotKey) Guard("screenshot", onScreenshotKey);
+                        break;
+                    }
+                    input_->HandleSdlEvent(e);
+                    break;
+                default: input_->HandleSdlEvent(e); break;
+            }
+        }
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (dt > options_.maxFrame) dt = options_.maxFrame;
+        Frame(dt);
+        // vsync paces drawing frames; frames with nothing to draw still keep to about 60 a second.
+        auto spent = std::chrono::duration<double>(clock::now() - now).count();
+        if (spent < options_.fixedStep) SDL_Delay(static_cast<Uint32>((options_.fixedStep - spent) * 1000));
+    }
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+// Services of the machine the game runs on: its data folder, identity and language, web
+// addresses, quitting, and the application pause.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct PlatformOptions {
+    std::string dataDir;   // empty: VORLINS_DATA_DIR, else the XDG data folder
+    std::string deviceId;  // empty: VORLINS_DEVICE_ID, else /etc/machine-id, else one kept in the data folder
+    std::string language;  // empty: VORLINS_LANG, else the system's preferred locale
+    bool recordUrls = false;  // headless: record web addresses instead of opening them
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformOptions options);
+
+    // Created on first use.
+    const std::filesystem::path& DataFolder();
+    const std::string& DeviceId();
+    // A language code such as "en" or "ru" (lower case, region dropped).
+    const std::string& SystemLanguage();
+
+    // Opens a web address in the user's browser without ever passing it through a shell.
+    bool OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // The application pause: focus lost or minimised (true), and its return (false).
+    void SetPauseHandler(std::function<void(bool paused)> handler) { pauseHandler_ = std::move(handler); }
+    void NotifyPause(bool paused);
+    bool paused() const { return paused_; }
+
+    // Language code from a locale name: "ru_RU.UTF-8" -> "ru", "C" -> "".
+    static std::string LanguageFromLocale(const std::string& locale);
+
+private:
+    PlatformOptions options_;
+    std::filesystem::path dataFolder_;
+    std::string deviceId_;
+    std::string language_;
+    bool languageRead_ = false;
+    std::vector<std::string> openedUrls_;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    std::function<void(bool)> pauseHandler_;
+};
+
+}  // namespace eng

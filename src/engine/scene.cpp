@@ -1,0 +1,113 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/guard.h"
+#include "engine/scheduler.h"
+
+namespace eng {
+
+Scene::Scene(Scheduler& scheduler) : scheduler_(scheduler), root_(std::make_unique<GameObject>(*this, "")) {}
+
+Scene::~Scene() { Clear(); }
+
+void Scene::Clear() {
+    // Routines may hold handles into the tree; end them before the tree goes.
+    scheduler_.Clear();
+    root_->Visit([](GameObject& o) {
+        for (auto& c : o.components_) GuardLazy([&] { return "OnDestroy of " + o.Path(); }, [&] { c->OnDestroy(); });
+        return true;
+    });
+    root_->children_.clear();
+    root_->components_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    return (parent ? parent : root_.get())->CreateChild(std::move(name));
+}
+
+void Scene::QueueDestroy(GameObject* object) {
+    if (!object || object == root_.get() || object->destroyQueued_) return;
+    object->destroyQueued_ = true;
+    // Routines stop at once: nothing of a dying object should run again.
+    object->Visit([](GameObject& o) {
+        for (auto& c : o.components_) c->StopAllRoutines();
+        return true;
+    });
+    destroyObjects_.emplace_back(object);
+}
+
+void Scene::QueueDestroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    component->StopAllRoutines();
+    destroyComponents_.emplace_back(component);
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may queue more; loop until nothing is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : comps) {
+            Component* c = h.get();
+            if (!c) continue;
+            GameObject* o = c->gameObject();
+            GuardLazy([&] { return "OnDestroy of " + o->Path(); }, [&] { c->OnDestroy(); });
+            scheduler_.StopAll(c);
+            auto& v = o->components_;
+            auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; });
+            if (it != v.end()) v.erase(it);
+        }
+        auto objs = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objs) {
+            GameObject* o = h.get();
+            if (!o) continue;  // went with a parent already
+            o->Visit([&](GameObject& d) {
+                for (auto& c : d.components_) {
+                    GuardLazy([&] { return "OnDestroy of " + d.Path(); }, [&] { c->OnDestroy(); });
+                    scheduler_.StopAll(c.get());
+                }
+                return true;
+            });
+            auto& siblings = o->parent_->children_;
+            auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
+            if (it != siblings.end()) siblings.erase(it);
+        }
+        MarkDirty();
+    }
+}
+
+void Scene::CollectActive(std::vector<Component*>& out) {
+    out.clear();
+    root_->Visit([&](GameObject& o) {
+        if (!o.active_) return false;
+        for (auto& c : o.components_)
+            if (c->enabled_ && !c->destroyQueued_) out.push_back(c.get());
+        return true;
+    });
+}
+
+void Scene::RunUpdates(float dt) {
+    std::vector<Component*> pass;
+    CollectActive(pass);
+    for (Component* c : pass) {
+        // Something earlier in this frame may have switched it off.
+        if (!c->IsActiveAndEnabled() || c->destroyQueued_) continue;
+        GuardLazy([&] { return "Update of " + c->gameObject()->Path(); }, [&] { c->Update(dt); });
+    }
+}
+
+void Scene::RunAnimate(float dt) {
+    std::vector<Component*> pass;
+    CollectActive(pass);
+    for (Component* c : pass) {
+        if (!c->IsActiveAndEnabled() || c->destroyQueued_) continue;
+        GuardLazy([&] { return "Animate of " + c->gameObject()->Path(); }, [&] { c->Animate(dt); });
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// The scene: one root with the game's object tree, the destruction queue and the redraw flag.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/object.h"
+
+namespace eng {
+
+class Scheduler;
+
+class Scene {
+public:
+    explicit Scene(Scheduler& scheduler);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The invisible root; its children are the scene's top-level objects.
+    GameObject& root() { return *root_; }
+    const GameObject& root() const { return *root_; }
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* Find(std::string_view path) const { return root_->Find(path); }
+
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    // Destroys everything queued this frame; handles to them read empty afterwards.
+    void FlushDestroyed();
+
+    // Per-frame passes over enabled components of active objects, parents before children.
+    void RunUpdates(float dt);
+    void RunAnimate(float dt);
+
+    // Something visible changed since the last draw.
+    void MarkDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    void ClearDirty() { dirty_ = false; }
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // The drawing surface in pixels; cameras and canvases lay themselves out against it.
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 s) {
+        if (s == screenSize_) return;
+        screenSize_ = s;
+        MarkDirty();
+    }
+
+    // Destroys the whole tree at once (engine teardown).
+    void Clear();
+
+private:
+    void CollectActive(std::vector<Component*>& out);
+    Scheduler& scheduler_;
+    std::unique_ptr<GameObject> root_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<Component*> pass_;
+    bool dirty_ = true;
+    Vec2 screenSize_{1280, 720};
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Runs the routines of every component on the engine clock.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/routine.h"
+
+namespace eng {
+
+class Component;
+
+struct RoutineEntry {
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    std::string name;
+    Routine::HandleType top;
+    std::coroutine_handle<> resume;  // innermost suspended routine
+    int waitKind = 1;                // 0 time, 1 frame, 2 condition
+    double resumeAt = 0;
+    uint64_t suspendFrame = 0;
+    std::function<bool()> condition;
+    bool running = false;
+    bool cancelled = false;
+    bool finished = false;
+};
+
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    uint64_t Start(Component* owner, std::string name, Routine routine);
+    void Stop(Component* owner, std::string_view name);
+    void Stop(uint64_t id);
+    void StopAll(Component* owner);
+    bool IsRunning(const Component* owner, std::string_view name) const;
+    size_t Count() const { return entries_.size(); }
+
+    // One frame's worth of resuming, at simulated time `now` in frame number `frame`.
+    void Tick(double now, uint64_t frame);
+    // The time and frame that waits started now are measured from.
+    void SetNow(double now, uint64_t frame);
+    void Clear();
+
+    // Used by the awaiters: the entry being resumed right now.
+    static RoutineEntry* Current();
+    double Now() const { return now_; }
+    uint64_t Frame() const { return frame_; }
+
+private:
+    void Resume(RoutineEntry& e);
+    void Retire(std::list<RoutineEntry>::iterator it);
+
+    std::list<RoutineEntry> entries_;
+    uint64_t nextId_ = 1;
+    double now_ = 0;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace eng

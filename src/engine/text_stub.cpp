@@ -1,0 +1,2 @@
+#include "engine/ui.h"
+float eng::Label::PreferredHeight() const { return 0; }
