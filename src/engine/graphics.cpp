@@ -1,14 +1,157 @@
-// Placeholder until the renderer lands.
 #include "engine/graphics.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_set>
+
+#include "engine/camera.h"
+#include "engine/draw_pass.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/pictures.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/ui.h"
 
 namespace eng {
-Graphics::Graphics(Backend, int w, int h, const std::string&) : size_{float(w), float(h)} {}
-Graphics::~Graphics() = default;
+
+Graphics::Graphics(Backend backend, int width, int height, const std::string& title)
+    : backend_(backend), size_{static_cast<float>(width > 0 ? width : 1280), static_cast<float>(height > 0 ? height : 720)} {
+    int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
+    try {
+        if (backend == Backend::Desktop) {
+            if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+                throw StartupError(std::string("no display: run from a desktop session (") + SDL_GetError() + ")");
+            window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window_)
+                throw StartupError(std::string("no display: run from a desktop session (the window could not be "
+                                               "created: ") +
+                                   SDL_GetError() + ")");
+            // vsync is not offered everywhere (the dummy driver has none); fall back step by step.
+            for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
+                                 Uint32(SDL_RENDERER_SOFTWARE)}) {
+                renderer_ = SDL_CreateRenderer(window_, -1, flags);
+                if (renderer_) break;
+            }
+            if (!renderer_)
+                throw StartupError(std::string("no renderer for the window (") + SDL_GetError() +
+                                   "): check the graphics driver");
+        } else if (backend == Backend::Software) {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            if (!renderer_) throw StartupError(std::string("the software renderer could not start: ") + SDL_GetError());
+        }
+        if (renderer_) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            if (!white_) throw StartupError(std::string("the renderer cannot make textures: ") + SDL_GetError());
+            Uint32 pixel = 0xFFFFFFFFu;
+            SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+            SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        }
+        text_ = std::make_unique<Text>(renderer_);
+        // The software renderer's smooth scaling costs much and only screenshots see it.
+        pictures_ = std::make_unique<Pictures>(renderer_, *text_, backend != Backend::Software);
+        OnWindowResized();
+    } catch (...) {
+        pictures_.reset();
+        text_.reset();
+        if (white_) SDL_DestroyTexture(white_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (window_) SDL_DestroyWindow(window_);
+        throw;
+    }
+}
+
+Graphics::~Graphics() {
+    // Textures belong to the renderer: they go first.
+    pictures_.reset();
+    text_.reset();
+    if (white_) SDL_DestroyTexture(white_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
 Vec2 Graphics::PixelSize() const { return size_; }
-void Graphics::OnWindowResized() {}
-SDL_Window* Graphics::window() const { return nullptr; }
-void Graphics::Draw(Scene&) {}
-bool Graphics::SaveScreenshot(const std::filesystem::path&) { return false; }
+
+void Graphics::OnWindowResized() {
+    // HiDPI: the renderer's output is in pixels, the window's size in screen points.
+    int w = 0, h = 0;
+    if (window_ && renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+        size_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Graphics::Render(Scene& scene) {
+    lastScene_ = &scene;
+    Camera* camera = Camera::Main(scene);
+    Color bg = camera ? camera->background : Color(0, 0, 0, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawContext dc{renderer_, *pictures_, *text_, white_, scene.screenSize()};
+    if (camera) DrawWorld(dc, scene, *camera);
+    DrawCanvases(dc, scene);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Graphics::Draw(Scene& scene) {
+    if (!renderer_) return;
+    Render(scene);
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+}
+
+bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
+    if (!renderer_) {
+        Log::Warning("no screenshot without a renderer: " + file.string());
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    int ok = -1;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        ok = IMG_SavePNG(surface_, file.string().c_str());
+    } else {
+        // A presented frame's pixels are gone; draw it again and read it before presenting.
+        if (lastScene_) Render(*lastScene_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
+            ok = IMG_SavePNG(shot.get(), file.string().c_str());
+        SDL_RenderPresent(renderer_);
+    }
+    if (ok != 0) {
+        Log::Error("screenshot not saved to " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Graphics::SetAssetsRoot(const std::filesystem::path& root) { pictures_->SetRoot(root); }
+std::filesystem::path Graphics::assetsRoot() const { return pictures_->root(); }
+Vec2 Graphics::NaturalSize(const std::string& picture) { return pictures_->NaturalSize(picture); }
+std::vector<std::string> Graphics::MissingPictures() const { return pictures_->Missing(); }
+bool Graphics::IsPictureCached(const std::string& picture) const { return pictures_->IsCached(picture); }
+size_t Graphics::CachedPictureCount() const { return pictures_->cachedCount(); }
+
+size_t Graphics::ReleaseUnused(Scene& scene) {
+    std::unordered_set<std::string> used;
+    for (auto* s : scene.root().GetComponentsInChildren<SpriteRenderer>()) used.insert(s->picture());
+    for (auto* i : scene.root().GetComponentsInChildren<Image>()) used.insert(i->picture());
+    return pictures_->ReleaseUnused(used);
+}
+
+void Graphics::ClearTextCache() { text_->ClearCache(); }
+uint64_t Graphics::TextCacheHits() const { return text_->hits(); }
+uint64_t Graphics::TextCacheMisses() const { return text_->misses(); }
+
 }  // namespace eng

@@ -2,20 +2,30 @@
 // Drawing: world sprites through the main camera, then every canvas. Pictures come from SVG files
 // in the assets folder, rasterised at the size needed and cached; texts through SDL2_ttf with a
 // texture cache.
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
 struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
 class Scene;
+class Pictures;
+class Text;
 enum class Backend;
 
 class Graphics {
 public:
+    // Desktop: a window (StartupError when none can be made). Software: a surface with SDL's
+    // software renderer. Headless: no renderer; text measurement and picture sizes still work.
     Graphics(Backend backend, int width, int height, const std::string& title);
     ~Graphics();
     Graphics(const Graphics&) = delete;
@@ -25,13 +35,45 @@ public:
     Vec2 PixelSize() const;
     // Desktop: the window was resized or moved to a screen of another density.
     void OnWindowResized();
-    SDL_Window* window() const;
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
 
     void Draw(Scene& scene);
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // Pictures.
+    void SetAssetsRoot(const std::filesystem::path& root);
+    std::filesystem::path assetsRoot() const;
+    // A picture's own size in pixels.
+    Vec2 NaturalSize(const std::string& picture);
+    // Pictures asked for that have no file (drawn as placeholders), sorted.
+    std::vector<std::string> MissingPictures() const;
+    // Drops cached textures of pictures no SpriteRenderer or Image in the scene names (active or
+    // not); returns how many textures were released.
+    size_t ReleaseUnused(Scene& scene);
+    bool IsPictureCached(const std::string& picture) const;
+    size_t CachedPictureCount() const;
+
+    // Text.
+    void ClearTextCache();
+    uint64_t TextCacheHits() const;
+    uint64_t TextCacheMisses() const;
+
+    Pictures& pictures() { return *pictures_; }
+    Text& text() { return *text_; }
+
 private:
+    void Render(Scene& scene);
+
+    Backend backend_;
     Vec2 size_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<Text> text_;
+    std::unique_ptr<Pictures> pictures_;
+    SDL_Texture* white_ = nullptr;  // one white pixel, stretched and tinted for plain rectangles
+    Scene* lastScene_ = nullptr;
 };
 
 }  // namespace eng

@@ -57,6 +57,13 @@ struct Rect {
 };
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// Straight-line blends with t clamped to [0, 1]; the ends and a flat stretch come out exactly.
+inline float Lerp(float a, float b, float t) { return t <= 0 ? a : (t >= 1 ? b : a + (b - a) * t); }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+inline Color Lerp(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 }  // namespace eng

@@ -1,1 +1,105 @@
-int main(){return 0;}
+// vorlins-run: plays a text script against the game with no window (software renderer).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/script_runner.h"
+
+namespace {
+
+void Usage() {
+    std::puts(
+        "usage: vorlins-run [options] SCRIPT\n"
+        "  SCRIPT            a file of commands, or - for standard input\n"
+        "  --data DIR        data folder (default: VORLINS_DATA_DIR, else the XDG data folder)\n"
+        "  --lang CODE       language, en or ru (default: VORLINS_LANG, else the system's)\n"
+        "  --device-id ID    device identifier (default: VORLINS_DEVICE_ID, else /etc/machine-id)\n"
+        "  --seed N          seed of the game's random numbers (default: VORLINS_SEED, else 1)\n"
+        "  --size WxH        screen size in pixels (default 1280x720)\n"
+        "  --out DIR         folder for relative shot and tree files (default: current folder)\n"
+        "  --quiet           print only warnings and errors\n"
+        "commands: tap X Y | tap-object PATH | drag X1 Y1 X2 Y2 SECONDS | key NAME | wheel N |\n"
+        "          wait SECONDS | shot FILE.png | tree FILE | quit");
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::EngineOptions options;
+    options.backend = eng::Backend::Software;
+    if (const char* seed = std::getenv("VORLINS_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    std::string script, out = ".";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "vorlins-run: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else if (a == "--data") {
+            options.platform.dataDir = value();
+        } else if (a == "--lang") {
+            options.platform.language = value();
+        } else if (a == "--device-id") {
+            options.platform.deviceId = value();
+        } else if (a == "--seed") {
+            options.seed = std::strtoull(value().c_str(), nullptr, 10);
+        } else if (a == "--size") {
+            if (!ParseSize(value(), options.width, options.height)) {
+                std::fprintf(stderr, "vorlins-run: --size wants WxH, e.g. 1920x1080\n");
+                return 2;
+            }
+        } else if (a == "--out") {
+            out = value();
+        } else if (a == "--quiet") {
+            eng::Log::SetPrintLevel(eng::LogLevel::Warning);
+        } else if (script.empty() && (a == "-" || a[0] != '-')) {
+            script = a;
+        } else {
+            std::fprintf(stderr, "vorlins-run: unknown option %s (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    if (script.empty()) {
+        Usage();
+        return 2;
+    }
+    std::ifstream file;
+    if (script != "-") {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "vorlins-run: cannot read %s\n", script.c_str());
+            return 2;
+        }
+    }
+    try {
+        eng::Engine engine(options);
+        vorlins::BuildGame(engine);
+        eng::ScriptRunner runner(engine);
+        runner.SetOutputFolder(out);
+        eng::ScriptResult r = runner.Run(script == "-" ? std::cin : file);
+        if (!r.ok) {
+            std::fprintf(stderr, "vorlins-run: %s: %s\n", script.c_str(), r.message.c_str());
+            return 1;
+        }
+        return 0;
+    } catch (const eng::StartupError& e) {
+        std::fprintf(stderr, "vorlins-run: %s\n", e.what());
+        return 1;
+    }
+}

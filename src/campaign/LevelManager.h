@@ -1,0 +1,40 @@
+#pragma once
+// The campaign's manager: the level table and the current level.
+//
+// Until the campaign is built this keeps only what the frame needs: which level is current, its
+// saved record (so a loaded game saves back what it read) and its switches.
+#include <memory>
+
+#include "campaign/LevelTargetActions.h"
+#include "frame/IManager.h"
+#include "save/lGameState.h"
+
+// One level of the campaign; `num` is its 0-based place.
+class Level {
+public:
+    int num = 0;
+    bool isDialogShowed = false;
+    lSavedLevel saved;
+};
+
+class LevelManager : public ManagerInstance<LevelManager> {
+public:
+    static constexpr int kLevelCount = 34;
+
+    void Initialize() override;
+
+    // Empty until a game is started or loaded.
+    std::shared_ptr<Level> curLevel;
+
+    void ProcessAction(LevelTargetActions action);
+    void SetupLevel(int num);
+    void Setup(const lGameState& data);
+    std::shared_ptr<lSavedLevel> GetLevelForSave();
+    void GenerateFinds();
+    void CheckAfterLoad();
+    bool IsAvBookOfRecipes() const;
+    bool IsAvClock() const;
+
+private:
+    std::shared_ptr<lSavedLevel> record_ = std::make_shared<lSavedLevel>();
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The two drawing passes behind Graphics::Draw, and what they share.
+#include <SDL.h>
+
+#include "engine/math.h"
+
+namespace eng {
+
+class Camera;
+class GameObject;
+class Pictures;
+class Scene;
+class Text;
+
+struct DrawContext {
+    SDL_Renderer* renderer;
+    Pictures& pictures;
+    Text& text;
+    SDL_Texture* white;  // stretched and tinted for plain rectangles
+    Vec2 screen;
+
+    // A texture tinted by `color` over dst, turned clockwise on screen by angleDegrees about dst's centre.
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angleDegrees, bool flipX, bool flipY,
+              Color color) const;
+    // A plain rectangle. Unturned ones are filled: the software renderer loses a stretched
+    // one-pixel texture when a mask clips it.
+    void Fill(const SDL_FRect& dst, float angleDegrees, Color color) const;
+    bool OffScreen(Vec2 centre, float w, float h) const;
+};
+
+Uint8 ColorByte(float v);
+// Sum of the y Euler angles up the parents: a card turning about its vertical axis.
+float WorldAngleY(const GameObject& o);
+
+// Sprites outside any canvas, far to near.
+void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera);
+// Every canvas in hierarchy order, its elements depth-first, later ones on top.
+void DrawCanvases(const DrawContext& dc, Scene& scene);
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/draw_pass.h"
+#include "engine/pictures.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+
+namespace eng {
+
+Uint8 ColorByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+
+float WorldAngleY(const GameObject& o) {
+    float a = 0;
+    for (const GameObject* p = &o; p && p->parent(); p = p->parent()) a += p->localEulerAngles().y;
+    return a;
+}
+
+void DrawContext::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, bool flipX, bool flipY,
+                       Color color) const {
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(color.a));
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawContext::Fill(const SDL_FRect& dst, float angle, Color color) const {
+    if (angle != 0) return Copy(white, dst, angle, false, false, color);
+    SDL_SetRenderDrawColor(renderer, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
+    SDL_RenderFillRectF(renderer, &dst);
+}
+
+bool DrawContext::OffScreen(Vec2 c, float w, float h) const {
+    // Half the diagonal covers any rotation.
+    float r = 0.5f * std::sqrt(w * w + h * h);
+    return c.x + r < 0 || c.y + r < 0 || c.x - r > screen.x || c.y - r > screen.y;
+}
+
+void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera) {
+    struct Item {
+        SpriteRenderer* sprite;
+        Vec3 position;
+        size_t index;
+    };
+    std::vector<Item> items;
+    scene.root().Visit([&](GameObject& o) {
+        if (!o.activeSelf() || o.GetComponent<Canvas>()) return false;  // a canvas draws its own tree
+        for (auto& c : o.components())
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled())
+                items.push_back({s, o.position(), items.size()});
+        return true;
+    });
+    // Far first; at equal depth by order, then as they stand in the hierarchy.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.position.z != b.position.z) return a.position.z > b.position.z;
+        if (a.sprite->order() != b.sprite->order()) return a.sprite->order() < b.sprite->order();
+        return a.index < b.index;
+    });
+    float ppu = camera.PixelsPerUnit();
+    for (const Item& item : items) {
+        SpriteRenderer& s = *item.sprite;
+        const GameObject& o = *s.gameObject();
+        if (s.color().a <= 0) continue;
+        bool hasPicture = !s.picture().empty();
+        Vec2 size = s.size();
+        if (size.x == 0 && size.y == 0) {
+            if (!hasPicture) continue;
+            size = dc.pictures.NaturalSize(s.picture()) * 0.01f;  // 100 pixels per unit
+        }
+        Vec3 scale = o.lossyScale();
+        float w = std::fabs(size.x * scale.x) * ppu, h = std::fabs(size.y * scale.y) * ppu;
+        float narrowed = w * std::fabs(std::cos(WorldAngleY(o) * kDegToRad));
+        Vec2 c = camera.WorldToScreen(item.position);
+        if (narrowed < 0.01f || h < 0.01f || dc.OffScreen(c, w, h)) continue;
+        SDL_FRect dst{c.x - narrowed / 2, c.y - h / 2, narrowed, h};
+        if (!hasPicture) {
+            dc.Fill(dst, -o.worldAngleZ(), s.color());
+            continue;
+        }
+        // The texture is asked for at the unnarrowed width, so a turning card keeps one raster.
+        SDL_Texture* t = dc.pictures.Get(s.picture(), w, h);
+        dc.Copy(t, dst, -o.worldAngleZ(), s.flipX() != (scale.x < 0), s.flipY() != (scale.y < 0), s.color());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// A cache keyed by string that drops its least recently used entries past a count or a total
+// cost (the picture and text texture caches: a long game must not grow them without end).
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace eng {
+
+template <class V>
+class LruCache {
+public:
+    LruCache(size_t maxEntries, size_t maxCost) : maxEntries_(maxEntries), maxCost_(maxCost) {}
+
+    // The entry, now the most recently used; nullptr when absent.
+    V* Find(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        items_.splice(items_.begin(), items_, it->second);
+        return &it->second->value;
+    }
+    bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+
+    // Adds (or replaces) an entry, then drops the oldest others while over a limit.
+    V& Insert(const std::string& key, V value, size_t cost) {
+        Erase(key);
+        items_.push_front(Item{key, std::move(value), cost});
+        index_[key] = items_.begin();
+        cost_ += cost;
+        while (items_.size() > 1 && (items_.size() > maxEntries_ || cost_ > maxCost_)) {
+            cost_ -= items_.back().cost;
+            index_.erase(items_.back().key);
+            items_.pop_back();
+        }
+        return items_.front().value;
+    }
+
+    void Erase(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return;
+        cost_ -= it->second->cost;
+        items_.erase(it->second);
+        index_.erase(it);
+    }
+
+    // Drops every entry for which pred(key, value) holds; returns how many.
+    template <class Pred>
+    size_t EraseIf(Pred pred) {
+        size_t n = 0;
+        for (auto it = items_.begin(); it != items_.end();) {
+            if (pred(it->key, it->value)) {
+                cost_ -= it->cost;
+                index_.erase(it->key);
+                it = items_.erase(it);
+                ++n;
+            } else {
+                ++it;
+            }
+        }
+        return n;
+    }
+
+    template <class Fn>
+    void ForEach(Fn fn) const {
+        for (auto& i : items_) fn(i.key, i.value);
+    }
+
+    void Clear() {
+        items_.clear();
+        index_.clear();
+        cost_ = 0;
+    }
+    size_t size() const { return items_.size(); }
+    size_t cost() const { return cost_; }
+
+private:
+    struct Item {
+        std::string key;
+        V value;
+        size_t cost;
+    };
+    size_t maxEntries_, maxCost_;
+    std::list<Item> items_;  // most recently used first
+    std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
+    size_t cost_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/log.h"
+#include "engine/text.h"
+
+namespace eng {
+namespace {
+
+constexpr size_t kMaxTextures = 512;
+constexpr size_t kMaxPixels = 32u << 20;  // 128 MB of RGBA
+constexpr int kBucket = 32;
+constexpr int kMaxRaster = 4096;
+constexpr int kPlaceholderPx = 128;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+SurfacePtr RasteriseSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SurfacePtr s(width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
+    SDL_RWclose(rw);
+    return s;
+}
+
+// A steady colour per name, so a placeholder is recognisable from frame to frame.
+Color TintOf(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    float hue = (h % 360) / 60.0f, s = 0.45f, v = 0.75f;
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+}  // namespace
+
+std::filesystem::path Pictures::DefaultRoot() {
+    if (const char* env = std::getenv("VORLINS_ASSETS_DIR"); env && *env) return env;
+    return VORLINS_ASSETS_DIR;
+}
+
+Pictures::Pictures(SDL_Renderer* renderer, Text& text, bool smoothScaling)
+    : renderer_(renderer), text_(text), smooth_(smoothScaling), root_(DefaultRoot()),
+      textures_(kMaxTextures, kMaxPixels) {}
+
+void Pictures::SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    // The same names may now mean other files.
+    sources_.clear();
+    missing_.clear();
+    textures_.Clear();
+}
+
+Pictures::Source& Pictures::Resolve(const std::string& name) {
+    auto it = sources_.find(name);
+    if (it != sources_.end()) return it->second;
+    Source src;
+    std::filesystem::path svg = root_ / (name + ".svg"), png = root_ / (name + ".png");
+    std::error_code ec;
+    if (!name.empty() && std::filesystem::is_regular_file(svg, ec)) {
+        src.file = svg;
+        src.svg = ReadFile(svg);
+        if (SurfacePtr s = RasteriseSvg(src.svg, 0, 0); s && s->w > 0 && s->h > 0) {
+            src.kind = Kind::Svg;
+            src.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
+        } else {
+            src.svg.clear();
+            Log::Warning("picture " + name + ": " + svg.string() + " could not be read; drawing a placeholder");
+        }
+    } else if (!name.empty() && std::filesystem::is_regular_file(png, ec)) {
+        src.file = png;
+        if (SurfacePtr s(IMG_Load(png.string().c_str())); s) {
+            src.kind = Kind::Png;
+            src.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
+        } else {
+            Log::Warning("picture " + name + ": " + png.string() + " could not be read (" + IMG_GetError() +
+                         "); drawing a placeholder");
+        }
+    } else {
+        Log::Warning("picture missing: " + name + " (no " + svg.string() + "); drawing a placeholder");
+    }
+    if (src.kind == Kind::Missing) missing_.insert(name);
+    return sources_.emplace(name, std::move(src)).first->second;
+}
+
+Vec2 Pictures::NaturalSize(const std::string& name) { return Resolve(name).natural; }
+
+SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (!t) {
+        Log::Warning("picture " + name + ": no texture (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    size_t cost = static_cast<size_t>(surface->w) * surface->h;
+    return textures_.Insert(key, Cached{std::move(t), name}, cost).texture.get();
+}
+
+SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
+    if (!renderer_) return nullptr;
+    Source& src = Resolve(name);
+    std::string key = name + '\x1f';
+    if (src.kind == Kind::Svg) {
+        // The longer side, rounded up to a bucket: a slowly scaling sprite re-rasterises rarely.
+        float scale = std::max(w / src.natural.x, h / src.natural.y);
+        float longSide = scale * std::max(src.natural.x, src.natural.y);
+        int bucket = std::clamp((static_cast<int>(std::ceil(longSide)) + kBucket - 1) / kBucket * kBucket, kBucket,
+                                kMaxRaster);
+        key += std::to_string(bucket);
+        if (Cached* c = textures_.Find(key)) return c->texture.get();
+        bool wide = src.natural.x >= src.natural.y;
+        SurfacePtr s = RasteriseSvg(src.svg, wide ? bucket : 0, wide ? 0 : bucket);
+        ++rasterisations_;
+        return Store(key, name, s.get());
+    }
+    key += src.kind == Kind::Png ? "png" : "missing";
+    if (Cached* c = textures_.Find(key)) return c->texture.get();
+    SurfacePtr s = src.kind == Kind::Png ? SurfacePtr(IMG_Load(src.file.string().c_str())) : Placeholder(name);
+    return Store(key, name, s.get());
+}
+
+SurfacePtr Pictures::Placeholder(const std::string& name) {
+    const int n = kPlaceholderPx, radius = 16, border = 4;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    Color tint = TintOf(name);
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+    Uint32 fill = SDL_MapRGBA(s->format, byte(tint.r), byte(tint.g), byte(tint.b), 255);
+    Uint32 edge = SDL_MapRGBA(s->format, byte(tint.r * 0.55f), byte(tint.g * 0.55f), byte(tint.b * 0.55f), 255);
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) {
+            // Distance outside the rounded rectangle's inner corner square, measured at pixel centres.
+            float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (n - radius), 0.0f});
+            float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (n - radius), 0.0f});
+            float d = std::sqrt(dx * dx + dy * dy);
+            bool straight = dx == 0 && dy == 0;
+            float inset = straight ? std::min({x + 0.5f, y + 0.5f, n - x - 0.5f, n - y - 0.5f}) : radius - d;
+            row[x] = inset < 0 ? 0 : (inset < border ? edge : fill);
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    // "Map/Forest" shows its folder and its name on lines of their own.
+    std::string shown;
+    for (char ch : name) shown += ch == '/' ? std::string("/\n") : std::string(1, ch);
+    if (SurfacePtr label = text_.RenderSurface(shown, 16, true, n - 2 * border - 8, TextAlign::Center)) {
+        SDL_Rect dst{(n - label->w) / 2, std::max(border, (n - label->h) / 2), label->w, label->h};
+        SDL_BlitSurface(label.get(), nullptr, s.get(), &dst);
+    }
+    return s;
+}
+
+std::vector<std::string> Pictures::Missing() const { return {missing_.begin(), missing_.end()}; }
+
+size_t Pictures::ReleaseUnused(const std::unordered_set<std::string>& used) {
+    return textures_.EraseIf([&](const std::string&, const Cached& c) { return used.count(c.name) == 0; });
+}
+
+bool Pictures::IsCached(const std::string& name) const {
+    bool found = false;
+    textures_.ForEach([&](const std::string&, const Cached& c) { found = found || c.name == name; });
+    return found;
+}
+
+}  // namespace eng

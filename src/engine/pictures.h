@@ -1,0 +1,76 @@
+#pragma once
+// The picture cache. A name like "Map/Forest" is <assets root>/Map/Forest.svg (or .png). SVGs are
+// rasterised at the pixel size they are drawn at, rounded up to a bucket so that small changes of
+// size reuse a texture, and kept in a bounded cache. A name with no file is drawn as a tinted
+// placeholder with the name on it, and listed as missing.
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/lru_cache.h"
+#include "engine/math.h"
+#include "engine/sdl_ptr.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Text;
+
+class Pictures {
+public:
+    // Without a renderer only natural sizes work (headless runs).
+    Pictures(SDL_Renderer* renderer, Text& text, bool smoothScaling);
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    // VORLINS_ASSETS_DIR from the environment, else the one built in.
+    static std::filesystem::path DefaultRoot();
+    void SetRoot(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
+
+    // The picture's own size in pixels (a placeholder is 100 x 100).
+    Vec2 NaturalSize(const std::string& name);
+    // A texture to draw the picture at about w x h pixels; nullptr without a renderer.
+    SDL_Texture* Get(const std::string& name, float w, float h);
+
+    // Names asked for that have no file, sorted.
+    std::vector<std::string> Missing() const;
+    // Drops the textures of every picture not in `used`; returns how many textures went.
+    size_t ReleaseUnused(const std::unordered_set<std::string>& used);
+    bool IsCached(const std::string& name) const;
+    size_t cachedCount() const { return textures_.size(); }
+    // SVG rasterisations so far (the benchmarks watch that a steady frame makes none).
+    uint64_t rasterisations() const { return rasterisations_; }
+
+private:
+    enum class Kind { Missing, Svg, Png };
+    struct Source {
+        Kind kind = Kind::Missing;
+        std::filesystem::path file;
+        std::string svg;  // the file's text, kept for rasterising at new sizes
+        Vec2 natural{100, 100};
+    };
+    struct Cached {
+        TexturePtr texture;
+        std::string name;
+    };
+    Source& Resolve(const std::string& name);
+    SDL_Texture* Store(const std::string& key, const std::string& name, SDL_Surface* surface);
+    SurfacePtr Placeholder(const std::string& name);
+
+    SDL_Renderer* renderer_;
+    Text& text_;
+    bool smooth_;
+    std::filesystem::path root_;
+    std::unordered_map<std::string, Source> sources_;
+    std::set<std::string> missing_;
+    LruCache<Cached> textures_;
+    uint64_t rasterisations_ = 0;
+};
+
+}  // namespace eng

@@ -1,2 +1,0 @@
-#include "engine/ui.h"
-float eng::Label::PreferredHeight() const { return 0; }

@@ -1,0 +1,3 @@
+#include "localisation/LangEng.h"
+
+LangEng::LangEng() { RunFillSteps(*this); }

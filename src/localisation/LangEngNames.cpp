@@ -1,0 +1,71 @@
+// English names of the speakers and units, button captions and labels. The English name forms
+// all equal the plain name.
+#include "localisation/LangEng.h"
+
+void LangEng::InitVorlins() {
+    using enum LocalStrings;
+    Add(VORLIN_FINDER_NAME, "Squashy");
+    Add(VORLIN_WARRIOR_NAME, "Croxy");
+    Add(VORLIN_SCOUT_NAME, "Rusty");
+    Add(VORLIN_WIZARD_NAME, "Sofulus");
+    Add(VORLIN_PRINCESS_NAME, "Gordy");
+    Add(VORLIN_TRADER_NAME, "Swindly");
+    Add(VORLIN_WINTERELLA_NAME, "Winterella");
+    Add(VORLIN_PEASANT_MALE_NAME, "Peasant");
+    Add(VORLIN_PEASANT_FEMALE_NAME, "Peasant woman");
+    Add(VORLIN_FINDER_NAME_D, "Squashy");
+    Add(VORLIN_WARRIOR_NAME_D, "Croxy");
+    Add(VORLIN_PRINCESS_NAME_D, "Gordy");
+    Add(VORLIN_SCOUT_NAME_D, "Rusty");
+    Add(VORLIN_FINDER_NAME_A, "Squashy");
+    Add(VORLIN_WARRIOR_NAME_A, "Croxy");
+    Add(VORLIN_SCOUT_NAME_A, "Rusty");
+    Add(VORLIN_PRINCESS_NAME_A, "Gordy");
+    Add(VORLIN_FINDER_NAME_G, "Squashy");
+    Add(VORLIN_WARRIOR_NAME_G, "Croxy");
+    Add(VORLIN_SCOUT_NAME_G, "Rusty");
+    Add(VORLIN_PRINCESS_NAME_G, "Gordy");
+    Add(VORLIN_WIZARD_EVIL_NAME, "Rozeze");
+}
+
+void LangEng::InitButtons() {
+    using enum LocalStrings;
+    Add(BUTTON_NEW_GAME, "New Game");
+    Add(BUTTON_CONTINUE, "Run");
+    Add(BUTTON_CRAFT, "Craft");
+    Add(BUTTON_RESURRECT, "Resurrect");
+    Add(BUTTON_FIND, "Find");
+    Add(BUTTON_UPGRADE, "Upgrade");
+    Add(BUTTON_WORKSHOP, "Workshop");
+    Add(BUTTON_MARKET, "Market");
+    Add(BUTTON_HOUSE, "House");
+    Add(BUTTON_CREATE, "Create");
+    Add(BUTTON_SELL, "Sell");
+    Add(BUTTON_FARM, "Farm");
+    Add(BUTTON_START_GAME, "Start Game!");
+}
+
+void LangEng::InitLabels() {
+    using enum LocalStrings;
+    Add(LABEL_Hand_pick, "Hand");
+    // Pieces joined around a unit's name: their own spaces are the only ones around it.
+    Add(LABEL_VorlinIsDead1, "The Tree’s power will revive ");
+    Add(LABEL_VorlinIsDead2, " at the beginning of the week.");
+    Add(LABEL_VorlinIsDeadHard1, "You can call ");
+    Add(LABEL_VorlinIsDeadHard2, " right now by lowering the level of his building.");
+    Add(LABEL_WarriorHouse, "Croxy");
+    Add(LABEL_FinderHouse, "Squashy");
+    Add(LABEL_FinderIsOut, "Squashy is out. Find him?");
+    Add(LABEL_ScoutHouse, "Rusty");
+    Add(LABEL_PrincessHouse, "Gordy");
+    Add(LABEL_Vorlins, "Vorlins");
+    Add(LABEL_Wall, "Fence");
+    Add(LABEL_MagicShop_Title, "Magic shop");
+    Add(LABEL_MagicShop_NoGoods, "Sorry, young vorlin, I don't have any goods...");
+    Add(LABEL_MagicShop_Receive, "Get");
+    Add(LABEL_DifChose_Casual, "Casual");
+    Add(LABEL_DifChose_Normal, "Normal");
+    Add(LABEL_DifChose_Hard, "Hard");
+    Add(LABEL_Titles_h1, "They lived long and...");
+    Add(LABEL_Titles_h4, "See you soon!");
+}

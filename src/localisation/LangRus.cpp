@@ -1,0 +1,3 @@
+#include "localisation/LangRus.h"
+
+LangRus::LangRus() { RunFillSteps(*this); }

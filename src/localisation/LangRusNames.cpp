@@ -1,0 +1,71 @@
+// Russian names of the speakers and units with the units' case forms (_D dative, _A accusative,
+// _G genitive), button captions and labels.
+#include "localisation/LangRus.h"
+
+void LangRus::InitVorlins() {
+    using enum LocalStrings;
+    Add(VORLIN_FINDER_NAME, "Мякиш");
+    Add(VORLIN_WARRIOR_NAME, "Крокси");
+    Add(VORLIN_SCOUT_NAME, "Крадич");
+    Add(VORLIN_WIZARD_NAME, "Мудрич");
+    Add(VORLIN_PRINCESS_NAME, "Горди");
+    Add(VORLIN_TRADER_NAME, "Прохвост");
+    Add(VORLIN_WINTERELLA_NAME, "Змерзлина");
+    Add(VORLIN_PEASANT_MALE_NAME, "Крестьянин");
+    Add(VORLIN_PEASANT_FEMALE_NAME, "Крестьянка");
+    Add(VORLIN_FINDER_NAME_D, "Мякишу");
+    Add(VORLIN_WARRIOR_NAME_D, "Крокси");
+    Add(VORLIN_PRINCESS_NAME_D, "Горди");
+    Add(VORLIN_SCOUT_NAME_D, "Крадичу");
+    Add(VORLIN_FINDER_NAME_A, "Мякиша");
+    Add(VORLIN_WARRIOR_NAME_A, "Крокси");
+    Add(VORLIN_SCOUT_NAME_A, "Крадича");
+    Add(VORLIN_PRINCESS_NAME_A, "Горди");
+    Add(VORLIN_FINDER_NAME_G, "Мякиша");
+    Add(VORLIN_WARRIOR_NAME_G, "Крокси");
+    Add(VORLIN_SCOUT_NAME_G, "Крадича");
+    Add(VORLIN_PRINCESS_NAME_G, "Горди");
+    Add(VORLIN_WIZARD_EVIL_NAME, "Гадич");
+}
+
+void LangRus::InitButtons() {
+    using enum LocalStrings;
+    Add(BUTTON_NEW_GAME, "Новая игра");
+    Add(BUTTON_CONTINUE, "Далее");
+    Add(BUTTON_CRAFT, "Крафт");
+    Add(BUTTON_RESURRECT, "Призвать");
+    Add(BUTTON_FIND, "Найти");
+    Add(BUTTON_UPGRADE, "Улучшить");
+    Add(BUTTON_WORKSHOP, "Крафт");
+    Add(BUTTON_MARKET, "Рынок");
+    Add(BUTTON_HOUSE, "В дом");
+    Add(BUTTON_CREATE, "Создать");
+    Add(BUTTON_SELL, "Сделка");
+    Add(BUTTON_FARM, "Ферма");
+    Add(BUTTON_START_GAME, "Начать игру!");
+}
+
+void LangRus::InitLabels() {
+    using enum LocalStrings;
+    Add(LABEL_Hand_pick, "Ручной сбор");
+    // Pieces joined around a unit's accusative name: their own spaces are the only ones around it.
+    Add(LABEL_VorlinIsDead1, "Сила древа возродит ");
+    Add(LABEL_VorlinIsDead2, " в начале недели.");
+    Add(LABEL_VorlinIsDeadHard1, "Вы можете призвать ");
+    Add(LABEL_VorlinIsDeadHard2, " прямо сейчас, понизив уровень здания.");
+    Add(LABEL_WarriorHouse, "Дом Крокси");
+    Add(LABEL_FinderHouse, "Дом Мякиша");
+    Add(LABEL_FinderIsOut, "Мякиш ушёл добывать еду и ресурсы. Найти его на карте?");
+    Add(LABEL_ScoutHouse, "Дом Крадича");
+    Add(LABEL_PrincessHouse, "Дом Горди");
+    Add(LABEL_Vorlins, "Ворлины");
+    Add(LABEL_Wall, "Изгородь");
+    Add(LABEL_MagicShop_Title, "Чудо-лавка");
+    Add(LABEL_MagicShop_NoGoods, "К сожалению, мне нечего тебе продать, молодой ворлин...");
+    Add(LABEL_MagicShop_Receive, "Получить");
+    Add(LABEL_DifChose_Casual, "Просто");
+    Add(LABEL_DifChose_Normal, "Средне");
+    Add(LABEL_DifChose_Hard, "Сложно");
+    Add(LABEL_Titles_h1, "Жили они долго и...");
+    Add(LABEL_Titles_h4, "До новых встреч!");
+}

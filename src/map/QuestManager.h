@@ -1,0 +1,31 @@
+#pragma once
+// The sector quests. Until they are built the quest holder keeps its saved record.
+#include <memory>
+
+#include "frame/IManager.h"
+#include "save/lGameState.h"
+
+class MapQuests {
+public:
+    void Setup(const std::shared_ptr<lQuests>& saved) {
+        if (saved) *record_ = *saved;
+    }
+    std::shared_ptr<lQuests> GetSaveStructure() { return record_; }
+    void Reset() { record_ = std::make_shared<lQuests>(); }
+
+private:
+    std::shared_ptr<lQuests> record_ = std::make_shared<lQuests>();
+};
+
+class QuestManager : public ManagerInstance<QuestManager> {
+public:
+    void Initialize() override {
+        BecomeInstance();
+        isDialog = false;
+        mapQuests.Reset();
+        isloaded = true;
+    }
+    // The quest window is open.
+    bool isDialog = false;
+    MapQuests mapQuests;
+};

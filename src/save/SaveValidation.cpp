@@ -1,0 +1,226 @@
+#include "save/SaveValidation.h"
+
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyKinds.h"
+#include "frame/DifKinds.h"
+#include "items/FindKinds.h"
+#include "map/MapEventTypes.h"
+#include "map/SectorStates.h"
+#include "map/SurfaceTypes.h"
+#include "map/WeatherTypes.h"
+#include "save/MapCell.h"
+#include "save/SaveDamaged.h"
+#include "save/lGameState.h"
+#include "units/TrollTypes.h"
+
+namespace {
+
+constexpr int kLevelCount = 34;
+constexpr int kDaysInWeek = 7;
+
+// What a check is about, named in the message only when the check fails: "sector 3", "level".
+struct Subject {
+    const char* name;
+    int index = -1;
+
+    std::string Text() const { return index < 0 ? std::string(name) : std::string(name) + " " + std::to_string(index); }
+};
+
+[[noreturn]] void Fail(const Subject& subject, const std::string& what) { throw SaveDamaged(subject.Text() + " " + what); }
+
+void CheckRange(const Subject& subject, const char* field, int value, int min, int max) {
+    if (value < min || value > max) Fail(subject, std::string("has ") + field + " " + std::to_string(value));
+}
+
+template <class E>
+void CheckEnum(const Subject& subject, const char* field, int value, E last) {
+    CheckRange(subject, field, value, 0, static_cast<int>(last));
+}
+
+void CheckFind(const Subject& subject, const char* field, int value) {
+    if (!IsValidFindKind(value)) Fail(subject, std::string("has ") + field + " " + std::to_string(value));
+}
+
+void CheckFinds(const Subject& subject, const char* field, const std::vector<int>& values) {
+    for (int value : values) CheckFind(subject, field, value);
+}
+
+void CheckLength(const Subject& subject, const char* field, size_t length, size_t expected) {
+    if (length != expected)
+        Fail(subject, std::string("has ") + std::to_string(length) + " " + field + " entries, not " +
+                          std::to_string(expected));
+}
+
+void CheckCell(const Subject& subject, int x, int y) {
+    CheckRange(subject, "x", x, 0, kMapGridSize - 1);
+    CheckRange(subject, "y", y, 0, kMapGridSize - 1);
+    if (!IsMapCell(x, y))
+        Fail(subject, "is at (" + std::to_string(x) + ", " + std::to_string(y) + "), outside the map");
+}
+
+template <class R>
+const R& Present(const std::shared_ptr<R>& record, const char* name) {
+    if (!record) throw SaveDamaged(std::string("the saved game has no ") + name);
+    return *record;
+}
+
+bool IsUtf8(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t extra = 0;
+        unsigned min = 0;
+        unsigned code = 0;
+        if (lead < 0x80) { ++i; continue; }
+        if ((lead & 0xE0) == 0xC0) { extra = 1; min = 0x80; code = lead & 0x1F; }
+        else if ((lead & 0xF0) == 0xE0) { extra = 2; min = 0x800; code = lead & 0x0F; }
+        else if ((lead & 0xF8) == 0xF0) { extra = 3; min = 0x10000; code = lead & 0x07; }
+        else return false;
+        if (i + extra >= text.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+void CheckSectors(const lMapStructure& map) {
+    CheckLength({"the map"}, "sector", map.sectors.size(), kMapSectorCount);
+    bool seen[kMapGridSize][kMapGridSize] = {};
+    for (size_t i = 0; i < map.sectors.size(); ++i) {
+        const lSector& s = map.sectors[i];
+        const Subject subject{"sector", static_cast<int>(i)};
+        CheckCell(subject, s.x, s.y);
+        if (seen[s.x][s.y])
+            Fail(subject, "repeats the cell (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")");
+        seen[s.x][s.y] = true;
+        CheckEnum(subject, "sectorType", s.sectorType, SurfaceTypes::QuestHole);
+        CheckEnum(subject, "sectorState", s.sectorState, SectorStates::IsFog);
+        CheckFind(subject, "findKind", s.findKind);
+        CheckRange(subject, "radius", s.radius, 0, Settings::radius);
+        CheckEnum(subject, "newSectorType", s.newSectorType, SurfaceTypes::QuestHole);
+    }
+}
+
+void CheckTroll(const lTroll& troll, const char* place, TrollTypes type) {
+    const Subject subject{place};
+    if (troll.trollType != static_cast<int>(type))
+        Fail(subject, "has trollType " + std::to_string(troll.trollType) + ", not " +
+                          std::to_string(static_cast<int>(type)));
+    const size_t cells = static_cast<size_t>(lTroll::BagCellsOf(type));
+    if (troll.inventory.size() > cells)
+        Fail(subject, "carries " + std::to_string(troll.inventory.size()) + " bag entries, more than " +
+                          std::to_string(cells));
+    CheckFinds(subject, "inventory", troll.inventory);
+    CheckCell(subject, troll.x, troll.y);
+    if (!IsUtf8(troll.trollName)) Fail(subject, "has a name that is not UTF-8");
+}
+
+void CheckEnemies(const lEnemies& roster) {
+    CheckLength({"the enemies"}, "enemy", roster.enemies.size(), lEnemies::kEnemySlots);
+    CheckLength({"the enemies"}, "den", roster.dens.size(), lEnemies::kDenSlots);
+    for (size_t i = 0; i < roster.enemies.size(); ++i) {
+        const lEnemy& e = roster.enemies[i];
+        const Subject subject{"enemy", static_cast<int>(i)};
+        CheckEnum(subject, "kind", e.kind, EnemyKinds::ScorpionKing);
+        CheckEnum(subject, "master", e.master, TrollTypes::PRINCESS);
+        // An inactive slot keeps whatever it held last (at first (0, 0), off the map).
+        if (e.isActive) CheckCell(subject, e.x, e.y);
+    }
+    for (size_t i = 0; i < roster.dens.size(); ++i) {
+        const lDen& d = roster.dens[i];
+        const Subject subject{"den", static_cast<int>(i)};
+        CheckEnum(subject, "kind", d.kind, EnemyKinds::ScorpionKing);
+        if (d.isActive) CheckCell(subject, d.x, d.y);
+    }
+}
+
+}  // namespace
+
+void CheckGameState(const lGameState& state) {
+    const Subject root{"the saved game"};
+    CheckRange(root, "dayOfWeek", state.dayOfWeek, 1, kDaysInWeek);
+    if (state.daySinceBegin < 1) Fail(root, "has daySinceBegin " + std::to_string(state.daySinceBegin));
+
+    const lSavedLevel& level = Present(state.level, "level");
+    CheckRange({"level"}, "numLevel", level.numLevel, 0, kLevelCount - 1);
+
+    CheckSectors(Present(state.mapStructure, "mapStructure"));
+
+    const lWorkshopInventory& workshop = Present(state.workshopInventory, "workshopInventory");
+    const Subject workshopSubject{"the workshop"};
+    CheckLength(workshopSubject, "cellsInventory", workshop.cellsInventory.size(), lWorkshopInventory::kInventoryCells);
+    CheckLength(workshopSubject, "cellsCraftTable", workshop.cellsCraftTable.size(), lWorkshopInventory::kCraftTableCells);
+    CheckFinds(workshopSubject, "cellsInventory", workshop.cellsInventory);
+    CheckFinds(workshopSubject, "cellsCraftTable", workshop.cellsCraftTable);
+
+    const lDonate& donate = Present(state.donate, "donate");
+    CheckLength({"the magic shelf"}, "donatedFinds", donate.donatedFinds.size(), lDonate::kEntries);
+    for (size_t i = 0; i < donate.donatedFinds.size(); ++i) {
+        const lDonatedFind& entry = donate.donatedFinds[i];
+        if (entry.isActive)
+            CheckRange({"shelf entry", static_cast<int>(i)}, "donateVar", entry.donateVar, lDonate::kFirstShelfNumber,
+                       lDonate::kLastShelfNumber);
+    }
+
+    CheckEnum({"difSettings"}, "difLevel", Present(state.difSettings, "difSettings").difLevel, DifKinds::Hard);
+
+    const lMarketOffer& market = Present(state.marketOffer, "marketOffer");
+    const Subject marketSubject{"the market"};
+    CheckLength(marketSubject, "cellsMarket", market.cellsMarket.size(), lMarketOffer::kMarketCells);
+    CheckLength(marketSubject, "scalesMarket", market.scalesMarket.size(), lMarketOffer::kScalesCells);
+    CheckLength(marketSubject, "scalesPlayer", market.scalesPlayer.size(), lMarketOffer::kScalesCells);
+    CheckFinds(marketSubject, "cellsMarket", market.cellsMarket);
+    CheckFinds(marketSubject, "scalesMarket", market.scalesMarket);
+    CheckFinds(marketSubject, "scalesPlayer", market.scalesPlayer);
+
+    const lVillageInventory& hud = Present(state.villageCells, "villageCells");
+    CheckLength({"the HUD"}, "inventory", hud.inventory.size(), lVillageInventory::kCells);
+    CheckFinds({"the HUD"}, "inventory", hud.inventory);
+
+    CheckEnemies(Present(state.enemies, "enemies"));
+
+    const lGardens& farm = Present(state.gardens, "gardens");
+    CheckLength({"the farm"}, "garden", farm.gardens.size(), lGardens::kGardens);
+    for (size_t i = 0; i < farm.gardens.size(); ++i) {
+        const lGarden& garden = farm.gardens[i];
+        const Subject subject{"garden", static_cast<int>(i)};
+        CheckFind(subject, "find1", garden.find1);
+        CheckFind(subject, "find2", garden.find2);
+        CheckFind(subject, "seed", garden.seed);
+    }
+
+    Present(state.lInterface, "interface");
+
+    const lTrolls& trolls = Present(state.trolls, "trolls");
+    CheckTroll(trolls.finder, "the finder", TrollTypes::FINDER);
+    CheckTroll(trolls.warrior, "the warrior", TrollTypes::WARRIOR);
+    CheckTroll(trolls.scout, "the scout", TrollTypes::SCOUT);
+    CheckTroll(trolls.princess, "the princess", TrollTypes::PRINCESS);
+
+    CheckLength(root, "building", state.buildings.size(), lGameState::kBuildings);
+    for (size_t i = 0; i < state.buildings.size(); ++i)
+        CheckLength({"building", static_cast<int>(i)}, "UpgradeState", state.buildings[i].UpgradeState.size(),
+                    lSavedBuilding::kUpgradeCells);
+
+    const lWeather& weather = Present(state.weather, "Weather");
+    CheckFind({"the weather"}, "wish", weather.wish);
+    CheckEnum({"the weather"}, "weather", weather.weather, WeatherTypes::Sun);
+
+    const lQuests& quests = Present(state.quests, "Quests");
+    CheckEnum({"the quest"}, "sectorType", quests.sectorType, SurfaceTypes::QuestHole);
+    CheckLength({"the quest"}, "mapEvents", quests.mapEvents.size(), lQuests::kEvents);
+    for (int event : quests.mapEvents) CheckEnum({"the quest"}, "mapEvent", event, MapEventTypes::FindPearl);
+}
+
+void ValidateLoadedGameState(lGameState& state) {
+    CheckGameState(state);
+    for (lSector& sector : state.mapStructure->sectors)
+        if (sector.walkPrice < 1) sector.walkPrice = 1;
+}

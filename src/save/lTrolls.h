@@ -1,0 +1,102 @@
+#pragma once
+// The saved Vorlins; each Vorlin refills its own record.
+#include <string>
+#include <vector>
+
+#include "frame/Settings.h"
+#include "items/FindKinds.h"
+#include "units/TrollTypes.h"
+
+struct lTroll {
+    // Bag cells: the Finder carries twice as much as the others.
+    static constexpr int kFinderBagCells = 12;
+    static constexpr int kBagCells = 6;
+
+    int level = 0;
+    int health = 0;
+    std::string trollName;
+    int trollType = 0;  // TrollTypes
+    int defendBonus = 0;  // always written 0
+    int defendBonusTurns = 0;
+    int attackBonus = 0;  // always written 0
+    int attackBonusTurns = 0;
+    int power = 0;
+    bool isWeb = false;
+    bool isPoison = false;
+    int x = Settings::radius;
+    int y = Settings::radius;
+    std::vector<int> inventory = std::vector<int>(kFinderBagCells, static_cast<int>(FindKinds::None));
+    int attackPotion = 0;
+    int defendPotion = 0;
+    bool isAttention = false;
+    bool isFrozen = false;
+
+    static constexpr int BagCellsOf(TrollTypes type) {
+        return type == TrollTypes::FINDER ? kFinderBagCells : kBagCells;
+    }
+
+    void Setup(int level_, int health_, const std::string& trollName_, TrollTypes trollType_,
+               int defendBonusTurns_, int attackBonusTurns_, int power_, bool isWeb_, bool isPoison_,
+               int x_, int y_, const std::vector<int>& inventory_, int attackPotion_,
+               int defendPotion_, bool isAttention_, bool isFrozen_) {
+        level = level_;
+        health = health_;
+        trollName = trollName_;
+        trollType = static_cast<int>(trollType_);
+        defendBonus = 0;
+        defendBonusTurns = defendBonusTurns_;
+        attackBonus = 0;
+        attackBonusTurns = attackBonusTurns_;
+        power = power_;
+        isWeb = isWeb_;
+        isPoison = isPoison_;
+        x = x_;
+        y = y_;
+        inventory = inventory_;
+        attackPotion = attackPotion_;
+        defendPotion = defendPotion_;
+        isAttention = isAttention_;
+        isFrozen = isFrozen_;
+    }
+
+    template <class Self, class Fields>
+    static void Describe(Self& r, Fields& f) {
+        f.Elem("level", r.level);
+        f.Elem("health", r.health);
+        f.Elem("trollName", r.trollName);
+        f.Elem("trollType", r.trollType);
+        f.Elem("defendBonus", r.defendBonus);
+        f.Elem("defendBonusTurns", r.defendBonusTurns);
+        f.Elem("attackBonus", r.attackBonus);
+        f.Elem("attackBonusTurns", r.attackBonusTurns);
+        f.Elem("power", r.power);
+        f.Elem("isWeb", r.isWeb);
+        f.Elem("isPoison", r.isPoison);
+        f.Elem("x", r.x);
+        f.Elem("y", r.y);
+        f.Array("inventory", "int", r.inventory);
+        f.Elem("attackPotion", r.attackPotion);
+        f.Elem("defendPotion", r.defendPotion);
+        f.Elem("isAttention", r.isAttention);
+        f.Elem("isFrozen", r.isFrozen);
+    }
+
+    bool operator==(const lTroll&) const = default;
+};
+
+struct lTrolls {
+    lTroll finder;
+    lTroll warrior;
+    lTroll scout;
+    lTroll princess;
+
+    template <class Self, class Fields>
+    static void Describe(Self& r, Fields& f) {
+        f.Elem("finder", r.finder);
+        f.Elem("warrior", r.warrior);
+        f.Elem("scout", r.scout);
+        f.Elem("princess", r.princess);
+    }
+
+    bool operator==(const lTrolls&) const = default;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The text quest's screen. Until the text quest is built it is a plain screen.
+#include "frame/DialogScreen.h"
+
+class TQScreen : public DialogScreen {};

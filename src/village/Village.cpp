@@ -1,0 +1,40 @@
+#include "village/Village.h"
+
+#include <stdexcept>
+
+void Village::Initialize() {
+    for (size_t i = 0; i < buildings_.size(); ++i) {
+        buildings_[i] = Building{};
+        buildings_[i].type = static_cast<BuildingTypes>(i);
+    }
+    marketOffer = std::make_shared<lMarketOffer>();
+    workshopInventory = std::make_shared<lWorkshopInventory>();
+    gardens = std::make_shared<lGardens>();
+}
+
+void Village::SetupBuilding(BuildingTypes type, int level, bool isAttention) {
+    Building& b = GetBuilding(type);
+    b.saved.level = level;
+    b.saved.isAttention = isAttention;
+}
+
+std::vector<lSavedBuilding> Village::GetSaveBuildingsStructure() const {
+    std::vector<lSavedBuilding> out;
+    for (BuildingTypes t : kSaveOrder) out.push_back(buildings_[static_cast<size_t>(t)].saved);
+    return out;
+}
+
+void Village::SetupBuildings(const std::vector<lSavedBuilding>& saved) {
+    if (saved.size() != kSaveOrder.size()) throw std::runtime_error("the saved village does not hold nine buildings");
+    for (size_t i = 0; i < kSaveOrder.size(); ++i) GetBuilding(kSaveOrder[i]).saved = saved[i];
+}
+
+void Village::SetupMarketOffer(const std::shared_ptr<lMarketOffer>& saved) {
+    if (saved) *marketOffer = *saved;
+}
+void Village::SetupWorkshopInventory(const std::shared_ptr<lWorkshopInventory>& saved) {
+    if (saved) *workshopInventory = *saved;
+}
+void Village::SetupGardens(const std::shared_ptr<lGardens>& saved) {
+    if (saved) *gardens = *saved;
+}

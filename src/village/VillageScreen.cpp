@@ -1,0 +1,11 @@
+#include "village/VillageScreen.h"
+
+#include "frame/DialogManager.h"
+#include "frame/MainMenuScreen.h"
+#include "frame/ScreenManager.h"
+
+void VillageScreen::ProcessBackButton() {
+    if (DialogManager::Instance && DialogManager::Instance->isActiveDialog) return;
+    auto* sm = ScreenManager::Instance;
+    if (sm && sm->mainMenuScreen) sm->OpenScreen(sm->mainMenuScreen, this);
+}

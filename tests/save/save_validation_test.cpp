@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SaveTestSupport.h"
+#include "save/MapCell.h"
+#include "save/SaveDamaged.h"
+#include "save/SaveValidation.h"
+#include "save/lGameState.h"
+
+namespace {
+
+using savetest::MakeFullGameState;
+
+TEST(SaveValidation, MapIsTheHexagonOfRadiusSixAroundTheVillage) {
+    EXPECT_EQ(kMapSectorCount, 127);
+    EXPECT_TRUE(IsMapCell(6, 6));
+    EXPECT_EQ(RingOfCell(6, 6), 0);
+    // Row ends: the middle row spans the grid, the top row x 3 to 9, and the odd row below it,
+    // shifted half a cell right, x 2 to 9.
+    EXPECT_TRUE(IsMapCell(0, 6));
+    EXPECT_TRUE(IsMapCell(12, 6));
+    EXPECT_TRUE(IsMapCell(3, 0));
+    EXPECT_TRUE(IsMapCell(9, 0));
+    EXPECT_FALSE(IsMapCell(2, 0));
+    EXPECT_FALSE(IsMapCell(10, 0));
+    EXPECT_FALSE(IsMapCell(1, 1));
+    EXPECT_TRUE(IsMapCell(2, 1));
+    EXPECT_TRUE(IsMapCell(9, 1));
+    EXPECT_FALSE(IsMapCell(10, 1));
+    EXPECT_FALSE(IsMapCell(0, 0));
+    EXPECT_FALSE(IsMapCell(13, 6));
+    EXPECT_FALSE(IsMapCell(-1, 6));
+    EXPECT_EQ(RingOfCell(12, 6), 6);
+    EXPECT_EQ(RingOfCell(3, 0), 6);
+}
+
+TEST(SaveValidation, FindKindNumbers) {
+    EXPECT_TRUE(IsValidFindKind(0));
+    EXPECT_TRUE(IsValidFindKind(42));
+    EXPECT_TRUE(IsValidFindKind(77));
+    EXPECT_TRUE(IsValidFindKind(88));
+    for (int unassigned = 78; unassigned <= 87; ++unassigned) EXPECT_FALSE(IsValidFindKind(unassigned));
+    EXPECT_FALSE(IsValidFindKind(-1));
+    EXPECT_FALSE(IsValidFindKind(89));
+}
+
+TEST(SaveValidation, FullTreeIsValidAndLowWalkPricesAreMended) {
+    lGameState state = MakeFullGameState();
+    state.mapStructure->sectors[3].walkPrice = 0;
+    state.mapStructure->sectors[4].walkPrice = -7;
+    EXPECT_NO_THROW(CheckGameState(state));
+    ValidateLoadedGameState(state);
+    EXPECT_EQ(state.mapStructure->sectors[3].walkPrice, 1);
+    EXPECT_EQ(state.mapStructure->sectors[4].walkPrice, 1);
+    EXPECT_EQ(state.mapStructure->sectors[5].walkPrice, 3);
+}
+
+TEST(SaveValidation, EachBrokenRuleIsNamed) {
+    struct Case {
+        const char* reason;  // a fragment of the message
+        std::function<void(lGameState&)> breakIt;
+    };
+    const Case cases[] = {
+        {"sector 3 has x 13", [](lGameState& s) { s.mapStructure->sectors[3].x = 13; }},
+        {"sector 3 has y -1", [](lGameState& s) { s.mapStructure->sectors[3].y = -1; }},
+        {"sector 0 is at (0, 0), outside the map", [](lGameState& s) { s.mapStructure->sectors[0].x = 0, s.mapStructure->sectors[0].y = 0; }},
+        {"repeats the cell", [](lGameState& s) { s.mapStructure->sectors[9] = s.mapStructure->sectors[8]; }},
+        {"126 sector entries, not 127", [](lGameState& s) { s.mapStructure->sectors.pop_back(); }},
+        {"128 sector entries", [](lGameState& s) { s.mapStructure->sectors.push_back(s.mapStructure->sectors[0]); }},
+        {"sector 2 has sectorType 13", [](lGameState& s) { s.mapStructure->sectors[2].sectorType = 13; }},
+        {"sector 2 has sectorState 2", [](lGameState& s) { s.mapStructure->sectors[2].sectorState = 2; }},
+        {"sector 2 has findKind 80", [](lGameState& s) { s.mapStructure->sectors[2].findKind = 80; }},
+        {"sector 2 has newSectorType -1", [](lGameState& s) { s.mapStructure->sectors[2].newSectorType = -1; }},
+        {"sector 2 has radius 7", [](lGameState& s) { s.mapStructure->sectors[2].radius = 7; }},
+        {"level has numLevel 34", [](lGameState& s) { s.level->numLevel = 34; }},
+        {"level has numLevel -1", [](lGameState& s) { s.level->numLevel = -1; }},
+        {"dayOfWeek 8", [](lGameState& s) { s.dayOfWeek = 8; }},
+        {"daySinceBegin 0", [](lGameState& s) { s.daySinceBegin = 0; }},
+        {"no level", [](lGameState& s) { s.level.reset(); }},
+        {"no mapStructure", [](lGameState& s) { s.mapStructure.reset(); }},
+        {"no trolls", [](lGameState& s) { s.trolls.reset(); }},
+        {"no interface", [](lGameState& s) { s.lInterface.reset(); }},
+        {"no Weather", [](lGameState& s) { s.weather.reset(); }},
+        {"17 cellsInventory entries, not 18", [](lGameState& s) { s.workshopInventory->cellsInventory.pop_back(); }},
+        {"has cellsCraftTable 78", [](lGameState& s) { s.workshopInventory->cellsCraftTable[0] = 78; }},
+        {"shelf entry 2 has donateVar 15", [](lGameState& s) { s.donate->donatedFinds[2].donateVar = 15; }},
+        {"21 donatedFinds entries", [](lGameState& s) { s.donate->donatedFinds.emplace_back(); }},
+        {"difLevel 3", [](lGameState& s) { s.difSettings->difLevel = 3; }},
+        {"5 cellsMarket entries", [](lGameState& s) { s.marketOffer->cellsMarket.pop_back(); }},
+        {"has scalesPlayer 87", [](lGameState& s) { s.marketOffer->scalesPlayer[1] = 87; }},
+        {"10 inventory entries, not 9", [](lGameState& s) { s.villageCells->inventory.push_back(42); }},
+        {"enemy 0 has kind 17", [](lGameState& s) { s.enemies->enemies[0].kind = 17; }},
+        {"enemy 1 has kind -1", [](lGameState& s) { s.enemies->enemies[1].kind = -1; }},
+        {"enemy 0 has master 6", [](lGameState& s) { s.enemies->enemies[0].master = 6; }},
+        {"enemy 2 is at (0, 0)", [](lGameState& s) { s.enemies->enemies[2].x = 0, s.enemies->enemies[2].y = 0; }},
+        {"41 enemy entries", [](lGameState& s) { s.enemies->enemies.emplace_back(); }},
+        {"19 den entries", [](lGameState& s) { s.enemies->dens.pop_back(); }},
+        {"den 3 has x 13", [](lGameState& s) { s.enemies->dens[3].x = 13; }},
+        {"garden 1 has seed 100", [](lGameState& s) { s.gardens->gardens[1].seed = 100; }},
+        {"2 garden entries", [](lGameState& s) { s.gardens->gardens.pop_back(); }},
+        {"the warrior carries 7 bag entries, more than 6", [](lGameState& s) { s.trolls->warrior.inventory.push_back(42); }},
+        {"the finder carries 13 bag entries, more than 12", [](lGameState& s) { s.trolls->finder.inventory.push_back(42); }},
+        {"the scout has inventory 81", [](lGameState& s) { s.trolls->scout.inventory[1] = 81; }},
+        {"the princess has trollType 3, not 5", [](lGameState& s) { s.trolls->princess.trollType = 3; }},
+        {"the finder has x 13", [](lGameState& s) { s.trolls->finder.x = 13; }},
+        {"the warrior has a name that is not UTF-8", [](lGameState& s) { s.trolls->warrior.trollName = "\xD0"; }},
+        {"8 building entries", [](lGameState& s) { s.buildings.pop_back(); }},
+        {"building 4 has 2 UpgradeState entries", [](lGameState& s) { s.buildings[4].UpgradeState.pop_back(); }},
+        {"the weather has weather 3", [](lGameState& s) { s.weather->weather = 3; }},
+        {"the weather has wish 79", [](lGameState& s) { s.weather->wish = 79; }},
+        {"the quest has sectorType 13", [](lGameState& s) { s.quests->sectorType = 13; }},
+        {"the quest has mapEvent 28", [](lGameState& s) { s.quests->mapEvents[3] = 28; }},
+        {"3 mapEvents entries, not 4", [](lGameState& s) { s.quests->mapEvents.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        lGameState state = MakeFullGameState();
+        c.breakIt(state);
+        try {
+            ValidateLoadedGameState(state);
+            ADD_FAILURE() << "accepted: " << c.reason;
+        } catch (const SaveDamaged& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what() << " / " << c.reason;
+        }
+    }
+}
+
+TEST(SaveValidation, ShortBagsAndInactiveLeftoversAreAccepted) {
+    lGameState state = MakeFullGameState();
+    state.trolls->scout.inventory.resize(2);
+    state.trolls->finder.inventory.clear();
+    // An inactive slot may keep any cell and a shelf entry any number.
+    state.enemies->enemies[1].x = 40;
+    state.enemies->dens[19].y = -3;
+    state.donate->donatedFinds[15].donateVar = 99;
+    EXPECT_NO_THROW(ValidateLoadedGameState(state));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Starts the real game headless on a fresh data folder with a fixed seed and device id.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+namespace test {
+
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorlins-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kDeviceId = "0f3c2a9b-7d41-4e8a-b6c5-19e2d7a4f0b3";
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<eng::Engine> engine;
+
+    void SetUp() override { dataDir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+    void TearDown() override {
+        engine.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // A new engine on the same data folder, as a new run of the program would be.
+    void Launch(eng::Backend backend = eng::Backend::Headless) {
+        engine.reset();
+        eng::EngineOptions o;
+        o.backend = backend;
+        o.seed = 12345;
+        o.platform.dataDir = dataDir.string();
+        o.platform.deviceId = kDeviceId;
+        o.platform.language = "en";
+        engine = std::make_unique<eng::Engine>(o);
+        vorlins::BuildGame(*engine);
+    }
+
+    eng::GameObject* Find(const std::string& path) { return engine->scene().Find(path); }
+
+    // Presses a button by its object path, as a tap would.
+    void Click(const std::string& path) {
+        eng::GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* b = o->GetComponent<eng::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        b->Click();
+    }
+
+    // From the first screen through the loader to the main menu.
+    void StartToMainMenu() {
+        Click("PreLoad/ButtonHigh");
+        ASSERT_TRUE(engine->RunUntil([&] { return IsOpen("Canvas/MainMenu"); }, 60)) << "start-up did not reach the main menu";
+    }
+
+    bool IsOpen(const std::string& path) {
+        eng::GameObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+};
+
+}  // namespace test
