@@ -7,8 +7,13 @@ void Village::Initialize() {
         buildings_[i] = Building{};
         buildings_[i].type = static_cast<BuildingTypes>(i);
     }
+    const int none = static_cast<int>(FindKinds::None);
     marketOffer = std::make_shared<lMarketOffer>();
+    marketOffer->Setup(std::vector<int>(lMarketOffer::kMarketCells, none), std::vector<int>(lMarketOffer::kScalesCells, none),
+                       std::vector<int>(lMarketOffer::kScalesCells, none));
     workshopInventory = std::make_shared<lWorkshopInventory>();
+    workshopInventory->Setup(std::vector<int>(lWorkshopInventory::kInventoryCells, none),
+                             std::vector<int>(lWorkshopInventory::kCraftTableCells, none));
     gardens = std::make_shared<lGardens>();
 }
 
