@@ -1,20 +1,38 @@
 // vorlins: the game in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
+#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "engine/engine.h"
 
-int main() {
+int main(int argc, char** argv) {
+    bool demo = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--demo") == 0) {
+            demo = true;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::puts("usage: vorlins [--demo]\n  --demo  a small scene that shows the engine at work");
+            return 0;
+        } else {
+            std::fprintf(stderr, "vorlins: unknown option %s (see --help)\n", argv[i]);
+            return 2;
+        }
+    }
     try {
         eng::EngineOptions options;
         options.backend = eng::Backend::Desktop;
         // Every run plays a new map unless a seed is asked for (to replay a bug).
         const char* seed = std::getenv("VORLINS_SEED");
-        options.seed = seed ? std::strtoull(seed, nullptr, 10) : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+        options.seed = seed ? std::strtoull(seed, nullptr, 10)
+                            : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
         eng::Engine engine(options);
-        vorlins::BuildGame(engine);
+        if (demo)
+            vorlins::BuildDemoScene(engine);
+        else
+            vorlins::BuildGame(engine);
         return engine.RunDesktop();
     } catch (const eng::StartupError& e) {
         std::fprintf(stderr, "vorlins: %s\n", e.what());

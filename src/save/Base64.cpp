@@ -8,9 +8,20 @@
 
 namespace {
 
-bool IsBase64Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+// A table rather than comparisons: the check runs over every character of a save.
+struct Alphabet {
+    bool letter[256] = {};
+    constexpr Alphabet() {
+        for (char c = 'A'; c <= 'Z'; ++c) letter[static_cast<unsigned char>(c)] = true;
+        for (char c = 'a'; c <= 'z'; ++c) letter[static_cast<unsigned char>(c)] = true;
+        for (char c = '0'; c <= '9'; ++c) letter[static_cast<unsigned char>(c)] = true;
+        letter[static_cast<unsigned char>('+')] = true;
+        letter[static_cast<unsigned char>('/')] = true;
+    }
+};
+constexpr Alphabet kAlphabet;
+
+bool IsBase64Letter(char c) { return kAlphabet.letter[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -28,10 +39,14 @@ std::string DecodeBase64(std::string_view text) {
     if (text.size() > static_cast<size_t>(INT_MAX)) throw SaveDamaged("the Base64 text is too long");
     size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    for (size_t i = 0; i < text.size() - padding; ++i)
-        if (!IsBase64Letter(text[i]))
-            throw SaveDamaged("bad Base64 character " + std::to_string(static_cast<unsigned char>(text[i])) + " at " +
-                              std::to_string(i));
+    const size_t letters = text.size() - padding;
+    bool allLetters = true;
+    for (size_t i = 0; i < letters; ++i) allLetters &= IsBase64Letter(text[i]);
+    if (!allLetters)
+        for (size_t i = 0; i < letters; ++i)
+            if (!IsBase64Letter(text[i]))
+                throw SaveDamaged("bad Base64 character " + std::to_string(static_cast<unsigned char>(text[i])) +
+                                  " at " + std::to_string(i));
 
     std::string bytes(text.size() / 4 * 3, '\0');
     const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),

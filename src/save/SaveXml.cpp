@@ -44,6 +44,24 @@ int ParseSavedInt(const char* text, const char* field) {
     return value;
 }
 
+pugi::xml_node XmlFieldReader::Child(const char* name) {
+    auto matches = [name](pugi::xml_node n) { return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0; };
+    const pugi::xml_node start = next_ ? next_ : node_.first_child();
+    pugi::xml_node n = start;
+    do {
+        if (!n) {
+            n = node_.first_child();
+            if (!n || n == start) break;
+        }
+        if (matches(n)) {
+            next_ = n.next_sibling();
+            return n;
+        }
+        n = n.next_sibling();
+    } while (n != start);
+    return pugi::xml_node();
+}
+
 bool ParseSavedBool(const char* text, const char* field) {
     std::string_view word = TrimXmlSpace(text);
     if (word == "true" || word == "1") return true;

@@ -66,26 +66,26 @@ public:
     }
 
     void Elem(const char* name, int& value) {
-        if (pugi::xml_node c = node_.child(name)) value = ParseSavedInt(c.child_value(), name);
+        if (pugi::xml_node c = Child(name)) value = ParseSavedInt(c.child_value(), name);
     }
     void Elem(const char* name, bool& value) {
-        if (pugi::xml_node c = node_.child(name)) value = ParseSavedBool(c.child_value(), name);
+        if (pugi::xml_node c = Child(name)) value = ParseSavedBool(c.child_value(), name);
     }
     void Elem(const char* name, std::string& text) {
-        if (pugi::xml_node c = node_.child(name)) text = c.child_value();
+        if (pugi::xml_node c = Child(name)) text = c.child_value();
     }
     template <class R>
     void Elem(const char* name, R& record);
     template <class R>
     void Elem(const char* name, std::shared_ptr<R>& record) {
-        if (pugi::xml_node c = node_.child(name)) {
+        if (pugi::xml_node c = Child(name)) {
             if (!record) record = std::make_shared<R>();
             ReadXmlRecord(c, *record);
         }
     }
 
     void Array(const char* wrapper, const char* item, std::vector<int>& values) {
-        if (pugi::xml_node list = node_.child(wrapper)) {
+        if (pugi::xml_node list = Child(wrapper)) {
             values.clear();
             for (pugi::xml_node entry : list.children(item))
                 values.push_back(ParseSavedInt(entry.child_value(), item));
@@ -95,7 +95,12 @@ public:
     void Array(const char* wrapper, const char* item, std::vector<R>& records);
 
 private:
+    // The first child of that name, searched from just after the previous match and then from
+    // the start: a file in field order finds each child at once, any other order still works.
+    pugi::xml_node Child(const char* name);
+
     pugi::xml_node node_;
+    pugi::xml_node next_;
 };
 
 template <class R>
@@ -124,12 +129,12 @@ void XmlFieldWriter::Array(const char* wrapper, const char* item, const std::vec
 
 template <class R>
 void XmlFieldReader::Elem(const char* name, R& record) {
-    if (pugi::xml_node c = node_.child(name)) ReadXmlRecord(c, record);
+    if (pugi::xml_node c = Child(name)) ReadXmlRecord(c, record);
 }
 
 template <class R>
 void XmlFieldReader::Array(const char* wrapper, const char* item, std::vector<R>& records) {
-    if (pugi::xml_node list = node_.child(wrapper)) {
+    if (pugi::xml_node list = Child(wrapper)) {
         records.clear();
         for (pugi::xml_node entry : list.children(item)) ReadXmlRecord(entry, records.emplace_back());
     }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -24,6 +25,7 @@ void Usage() {
         "  --size WxH        screen size in pixels (default 1280x720)\n"
         "  --out DIR         folder for relative shot and tree files (default: current folder)\n"
         "  --quiet           print only warnings and errors\n"
+        "  --demo            play against the engine's demonstration scene instead of the game\n"
         "commands: tap X Y | tap-object PATH | drag X1 Y1 X2 Y2 SECONDS | key NAME | wheel N |\n"
         "          wait SECONDS | shot FILE.png | tree FILE | quit");
 }
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     options.backend = eng::Backend::Software;
     if (const char* seed = std::getenv("VORLINS_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
     std::string script, out = ".";
+    bool demo = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--out") {
             out = value();
+        } else if (a == "--demo") {
+            demo = true;
         } else if (a == "--quiet") {
             eng::Log::SetPrintLevel(eng::LogLevel::Warning);
         } else if (script.empty() && (a == "-" || a[0] != '-')) {
@@ -89,7 +94,10 @@ int main(int argc, char** argv) {
     }
     try {
         eng::Engine engine(options);
-        vorlins::BuildGame(engine);
+        if (demo)
+            vorlins::BuildDemoScene(engine);
+        else
+            vorlins::BuildGame(engine);
         eng::ScriptRunner runner(engine);
         runner.SetOutputFolder(out);
         eng::ScriptResult r = runner.Run(script == "-" ? std::cin : file);

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/lru_cache.h"
+#include "engine/pictures.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "graphics_test_util.h"
+
+using namespace eng;
+
+TEST(GraphicsLru, DropsTheLeastRecentlyUsedPastEitherLimit) {
+    LruCache<int> byCount(3, 1000);
+    for (int i : {1, 2, 3}) byCount.Insert(std::to_string(i), i, 1);
+    ASSERT_NE(byCount.Find("1"), nullptr);  // "1" is now the most recent
+    byCount.Insert("4", 4, 1);
+    EXPECT_FALSE(byCount.Contains("2")) << "the oldest untouched entry goes";
+    EXPECT_TRUE(byCount.Contains("1"));
+    EXPECT_EQ(byCount.size(), 3u);
+
+    LruCache<int> byCost(100, 10);
+    byCost.Insert("a", 1, 4);
+    byCost.Insert("b", 2, 4);
+    byCost.Insert("c", 3, 4);
+    EXPECT_FALSE(byCost.Contains("a"));
+    EXPECT_EQ(byCost.cost(), 8u);
+    byCost.Insert("huge", 4, 50);
+    EXPECT_EQ(byCost.size(), 1u) << "one entry over the budget is still kept, alone";
+    EXPECT_TRUE(byCost.Contains("huge"));
+
+    byCost.Insert("small", 5, 1);
+    EXPECT_EQ(byCost.EraseIf([](const std::string&, int v) { return v == 5; }), 1u);
+    EXPECT_EQ(byCost.size(), 0u) << "the huge one went when the small one came";
+    EXPECT_EQ(byCost.cost(), 0u);
+}
+
+struct GraphicsCache : gfx_test::SoftwareFixture {};
+
+TEST_F(GraphicsCache, TheTextCacheStaysBounded) {
+    Text& text = engine.graphics().text();
+    for (int i = 0; i < 1100; ++i) ASSERT_NE(text.Texture(std::to_string(i), 8, false, 0, TextAlign::Left).texture, nullptr);
+    EXPECT_LE(text.cachedCount(), 1024u);
+    EXPECT_EQ(engine.graphics().TextCacheMisses(), 1100u);
+    // The newest are still there.
+    text.Texture("1099", 8, false, 0, TextAlign::Left);
+    EXPECT_EQ(engine.graphics().TextCacheHits(), 1u);
+}
+
+TEST_F(GraphicsCache, SmallSizeChangesReuseTheRasterBigOnesMakeANewOne) {
+    scene.CreateObject("Camera")->AddComponent<Camera>()->size = 1;  // 90 px per unit
+    auto* s = scene.CreateObject("Red")->AddComponent<SpriteRenderer>("Red", Vec2{1, 1});
+    Pictures& pictures = engine.graphics().pictures();
+    engine.Step();
+    uint64_t first = pictures.rasterisations();
+    EXPECT_EQ(first, 1u);
+    s->SetSize({1.02f, 1.02f});
+    engine.Step();
+    s->gameObject()->SetLocalEulerAngles({0, 70, 0});  // a turning card keeps its raster
+    engine.Step();
+    EXPECT_EQ(pictures.rasterisations(), first);
+    s->SetSize({2, 2});
+    engine.Step();
+    EXPECT_EQ(pictures.rasterisations(), first + 1);
+    s->SetSize({1, 1});
+    engine.Step();
+    EXPECT_EQ(pictures.rasterisations(), first + 1) << "the first size is still cached";
+}
+
+TEST(GraphicsBackends, DesktopOnTheDummyDriverDrawsAndReadsBackItsFrame) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EngineOptions options;
+    options.backend = Backend::Desktop;
+    options.width = 200;
+    options.height = 100;
+    Engine engine(options);
+    ASSERT_NE(engine.graphics().window(), nullptr);
+    EXPECT_EQ(engine.graphics().PixelSize(), Vec2(200, 100));
+    engine.scene().CreateObject("Camera")->AddComponent<Camera>()->background = Color::Hex(0x336699);
+    engine.Step();
+    auto file = std::filesystem::temp_directory_path() / ("vorlins-desktop-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(engine.SaveScreenshot(file));
+    gfx_test::Png png(file);
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 200);
+    EXPECT_TRUE(gfx_test::Near(png.At(100, 50), {0x33, 0x66, 0x99}));
+    std::filesystem::remove(file);
+}
