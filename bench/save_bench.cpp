@@ -3,7 +3,6 @@
 // building filled.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 #include "../tests/save/SaveTestSupport.h"
 #include "save/SaveCipher.h"
@@ -44,37 +43,27 @@ struct Owners {
     }
 };
 
-// The same writes without the flush to disk, to show what the processor itself costs.
-class UnsyncedFiles : public SaveFiles {
-public:
-    void WriteAndSync(const std::filesystem::path& file, std::string_view content) override {
-        std::FILE* out = std::fopen(file.c_str(), "wb");
-        if (!out) throw std::runtime_error("cannot create " + file.string());
-        std::fwrite(content.data(), 1, content.size(), out);
-        std::fclose(out);
-    }
-};
-
-void RunSave(benchmark::State& bench, SaveFiles* files) {
-    savetest::TempFolder folder;
+void RunSave(benchmark::State& bench, const std::filesystem::path& under) {
+    savetest::TempFolder folder(under);
     Owners owners;
     SaveProcessor processor(folder.path(), kDevice);
     processor.SetGather([&](lGameState& state) { owners.Gather(state); });
-    if (files) processor.SetFiles(*files);
     for (auto _ : bench)
         if (!processor.Save()) bench.SkipWithError("save failed");
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations()) *
                             static_cast<int64_t>(std::filesystem::file_size(processor.MainFile())));
 }
 
-void BM_SaveFullTree(benchmark::State& bench) { RunSave(bench, nullptr); }
+// On the disk, with its flushes.
+void BM_SaveFullTree(benchmark::State& bench) { RunSave(bench, std::filesystem::temp_directory_path()); }
 BENCHMARK(BM_SaveFullTree)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveFullTreeWithoutDiskSync(benchmark::State& bench) {
-    UnsyncedFiles files;
-    RunSave(bench, &files);
+// In a memory file system, where a flush costs nothing: the work of the save itself.
+void BM_SaveFullTreeInMemoryFolder(benchmark::State& bench) {
+    if (!std::filesystem::is_directory("/dev/shm")) return bench.SkipWithError("no /dev/shm");
+    RunSave(bench, "/dev/shm");
 }
-BENCHMARK(BM_SaveFullTreeWithoutDiskSync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFullTreeInMemoryFolder)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullTree(benchmark::State& bench) {
     savetest::TempFolder folder;

@@ -28,7 +28,8 @@ void LangManager::ChoseLocal(Locals l) {
     if (languageProvider) languageProvider->Setup(TableOf(local));
     LocalizeOpenViews();
     if (onLocalChanged) eng::Guard("redrawing the text quest after a language switch", onLocalChanged);
-    // Text pictures are cached by their text; the old language's are of no use any more.
+    // Text pictures are cached by their text; the old language's are of no use any more. Nothing
+    // else needs releasing: the tables live for the whole run.
     if (eng::Engine::HasCurrent()) eng::Engine::Current().graphics().ClearTextCache();
 }
 

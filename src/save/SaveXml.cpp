@@ -69,7 +69,7 @@ bool ParseSavedBool(const char* text, const char* field) {
     BadValue(text, field, "true or false");
 }
 
-std::string GameStateToXml(const lGameState& state) {
+std::string GameStateToXml(const lGameState& state, XmlLayout layout) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
@@ -77,9 +77,10 @@ std::string GameStateToXml(const lGameState& state) {
     WriteXmlRecord(document.append_child(kRootName), state);
 
     std::string text;
-    text.reserve(128 * 1024);
+    text.reserve(layout == XmlLayout::Compact ? 64 * 1024 : 128 * 1024);
     StringWriter writer(text);
-    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    document.save(writer, "  ", layout == XmlLayout::Compact ? pugi::format_raw : pugi::format_indent,
+                  pugi::encoding_utf8);
     return text;
 }
 

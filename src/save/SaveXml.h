@@ -141,7 +141,10 @@ void XmlFieldReader::Array(const char* wrapper, const char* item, std::vector<R>
 }
 
 // The whole document: XML 1.0, UTF-8, declaration, root `GameState`, no byte-order mark.
-std::string GameStateToXml(const lGameState& state);
+// Compact has no line breaks between elements (the ciphered files); Indented is for people to
+// read (the plain file). Both read back the same.
+enum class XmlLayout { Compact, Indented };
+std::string GameStateToXml(const lGameState& state, XmlLayout layout = XmlLayout::Compact);
 
 // Parses a document into a new tree. Throws SaveDamaged when the text is not one well-formed
 // document with the root `GameState`, or a value is not of its field's type. Nothing is

@@ -154,12 +154,12 @@ inline lGameState MakeFullGameState(int marker = 1) {
     return s;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder, by default under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() {
+    explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
+        path_ = under /
                 ("vorlins-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
