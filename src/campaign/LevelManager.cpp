@@ -41,3 +41,6 @@ void LevelManager::GenerateFinds() {}
 void LevelManager::CheckAfterLoad() {}
 bool LevelManager::IsAvBookOfRecipes() const { return curLevel && curLevel->saved.isAvButtonRecipes; }
 bool LevelManager::IsAvClock() const { return curLevel && curLevel->saved.isAvButtonClock; }
+bool LevelManager::IsNeedToAutoOpenDialog() const {
+    return curLevel && curLevel->saved.isNeedToAutoOpenDialog && !curLevel->isDialogShowed;
+}

@@ -15,6 +15,8 @@ public:
     int num = 0;
     bool isDialogShowed = false;
     lSavedLevel saved;
+    // The level's repair step for a stuck story state; empty unless the level's set-up has one.
+    void Fix() {}
 };
 
 class LevelManager : public ManagerInstance<LevelManager> {
@@ -34,6 +36,9 @@ public:
     void CheckAfterLoad();
     bool IsAvBookOfRecipes() const;
     bool IsAvClock() const;
+    // A level is current, its set-up asks for its scene dialog to open by itself, and the dialog
+    // has not been shown yet.
+    bool IsNeedToAutoOpenDialog() const;
 
 private:
     std::shared_ptr<lSavedLevel> record_ = std::make_shared<lSavedLevel>();

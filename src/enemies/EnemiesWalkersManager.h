@@ -15,6 +15,8 @@ public:
     void FinishTurn();
     void Setup(const lEnemies& saved) { *record_ = saved; }
     std::shared_ptr<lEnemies> GetSaveStructure() { return record_; }
+    // Redraws every enemy's and den's view (their shown values follow the difficulty).
+    void UpdateAllViews() {}
 
 private:
     std::shared_ptr<lEnemies> record_ = std::make_shared<lEnemies>();

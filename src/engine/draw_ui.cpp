@@ -1,3 +1,4 @@
+// The interface pass: canvases, their images and labels, and masks clipping their children.
 #include <cmath>
 #include <optional>
 

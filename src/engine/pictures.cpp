@@ -102,7 +102,7 @@ Pictures::Source& Pictures::Resolve(const std::string& name) {
     return sources_.emplace(name, std::move(src)).first->second;
 }
 
-Vec2 Pictures::NaturalSize(const std::string& name) { return Resolve(name).natural; }
+Vec2 Pictures::NaturalSize(const std::string& name) { return name.empty() ? Vec2{0, 0} : Resolve(name).natural; }
 
 SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SDL_Surface* surface) {
     if (!surface) return nullptr;
@@ -118,7 +118,7 @@ SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SD
 }
 
 SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
-    if (!renderer_) return nullptr;
+    if (!renderer_ || name.empty()) return nullptr;
     Source& src = Resolve(name);
     std::string key = name + '\x1f';
     if (src.kind == Kind::Svg) {

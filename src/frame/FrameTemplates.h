@@ -1,5 +1,5 @@
 #pragma once
-// The object templates the game frame makes its pooled views from.
+// The object templates the game frame makes its pooled views and windows from.
 namespace eng {
 class Templates;
 }
@@ -7,5 +7,6 @@ class Templates;
 inline constexpr const char* kSelectionViewTemplate = "Map/SelectionView";
 inline constexpr const char* kSectorActionsTemplate = "Map/SectorActions";
 
-// Registers the templates above; run once at start-up, before the pools lend anything.
+// Registers the frame's templates (the pools' views, the difficulty dialog, the end titles); run
+// once at start-up, before anything is made from them.
 void RegisterFrameTemplates(eng::Templates& templates);

@@ -4,6 +4,8 @@
 #include "engine/camera.h"
 #include "engine/ui_builder.h"
 #include "frame/AchivManager.h"
+#include "frame/CanvasAutoScaleProcessor.h"
+#include "frame/CommonDialogBG.h"
 #include "frame/DialogManager.h"
 #include "frame/DifficultManager.h"
 #include "frame/DonateManager.h"
@@ -16,11 +18,14 @@
 #include "frame/ScreenManager.h"
 #include "frame/ServicesManager.h"
 #include "frame/SetupManager.h"
+#include "frame/ShellScene.h"
 #include "frame/SoundManager.h"
 #include "frame/StartLoader.h"
 #include "items/CellsManager.h"
+#include "items/BookOfRecipesDialog.h"
 #include "items/FindsManager.h"
 #include "localisation/LangManager.h"
+#include "localisation/LangManagerViewLocalizator.h"
 #include "map/MapEventsManager.h"
 #include "map/MapManager.h"
 #include "map/MapScreen.h"
@@ -30,6 +35,7 @@
 #include "textquest/TQManager.h"
 #include "textquest/TQScreen.h"
 #include "units/TrollsManager.h"
+#include "village/BuildingScreenDialog.h"
 #include "village/VillageScreen.h"
 
 using namespace eng;
@@ -53,7 +59,7 @@ void BuildManagers(Scene& scene) {
     AddManager<ServicesManager>(block, "ServicesManager");
     AddManager<GameManager>(block, "GameManager");
     AddManager<SetupManager>(block, "SetupManager");
-    AddManager<SoundManager>(block, "SoundManager");
+    SoundManager::Build(block);
     AddManager<LangManager>(block, "LangManager");
     PrefabManager::Build(block->scene(), block);
     AddManager<DonateManager>(block, "DonateManager");
@@ -72,19 +78,51 @@ void BuildManagers(Scene& scene) {
     AddManager<ScreenManager>(block, "ScreenManager");
 }
 
+// Which HUD parts a screen shows.
+struct HudFlags {
+    bool clock = false, invCells = false, menu = false, village = false, map = false, book = false, sceneDialog = false,
+         counter = false, center = false, weather = false, magicShop = false;
+};
+
+void SetFlags(DialogScreen* s, const HudFlags& f) {
+    s->isAvClock = f.clock;
+    s->isAvInvCells = f.invCells;
+    s->isAvMenuButton = f.menu;
+    s->isAvVillageButton = f.village;
+    s->isAvMapButton = f.map;
+    s->isAvBookButton = f.book;
+    s->isAvSceneDialogButton = f.sceneDialog;
+    s->isAvCounter = f.counter;
+    s->isAvCenterButton = f.center;
+    s->isAvWeather = f.weather;
+    s->isAvMagicShopButton = f.magicShop;
+}
+
+// A screen whose own content comes later: its background and its title.
 template <class S>
 S* AddScreen(GameObject* canvas, const char* name, const char* title) {
     GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
-    ui::Picture(o, "Background", {0, 0}, {1280, 720}, "UI/Background");
+    ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Background");
     if (title) ui::Text(o, "Title", {0, 280}, {900, 80}, title, 44, Color::Hex(0xfff3d6));
     o->SetActive(false);
     return o->AddComponent<S>();
 }
 
+template <class D>
+D* AddBuildingDialog(GameObject* canvas, const char* name, CommonDialogBG* backdrop) {
+    GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
+    ui::Picture(o, "Panel", {0, 0}, {900, 560}, "UI/Panel");
+    ui::Text(o, "Title", {0, 220}, {800, 60}, name, 34, kInk);
+    o->SetActive(false);
+    auto* dialog = o->AddComponent<D>();
+    dialog->commonDialogBG = backdrop;
+    return dialog;
+}
+
 LoadingScreen* BuildLoadingScreen(GameObject* canvas, GameObject* managers) {
     GameObject* o = ui::Node(canvas, "LoadingScreen", {0, 0}, {1280, 720});
     auto* screen = o->AddComponent<LoadingScreen>();
-    screen->bg = ui::Picture(o, "Bg", {0, 0}, {1280, 720}, "UI/Background")->gameObject();
+    screen->bg = ui::Picture(o, "Bg", {0, 0}, {1712, 963}, "UI/Background")->gameObject();
     ui::Text(o, "Title", {0, 120}, {900, 100}, "Vorlins", 72, Color::Hex(0xfff3d6));
     Label* label = ui::Text(o, "LoadingLabel", {0, -220}, {900, 50}, "", 26, Color::Hex(0xfff3d6));
     auto* messenger = label->gameObject()->AddComponent<LoadingMessenger>();
@@ -94,31 +132,43 @@ LoadingScreen* BuildLoadingScreen(GameObject* canvas, GameObject* managers) {
     return screen;
 }
 
-MainMenuScreen* BuildMainMenu(GameObject* canvas) {
-    auto* menu = AddScreen<MainMenuScreen>(canvas, "MainMenu", "Vorlins");
-    GameObject* o = menu->gameObject();
-    ui::MakeButton(o, "ButtonNewGame", {0, 40}, {320, 96}, "UI/Button", "New game", 30, [] {
-        GameManager::Instance->StartNewGame();
-        auto* sm = ScreenManager::Instance;
-        sm->OpenScreen(TQManager::Instance->isActiveQuest ? sm->tqScreen : sm->villageScreen);
-    });
-    ui::MakeButton(o, "ButtonContinue", {0, -80}, {320, 96}, "UI/Button", "Continue", 30, [menu] {
-        auto* sm = ScreenManager::Instance;
-        if (!GameManager::Instance->isActiveGame) return;
-        DialogScreen* back = menu->dialogFrom && menu->dialogFrom != sm->loadingScreen ? menu->dialogFrom : sm->villageScreen;
-        sm->OpenScreen(TQManager::Instance->isActiveQuest ? sm->tqScreen : back);
-    });
-    menu->errorLabel = ui::Text(o, "ErrorLabel", {0, -300}, {1100, 60}, "", 20, Color::Hex(0xffb0a0));
-    return menu;
-}
+// Every full screen, in drawing order (later ones lie over earlier ones), with its HUD flags.
+void BuildScreens(ScreenManager* sm, GameObject* c) {
+    const HudFlags play{.clock = true, .invCells = true, .menu = true, .village = true, .map = true, .book = true,
+                        .sceneDialog = true, .counter = true, .center = true, .weather = true, .magicShop = true};
+    sm->villageScreen = AddScreen<VillageScreen>(c, "Village", "Village");
+    HudFlags village = play;
+    village.village = false;
+    village.center = false;
+    SetFlags(sm->villageScreen, village);
+    sm->mapScreen = AddScreen<MapScreen>(c, "Map", "Map");
+    HudFlags map = play;
+    map.map = false;
+    SetFlags(sm->mapScreen, map);
+    sm->tqScreen = AddScreen<TQScreen>(c, "TextQuest", "Book");
+    SetFlags(sm->tqScreen, {.menu = true});
 
-VillageScreen* BuildVillageScreen(GameObject* canvas) {
-    auto* village = AddScreen<VillageScreen>(canvas, "Village", "Village");
-    ui::MakeButton(village->gameObject(), "ButtonMenu", {-520, 300}, {180, 64}, "UI/Button", "Menu", 24, [village] {
-        auto* sm = ScreenManager::Instance;
-        sm->OpenScreen(sm->mainMenuScreen, village);
-    });
-    return village;
+    GameObject* backdrop = ui::Picture(c, "DialogBG", {0, 0}, {2400, 1400}, "UI/Box/Dim")->gameObject();
+    backdrop->SetActive(false);
+    auto* bg = backdrop->AddComponent<CommonDialogBG>();
+    const HudFlags room{.invCells = true, .menu = true, .village = true, .map = true, .book = true};
+    sm->buildingFinders = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingFinders", bg);
+    sm->buildingWarriors = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingWarriors", bg);
+    sm->buildingScouts = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingScouts", bg);
+    sm->buildingMarket = AddBuildingDialog<BuildingMarketDialog>(c, "BuildingMarket", bg);
+    sm->buildingTree = AddBuildingDialog<BuildingTreeDialog>(c, "BuildingTree", bg);
+    sm->buildingWall = AddBuildingDialog<BuildingWallDialog>(c, "BuildingWall", bg);
+    sm->buildingWorkshop = AddBuildingDialog<BuildingWorkshopDialog>(c, "BuildingWorkshop", bg);
+    sm->buildingFarm = AddBuildingDialog<BuildingFarmDialog>(c, "BuildingFarm", bg);
+    sm->buildingPrincess = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingPrincess", bg);
+    for (DialogScreen* d : std::initializer_list<DialogScreen*>{sm->buildingFinders, sm->buildingWarriors, sm->buildingScouts,
+                                                                 sm->buildingMarket, sm->buildingTree, sm->buildingWall,
+                                                                 sm->buildingWorkshop, sm->buildingFarm, sm->buildingPrincess})
+        SetFlags(d, room);
+    sm->bookOfRecipes = AddScreen<BookOfRecipesDialog>(c, "BookOfRecipes", "Recipes");
+    SetFlags(sm->bookOfRecipes, {.menu = true, .village = true, .map = true});
+
+    sm->mainMenuScreen = BuildMainMenu(c);
 }
 
 }  // namespace
@@ -138,22 +188,27 @@ void BuildPreLoadScene(Scene& scene) {
 }
 
 void BuildGameScene(Scene& scene) {
-    GameObject* camera = scene.CreateObject("Main Camera");
-    camera->SetLocalPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->SetLocalPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
     BuildManagers(scene);
     GameObject* managers = scene.Find("Managers");
     Canvas* canvas = ui::MakeCanvas(scene, "Canvas");
     GameObject* c = canvas->gameObject();
     auto* sm = managers->Find("ScreenManager")->GetComponent<ScreenManager>();
-    sm->villageScreen = BuildVillageScreen(c);
-    sm->mapScreen = AddScreen<MapScreen>(c, "Map", "Map");
-    sm->tqScreen = AddScreen<TQScreen>(c, "TextQuest", "Book");
-    sm->mainMenuScreen = BuildMainMenu(c);
+    sm->mainCanvas = canvas;
+    auto* scaler = c->AddComponent<CanvasAutoScaleProcessor>();
+    scaler->scalers.emplace_back(canvas);
+    sm->scaleProcessor = scaler;
+    BuildScreens(sm, c);
     sm->loadingScreen = BuildLoadingScreen(c, managers);
-    sm->interfaceBlock = ui::Node(c, "Interface", {0, 0}, {1280, 720})->AddComponent<Interface>();
-    sm->interfaceBlock->gameObject()->SetActive(false);
+    sm->interfaceBlock = BuildInterface(c);
+    for (DialogScreen* s : c->GetComponentsInChildren<DialogScreen>()) s->camera = camera;
     sm->currentScreen = sm->loadingScreen;
+    // The language manager refreshes every fixed text of the screens and the HUD.
+    auto* texts = c->AddComponent<LangManagerViewLocalizator>();
+    texts->parents.emplace_back(c);
+    managers->Find("LangManager")->GetComponent<LangManager>()->viewLocalizator = texts;
     for (const char* name : kGameRootNames) scene.Find(name)->SetActive(false);
 }
 

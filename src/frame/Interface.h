@@ -1,10 +1,19 @@
 #pragma once
-// The HUD over every screen. Until the HUD is built it keeps its find cells and attention flags
-// as records, so a loaded game saves back what it read.
+// The HUD over every screen: the menu, village and map buttons, the places windows are put
+// under, and the single modal message box. Until the rest of the HUD is built it keeps its find
+// cells and attention flags as records, so a loaded game saves back what it read.
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "save/lGameState.h"
+
+class DialogScreen;
+class InterfaceTitles;
+class ModalDialog;
 
 class InterfaceCells {
 public:
@@ -26,12 +35,14 @@ public:
     // The moon animation after the enemies' turn; the clock takes taps again when it ends.
     void MoveMoon() { ++moonMoves; }
     bool isAttention = false;
+    // The moon is moving: the HUD takes no commands meanwhile.
+    bool isMove = false;
     int moonMoves = 0;
 };
 
 class Interface : public eng::Component {
 public:
-    void Initialize() {}
+    void Initialize();
     // Back to the state of a fresh start: empty cells, no attention flags.
     void Reset() {
         cells = InterfaceCells{};
@@ -48,9 +59,55 @@ public:
         return flags_;
     }
 
+    // The player's turn, the clock at rest and no map-event or quest window open: only then do
+    // HUD commands and map taps act.
+    bool IsActiveInterface() const;
+    // Shows the HUD parts the screen asks for.
+    void SetupVisibility(DialogScreen* screen);
+    void UpdateVisibility();
+
+    // Commands of the HUD's buttons.
+    void OpenMainMenu();
+    void OpenVillage();
+    void OpenMap();
+    // The current level's scene dialog, when the player may see it now.
+    void ShowCurrentDialog();
+
+    // The message box, now or after `deltaWait` seconds. A waiting message is never cancelled.
+    void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
+                         bool isGood);
+    void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
+                         bool isGood, float deltaWait);
+    // Fades the box out (with its click, also when it is not open).
+    void CloseModalDialog();
+    // Hides an open box at once: no fade, no sound, no action.
+    void CloseAllModalDialogs();
+    void CloseFindMenu() {}
+
+    // The difficulty dialog, in new-game mode (its confirmation runs `AfterClose`) or in settings mode.
+    void OpenDifSettingsDialog(bool isNewGame, std::function<void()> AfterClose);
+    eng::GameObject* GetPlaceForTitles() const { return titleDialogViewPlace.get(); }
+    void OpenTitles();
+
+    void Show() { gameObject()->SetActive(true); }
+    void Hide() { gameObject()->SetActive(false); }
+
     InterfaceCells cells;
     ClockView clock;
 
+    // Set on the scene.
+    eng::Handle<eng::GameObject> menuButton;
+    eng::Handle<eng::GameObject> villageButton;
+    eng::Handle<eng::GameObject> mapButton;
+    eng::Handle<ModalDialog> modalDialog;
+    eng::Handle<eng::GameObject> sceneDialogViewPlace;
+    eng::Handle<eng::GameObject> donateDialogViewPlace;
+    eng::Handle<eng::GameObject> titleDialogViewPlace;
+    eng::Handle<eng::GameObject> difSettingsDialogViewPlace;
+    eng::Handle<InterfaceTitles> titles;
+
 private:
+    eng::Routine ShowModalLater(std::string header, std::string description, std::function<void()> ActionOk,
+                                bool isGood, float deltaWait);
     std::shared_ptr<lInterface> flags_ = std::make_shared<lInterface>();
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The music themes, synthesised once at start-up.
+// The music themes, synthesised from their scores.
 #include <vector>
 
 #include "engine/audio.h"
 
-std::vector<eng::PcmClip> MakeMusicThemes();
+// Rendered on the first call and kept for the rest of the process: the scores never change.
+const std::vector<eng::PcmClip>& MusicThemeClips();

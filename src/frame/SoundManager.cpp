@@ -2,46 +2,65 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/routine.h"
 #include "frame/MusicThemes.h"
+#include "frame/SoundEffects.h"
+
+namespace {
+
+eng::Routine PlayLater(int clip, float delay) {
+    co_await eng::Wait(delay);
+    // The switch is not asked again: turning it ends this routine instead.
+    eng::Engine::Current().audio().PlayEffect(clip);
+}
+
+}  // namespace
 
 void SoundManager::Initialize() {
     isSound = true;
     BecomeInstance();
-    auto& audio = eng::Engine::Current().audio();
-    themes_.clear();
-    for (auto& clip : MakeMusicThemes()) themes_.push_back(audio.AddClip(std::move(clip)));
+    // The effects go out through the engine's one effect output.
+    if (soundAssets) soundAssets->Initialize();
     isloaded = true;
 }
 
-void SoundManager::PlayOnDefault() {
-    SwitchSound(true);
-    if (!musicStarted_) PlayNextTheme();
+void SoundManager::Play(Sounds sound) {
+    if (sound == Sounds::None || !isSound || !soundAssets) return;
+    int clip = soundAssets->GetClip(sound);
+    if (clip >= 0) eng::Engine::Current().audio().PlayEffect(clip);
+}
+
+void SoundManager::Play(Sounds sound, float delay) {
+    if (sound == Sounds::None || !isSound || !soundAssets) return;
+    int clip = soundAssets->GetClip(sound);
+    if (clip >= 0) StartRoutine("PlayDelayed", PlayLater(clip, delay));
 }
 
 void SoundManager::SwitchSound(bool on) {
     isSound = on;
-    auto& audio = eng::Engine::Current().audio();
-    audio.SetMusicMuted(!on);
-    if (!on) audio.StopAllEffects();
+    if (mainTheme) mainTheme->SwitchSound(on);
+    StopAllRoutines();
+}
+
+void SoundManager::PlayOnDefault() {
+    SwitchSound(true);
+    if (mainTheme) mainTheme->PlayMainTheme();
 }
 
 void SoundManager::LoadFromSavedData(const lGameState& data) {
     SwitchSound(data.isSound);
-    if (isSound && !musicStarted_) PlayNextTheme();
+    if (mainTheme) mainTheme->PlayMainTheme();
 }
 
-void SoundManager::PlayNextTheme() {
-    if (themes_.empty()) return;
+SoundManager* SoundManager::Build(eng::GameObject* parent) {
     auto& audio = eng::Engine::Current().audio();
-    // A random theme, never the same one twice in a row; the draw is cosmetic.
-    int pick = eng::Engine::Current().looksRandom().Range(0, static_cast<int>(themes_.size()));
-    if (themes_.size() > 1 && pick == lastTheme_) pick = (pick + 1) % static_cast<int>(themes_.size());
-    lastTheme_ = pick;
-    audio.SetMusic(themes_[pick]);
-    audio.PlayMusic();
-    musicStarted_ = true;
-}
-
-void SoundManager::Update(float) {
-    if (musicStarted_ && !eng::Engine::Current().audio().IsMusicPlaying()) PlayNextTheme();
+    eng::GameObject* o = parent->CreateChild("SoundManager");
+    auto* manager = o->AddComponent<SoundManager>();
+    auto* assets = o->AddComponent<SoundAssets>();
+    for (const eng::PcmClip& clip : SoundEffectClips()) assets->clips[clip.name] = audio.AddClip(clip);
+    manager->soundAssets = assets;
+    auto* theme = o->CreateChild("MainTheme")->AddComponent<MainThemeProcessor>();
+    for (const eng::PcmClip& clip : MusicThemeClips()) theme->mainThemes.push_back(audio.AddClip(clip));
+    manager->mainTheme = theme;
+    return manager;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string_view>
+
 // The kinds of finds. The numbers are written into saved games and never change; 78 to 87 are
 // not assigned, so `RangerCoat` is 88.
 enum class FindKinds : int {
@@ -88,3 +91,92 @@ constexpr bool IsValidFindKind(int value) {
     return (value >= static_cast<int>(FindKinds::Acorn) && value <= static_cast<int>(FindKinds::RebirthRing)) ||
            value == static_cast<int>(FindKinds::RangerCoat);
 }
+
+inline constexpr int kFindKindsCount = 79;
+
+// Every kind, in the order of their numbers.
+inline constexpr std::array<FindKinds, kFindKindsCount> kAllFindKinds = {
+    FindKinds::Acorn,
+    FindKinds::Water,
+    FindKinds::Blueberry,
+    FindKinds::BlueberryJam,
+    FindKinds::Cowberry,
+    FindKinds::CowberryJam,
+    FindKinds::Fish,
+    FindKinds::SeaBuckthorn,
+    FindKinds::SeaBuckthornJam,
+    FindKinds::GoldenNecklace,
+    FindKinds::GoldenNecklaceWithSapphire,
+    FindKinds::Pickax,
+    FindKinds::FishingRod,
+    FindKinds::StoneAxe,
+    FindKinds::Torch,
+    FindKinds::Board,
+    FindKinds::GoldBar,
+    FindKinds::Garbage,
+    FindKinds::GoldenCoin,
+    FindKinds::IronBar,
+    FindKinds::Rope,
+    FindKinds::PotionAttack,
+    FindKinds::PotionDefend,
+    FindKinds::PotionHealth,
+    FindKinds::Quartz,
+    FindKinds::GoldenOre,
+    FindKinds::Grass,
+    FindKinds::IronOre,
+    FindKinds::Flower,
+    FindKinds::Root,
+    FindKinds::Sapphire,
+    FindKinds::Spice,
+    FindKinds::Stone,
+    FindKinds::Wood,
+    FindKinds::Bow,
+    FindKinds::Cudgel,
+    FindKinds::ShieldSapphire,
+    FindKinds::SwordSaphire,
+    FindKinds::ShieldSteel,
+    FindKinds::SwordSteel,
+    FindKinds::ShieldWooden,
+    FindKinds::Pearl,
+    FindKinds::None,
+    FindKinds::Glass,
+    FindKinds::Loupe,
+    FindKinds::Boots,
+    FindKinds::Sand,
+    FindKinds::BowSaphire,
+    FindKinds::Book,
+    FindKinds::WinterSpiderCoat,
+    FindKinds::SpiderBlood,
+    FindKinds::InkOfEternity,
+    FindKinds::FireIce,
+    FindKinds::QuartzBomb,
+    FindKinds::Ice,
+    FindKinds::Candy,
+    FindKinds::IceBerry,
+    FindKinds::SpyGlass,
+    FindKinds::Question,
+    FindKinds::Sling,
+    FindKinds::StoneOfHealing,
+    FindKinds::Scroll,
+    FindKinds::TreeSeed,
+    FindKinds::Crossbow,
+    FindKinds::SunStone,
+    FindKinds::MagicWand,
+    FindKinds::SunMagigWand,
+    FindKinds::QuartzAxe,
+    FindKinds::Trap,
+    FindKinds::Armor,
+    FindKinds::Mace,
+    FindKinds::PrincessArmor,
+    FindKinds::TorchCrystal,
+    FindKinds::PaidGordyArmor,
+    FindKinds::PaidSquashyArmor,
+    FindKinds::PaidKradichGun,
+    FindKinds::PaidCroxySpear,
+    FindKinds::RebirthRing,
+    FindKinds::RangerCoat,
+};
+
+// The enumeration name ("Acorn", "RangerCoat"): recipe keys and picture names are built from it.
+// Empty for a number that names no kind.
+std::string_view FindKindName(FindKinds kind);

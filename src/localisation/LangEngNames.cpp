@@ -68,4 +68,28 @@ void LangEng::InitLabels() {
     Add(LABEL_DifChose_Hard, "Hard");
     Add(LABEL_Titles_h1, "They lived long and...");
     Add(LABEL_Titles_h4, "See you soon!");
+    // The difficulty dialog.
+    Add(LABEL_DifChose_Title, "Difficulty");
+    Add(LABEL_DifChose_Description, "Choose how hard the woods will be");
+    Add(LABEL_DifChose_DelevelOnDeath, "A fallen vorlin returns only by losing a level");
+    Add(LABEL_DifChose_CheckVorlinsTurn, "Ask before ending a turn while vorlins still have steps");
+    Add(LABEL_DifChose_VorlinsPerks, "Vorlins' perks");
+    Add(LABEL_DifChose_Easy_Descr,
+        "Fewer monsters, and weaker ones. The weather stays kind for long, and the Tree revives fallen vorlins every "
+        "week. For a calm walk through the story.");
+    Add(LABEL_DifChose_Norm_Descr,
+        "Monsters come as often as the woods allow; webs and frost are a real danger. The game as it was meant to be "
+        "played.");
+    Add(LABEL_DifChose_Hard_Descr,
+        "Monsters come twice as often and hit harder. Bad weather comes early, and a fallen vorlin returns only when "
+        "his house loses a level. For seasoned heroes.");
+    // The end titles.
+    Add(LABEL_Titles_d1,
+        "The witch's winter has melted away, and the woods are green again.\n\nThe vorlins rebuilt their village, the "
+        "Tree grew tall, and every evening the whole folk gathered by the fire to tell the story of the four brave "
+        "friends.");
+    Add(LABEL_Titles_h2, "Made by");
+    Add(LABEL_Titles_d2, "The Vorlins team: story, pictures, music and code");
+    Add(LABEL_Titles_h3, "Thanks");
+    Add(LABEL_Titles_d3, "To everyone who played, and to all the little folk of the woods");
 }

@@ -41,4 +41,9 @@ void LangRus::InitMessages() {
     Add(MESSAGE_TreeUpgrade2Level_d, "Древняя магия увеличила защиту ворлинов.");
     Add(MESSAGE_TreeUpgrade3Level_h, "Мудрость древа");
     Add(MESSAGE_TreeUpgrade3Level_d, "Древняя магия увеличила атаку ворлинов.");
+    // The main menu's warning and credits.
+    Add(MESSAGE_NewGameAttention, "Игра уже идёт. Если начать новую, текущая будет потеряна. Начать заново?");
+    Add(MESSAGE_Autors_d1, "История, задумка и программа: команда «Ворлинов»");
+    Add(MESSAGE_Autors_d2, "Рисунки, музыка и звуки созданы для этой игры");
+    Add(MESSAGE_Autors_d3, "Спасибо, что играете и бережёте маленький народ!");
 }

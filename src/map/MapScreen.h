@@ -1,5 +1,5 @@
 #pragma once
-// The map screen. Until the map is built it is a plain screen.
+// The map screen. Until the map is built it is a plain screen; back returns to the village.
 #include "frame/DialogScreen.h"
 
 class MapScreen : public DialogScreen {
@@ -8,4 +8,7 @@ public:
     void GenerateMap() {}
     // The unit panel's turn and a redraw.
     void ProcessTurn() {}
+    // The action buttons of the Vorlin now selected.
+    void ShowActionsForCurrentTroll() {}
+    void ProcessBackButton() override;
 };

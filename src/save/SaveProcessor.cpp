@@ -151,10 +151,7 @@ SaveProcessor::Source SaveProcessor::Load(const std::function<void()>& callback)
     return source;
 }
 
-const std::string& SaveProcessor::PrivateKey() {
-    static const std::string key = SaveKeyText(eng::Engine::Current().platform().DeviceId());
-    return key;
-}
+std::string SaveProcessor::PrivateKey() { return SaveKeyText(eng::Engine::Current().platform().DeviceId()); }
 
 std::string SaveProcessor::EncryptData(std::string_view text) { return EncryptSaveText(text, PrivateKey()); }
 

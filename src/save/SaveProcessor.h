@@ -57,8 +57,9 @@ public:
     // cannot be opened throws, and then `callback` is not called.
     Source Load(const std::function<void()>& callback);
 
-    // The device identifier with every "-" removed, taken from the engine's platform on first use.
-    static const std::string& PrivateKey();
+    // The device identifier with every "-" removed, from the running engine's platform (which
+    // reads the identifier once per run).
+    static std::string PrivateKey();
     // Text to Base64 cipher text and back under PrivateKey().
     static std::string EncryptData(std::string_view text);
     static std::string DecryptData(std::string_view text);

@@ -120,6 +120,9 @@ void CheckTroll(const lTroll& troll, const char* place, TrollTypes type) {
     CheckFinds(subject, "inventory", troll.inventory);
     CheckCell(subject, troll.x, troll.y);
     if (!IsUtf8(troll.trollName)) Fail(subject, "has a name that is not UTF-8");
+    // Control characters never belong in a name, and a carriage return would not read back.
+    for (char c : troll.trollName)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail(subject, "has a control character in its name");
 }
 
 void CheckEnemies(const lEnemies& roster) {

@@ -1,5 +1,9 @@
 #pragma once
-// The text quest's screen. Until the text quest is built it is a plain screen.
+// The text quest's screen. Until the text quest is built it is a plain screen; back opens the
+// main menu.
 #include "frame/DialogScreen.h"
 
-class TQScreen : public DialogScreen {};
+class TQScreen : public DialogScreen {
+public:
+    void ProcessBackButton() override;
+};

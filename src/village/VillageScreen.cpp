@@ -4,8 +4,13 @@
 #include "frame/MainMenuScreen.h"
 #include "frame/ScreenManager.h"
 
+void VillageScreen::Open(DialogScreen* from) {
+    DialogScreen::Open(from);
+    CheckAutoDialogue();
+}
+
 void VillageScreen::ProcessBackButton() {
     if (DialogManager::Instance && DialogManager::Instance->isActiveDialog) return;
     auto* sm = ScreenManager::Instance;
-    if (sm && sm->mainMenuScreen) sm->OpenScreen(sm->mainMenuScreen, this);
+    if (sm && sm->mainMenuScreen) sm->OpenScreen(sm->mainMenuScreen);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The village screen. Until the village is built it is a plain screen; back opens the main menu.
+// The village screen. Until the village is built it is a plain screen that opens the level's
+// scene dialog by itself when the level asks; back opens the main menu.
 #include "frame/DialogScreen.h"
 
 class VillageScreen : public DialogScreen {
 public:
+    void Open(DialogScreen* from) override;
     void ProcessBackButton() override;
 };

@@ -88,3 +88,21 @@ TEST(GraphicsBackends, DesktopOnTheDummyDriverDrawsAndReadsBackItsFrame) {
     EXPECT_TRUE(gfx_test::Near(png.At(100, 50), {0x33, 0x66, 0x99}));
     std::filesystem::remove(file);
 }
+
+TEST_F(GraphicsCache, PngPicturesAreFoundWhenNoSvgIs) {
+    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(dot, nullptr);
+    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 0, 200, 0, 255));
+    std::filesystem::create_directories(dir / "assets" / "Dots");
+    ASSERT_EQ(IMG_SavePNG(dot, (dir / "assets" / "Dots" / "Green.png").string().c_str()), 0);
+    SDL_FreeSurface(dot);
+    engine.graphics().SetAssetsRoot(dir / "assets");
+
+    EXPECT_EQ(engine.graphics().NaturalSize("Dots/Green"), Vec2(4, 2));
+    scene.CreateObject("Camera")->AddComponent<Camera>()->size = 1;
+    scene.CreateObject("Dot")->AddComponent<SpriteRenderer>("Dots/Green", Vec2{1, 0.5f});
+    gfx_test::Png png(Shot());
+    ASSERT_TRUE(png.ok());
+    EXPECT_TRUE(gfx_test::Near(png.At(160, 90), {0, 200, 0}));
+    EXPECT_TRUE(engine.graphics().MissingPictures().empty());
+}

@@ -46,7 +46,7 @@ protected:
     std::filesystem::path Backup() { return dataDir / "lbmeiwwc1"; }
     void NewGame() {
         StartToMainMenu();
-        Click("Canvas/MainMenu/ButtonNewGame");
+        StartNewGameFromMenu();
         ASSERT_TRUE(GameManager::Instance->isActiveGame);
     }
     // What the end-of-turn clock does with a tap.
@@ -138,7 +138,7 @@ TEST_F(GameManagerFlow, ANewRunContinuesTheSavedGame) {
     StartToMainMenu();
     ASSERT_TRUE(GameManager::Instance->isActiveGame);
     EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, 3);
-    Click("Canvas/MainMenu/ButtonContinue");
+    ContinueFromMenu();
     EXPECT_TRUE(IsOpen("Canvas/Village"));
 }
 

@@ -3,9 +3,11 @@
 #include <openssl/evp.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "SaveTestSupport.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "save/Base64.h"
 #include "save/SaveCipher.h"
@@ -47,11 +49,15 @@ struct Harness {
     // Puts a good file in place without going through a save (quicker: no sync to disk).
     void Place(Source file, int marker) {
         auto processor = Make();
-        const lGameState tree = MakeFullGameState(marker);
-        const std::string key = SaveKeyText(kDevice);
-        if (file == Source::Main) WriteFileBytes(processor->MainFile(), CipheredSaveFile(tree, key));
-        if (file == Source::Backup) WriteFileBytes(processor->BackupFile(), CipheredSaveFile(tree, key));
-        if (file == Source::Plain) WriteFileBytes(processor->PlainFile(), PlainSaveFile(tree));
+        if (file == Source::Main) WriteFileBytes(processor->MainFile(), GoodCiphered(marker));
+        if (file == Source::Backup) WriteFileBytes(processor->BackupFile(), GoodCiphered(marker));
+        if (file == Source::Plain) WriteFileBytes(processor->PlainFile(), PlainSaveFile(MakeFullGameState(marker)));
+    }
+    static const std::string& GoodCiphered(int marker) {
+        static std::map<int, std::string> made;
+        auto [it, isNew] = made.try_emplace(marker);
+        if (isNew) it->second = CipheredSaveFile(MakeFullGameState(marker), SaveKeyText(kDevice));
+        return it->second;
     }
     // Writes a file through the processor itself, from a tree with the given marker.
     void Write(Source file, int marker) {
@@ -170,6 +176,7 @@ TEST(SaveProcessor, LoadFallsBackFromMainToBackupToFresh) {
         {"plain set-up throws", File::Absent, File::Absent, File::GoodButSetUpThrows, Source::Fresh, {kPlain, kFresh}},
     };
     const std::vector<Damage> damages = DamageKinds();
+    std::map<std::pair<size_t, int>, std::string> damaged;  // made once per kind and marker
     for (const Row& row : rows) {
         const bool anyDamage = row.main == File::Damaged || row.backup == File::Damaged || row.plain == File::Damaged;
         for (size_t d = 0; d < (anyDamage ? damages.size() : 1); ++d) {
@@ -180,10 +187,13 @@ TEST(SaveProcessor, LoadFallsBackFromMainToBackupToFresh) {
                 if (state == File::Absent) return;
                 if (state == File::Damaged) {
                     auto processor = h.Make();
-                    if (which == Source::Plain)
+                    if (which == Source::Plain) {
                         WriteFileBytes(processor->PlainFile(), XmlWith(marker, [](lGameState& s) { s.level->numLevel = 40; }));
-                    else
-                        WriteFileBytes(which == Source::Main ? processor->MainFile() : processor->BackupFile(), damage.ciphered(marker));
+                        return;
+                    }
+                    auto [it, isNew] = damaged.try_emplace({d, marker});
+                    if (isNew) it->second = damage.ciphered(marker);
+                    WriteFileBytes(which == Source::Main ? processor->MainFile() : processor->BackupFile(), it->second);
                     return;
                 }
                 if (state == File::GoodButSetUpThrows) h.throwOnApplying = marker;
@@ -329,6 +339,32 @@ TEST(SaveProcessor, GatheringStampsTheEditionAndTheDefaultReportLogs) {
     eng::Log::Clear();
     EXPECT_FALSE(processor.Save());
     EXPECT_TRUE(eng::Log::Contains("has no mapStructure"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveProcessor, DefaultsComeFromTheRunningEnginesPlatform) {
+    TempFolder folder;
+    eng::EngineOptions options;
+    options.platform.dataDir = folder.path().string();
+    options.platform.deviceId = "77aa-88bb-99cc-00dd-eeff";
+    eng::Engine engine(options);
+
+    SaveProcessor processor;
+    EXPECT_EQ(processor.MainFile().string(), folder.path().string() + "/lbmeiwwc");
+    EXPECT_EQ(processor.BackupFile().string(), folder.path().string() + "/lbmeiwwc1");
+    EXPECT_EQ(processor.PlainFile().string(), folder.path().string() + "/save.xml");
+    EXPECT_EQ(SaveProcessor::PrivateKey(), "77aa88bb99cc00ddeeff");
+    EXPECT_EQ(SaveProcessor::DecryptData(SaveProcessor::EncryptData("<GameState/>")), "<GameState/>");
+
+    processor.SetGather([](lGameState& state) { state = MakeFullGameState(12); });
+    int applied = 0;
+    processor.SetApply([&](const lGameState* state) { applied = state ? state->daySinceBegin : kFresh; });
+    ASSERT_TRUE(processor.Save());
+    EXPECT_EQ(processor.Load({}), Source::Main);
+    EXPECT_EQ(applied, 12);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
         {"the princess has trollType 3, not 5", [](lGameState& s) { s.trolls->princess.trollType = 3; }},
         {"the finder has x 13", [](lGameState& s) { s.trolls->finder.x = 13; }},
         {"the warrior has a name that is not UTF-8", [](lGameState& s) { s.trolls->warrior.trollName = "\xD0"; }},
+        {"the scout has a control character in its name", [](lGameState& s) { s.trolls->scout.trollName = "a\rb"; }},
         {"8 building entries", [](lGameState& s) { s.buildings.pop_back(); }},
         {"building 4 has 2 UpgradeState entries", [](lGameState& s) { s.buildings[4].UpgradeState.pop_back(); }},
         {"the weather has weather 3", [](lGameState& s) { s.weather->weather = 3; }},

@@ -294,6 +294,8 @@ TEST(SaveXml, BadValuesAndDocumentsAreDamaged) {
     };
     for (const char* text : damaged) EXPECT_THROW(GameStateFromXml(text), SaveDamaged) << text;
     EXPECT_NO_THROW(GameStateFromXml("<?xml version=\"1.0\"?>\n<GameState dayOfWeek=\" -4 \"/>\n"));
+    // A plain file saved by an editor may begin with a byte-order mark.
+    EXPECT_NO_THROW(GameStateFromXml("\xEF\xBB\xBF<GameState/>"));
 }
 
 }  // namespace

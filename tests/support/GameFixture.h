@@ -62,6 +62,25 @@ protected:
         ASSERT_TRUE(engine->RunUntil([&] { return IsOpen("Canvas/MainMenu"); }, 60)) << "start-up did not reach the main menu";
     }
 
+    // The main menu's new game as the player goes through it: the warning when a game runs, then
+    // the difficulty dialog, whose start button begins the game.
+    void StartNewGameFromMenu() {
+        const char* block = IsOpen("Canvas/MainMenu/Buttons2") ? "Canvas/MainMenu/Buttons2" : "Canvas/MainMenu/Buttons1";
+        Click(std::string(block) + "/ButtonNewGame");
+        if (IsOpen(kModalBox)) {
+            Click(std::string(kModalBox) + "/Box/ButtonOk");
+            ASSERT_TRUE(engine->RunUntil([&] { return IsOpen(kDifficultyDialog); }, 5)) << "the warning did not lead on";
+        }
+        ASSERT_TRUE(IsOpen(kDifficultyDialog)) << "no difficulty dialog";
+        Click(std::string(kDifficultyDialog) + "/Panel/ButtonConfirm");
+        engine->Step();
+    }
+
+    void ContinueFromMenu() { Click("Canvas/MainMenu/Buttons2/ButtonContinue"); }
+
+    static constexpr const char* kModalBox = "Canvas/Interface/ModalDialog";
+    static constexpr const char* kDifficultyDialog = "Canvas/Interface/DifSettingsPlace/DifficultyLevelDialog";
+
     bool IsOpen(const std::string& path) {
         eng::GameObject* o = Find(path);
         return o && o->activeInHierarchy();

@@ -1,0 +1,8 @@
+#include "items/BookOfRecipesDialog.h"
+
+#include "frame/ScreenManager.h"
+
+void BookOfRecipesDialog::ProcessBackButton() {
+    auto* sm = ScreenManager::Instance;
+    if (sm && dialogFrom) sm->OpenScreen(dialogFrom);
+}

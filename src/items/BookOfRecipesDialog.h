@@ -1,0 +1,9 @@
+#pragma once
+// The recipe book. Until the book is built it is a plain screen; back returns to the screen it
+// was opened from.
+#include "frame/DialogScreen.h"
+
+class BookOfRecipesDialog : public DialogScreen {
+public:
+    void ProcessBackButton() override;
+};

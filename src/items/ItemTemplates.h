@@ -1,0 +1,15 @@
+#pragma once
+// The object templates of the items.
+namespace eng {
+class GameObject;
+class Scene;
+class Templates;
+}  // namespace eng
+
+// A find: its picture, its drag handler and the Find itself, with no feature yet.
+inline constexpr const char* kFindTemplate = "Finds/Find";
+
+eng::GameObject* MakeFindTemplate(eng::Scene& scene, eng::GameObject* parent);
+
+// Registers the templates above; run once at start-up, before any find is made.
+void RegisterItemTemplates(eng::Templates& templates);

@@ -1,0 +1,9 @@
+#include "map/MapScreen.h"
+
+#include "frame/ScreenManager.h"
+#include "village/VillageScreen.h"
+
+void MapScreen::ProcessBackButton() {
+    auto* sm = ScreenManager::Instance;
+    if (sm && sm->villageScreen) sm->OpenScreen(sm->villageScreen);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A sector's surface-change countdown, in world turns.
+#include "map/SurfaceTypes.h"
+#include "save/lSector.h"
+
+class Sector;
+
+class SectorChangeSurfaceProcessor {
+public:
+    int stepsTillChange = 0;
+    bool isChanging = false;
+    SurfaceTypes newSurface = SurfaceTypes::Forest;
+    // Turns before a change to `SnowAfterCataclysm`, and before any other change.
+    const int stepsTillChangeMaxWinter = 5;
+    const int stepsTillChangeMaxSummer = 3;
+    Sector* sector = nullptr;
+
+    // No redraw: the caller redraws.
+    void StartChange(SurfaceTypes surface);
+    // The walker on the changing sector died: the change stops and the sector is redrawn.
+    void CancellChange();
+    // A saved surface of 0 (none) reads as `Forest`.
+    void Setup(const lSector& record);
+};

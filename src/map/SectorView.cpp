@@ -1,0 +1,13 @@
+#include "map/SectorView.h"
+
+#include "map/Sector.h"
+
+void SectorView::SetSector(Sector* s) {
+    sector = s;
+    UpdateView();
+}
+
+void SectorView::PlayCollect(std::function<void()> AfterCollect) {
+    // Nothing to animate yet.
+    if (AfterCollect) AfterCollect();
+}

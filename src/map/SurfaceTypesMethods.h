@@ -1,0 +1,10 @@
+#pragma once
+// Draws over the surface kinds.
+#include "map/SurfaceTypes.h"
+
+class SurfaceTypesMethods {
+public:
+    SurfaceTypesMethods() = delete;
+    // Uniform over `Desert` to `Field`.
+    static SurfaceTypes GetRandomType();
+};
