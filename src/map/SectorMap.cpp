@@ -1,0 +1,17 @@
+#include "map/SectorMap.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "map/Sector.h"
+
+SectorMap::SectorMap() = default;
+SectorMap::SectorMap(int size) : size_(size < 0 ? 0 : size), cells_(static_cast<size_t>(size_ * size_)) {}
+SectorMap::SectorMap(SectorMap&&) noexcept = default;
+SectorMap& SectorMap::operator=(SectorMap&&) noexcept = default;
+SectorMap::~SectorMap() = default;
+
+void SectorMap::Set(int x, int y, std::unique_ptr<Sector> sector) {
+    if (!InBounds(x, y)) throw std::out_of_range("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    cells_[static_cast<size_t>(x * size_ + y)] = std::move(sector);
+}
