@@ -7,6 +7,7 @@
 
 #include "campaign/LevelTargetActions.h"
 #include "frame/IManager.h"
+#include "map/FindTables.h"
 #include "save/lGameState.h"
 
 // One level of the campaign; `num` is its 0-based place.
@@ -15,6 +16,13 @@ public:
     int num = 0;
     bool isDialogShowed = false;
     lSavedLevel saved;
+    // The finds the level lets grow, per surface; empty until the level set-ups fill them.
+    FindTables resourcesProbs;
+    // The surface's table, or nullptr when the level lists none for it.
+    const FindTable* GetResourcesProbs(SurfaceTypes surface) const {
+        auto it = resourcesProbs.find(surface);
+        return it == resourcesProbs.end() ? nullptr : &it->second;
+    }
     // The level's repair step for a stuck story state; empty unless the level's set-up has one.
     void Fix() {}
 };

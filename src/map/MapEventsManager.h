@@ -9,6 +9,8 @@ public:
         isDialog = false;
         isloaded = true;
     }
+    // The marker's turn, in the world's turn: the map-event marker may be placed.
+    void ProcessTurn() {}
     // The two-card window is open.
     bool isDialog = false;
 };

@@ -1,19 +1,33 @@
 #pragma once
-// Holds the map, the walkers' front and the battle rule, and runs the map's turn.
+// Owns the map and its makers and the walkers' front, and runs the map's part of every turn.
+// Every member but the walkers' front is a component on the manager's own object.
 #include <memory>
 
 #include "frame/IManager.h"
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
 
+class SectorBaseDictionary;
+class SectorBuilder;
+class SectorStructureBuilder;
+
 class MapManager : public ManagerInstance<MapManager> {
 public:
+    // Runs at start-up and again at every new game and every load, so every game starts from a
+    // freshly generated map.
     void Initialize() override;
-    // A new game or a load: every enemy and den goes, and a fresh map is built.
+    // A new game or a load: every enemy and den goes.
     void StartNewGame();
-    // Every sector but the village, then the walkers (which end the enemies' turn).
+    // Every sector but the village, then the walkers (which start the enemies' turn).
     void ProcessTurn();
 
-    std::unique_ptr<SectorsStructure> sectorsStructure;
+    SectorStructureBuilder* sectorStructureBuilder = nullptr;
+    SectorBaseDictionary* sectorBaseDictionary = nullptr;
+    SectorBuilder* sectorBuilder = nullptr;
     std::unique_ptr<WalkersManager> walkersManager;
+    SectorsStructure* sectorsStructure = nullptr;
+
+private:
+    // The makers first: the structure's own set-up generates the map with them.
+    void InitializeLogic();
 };

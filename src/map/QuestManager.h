@@ -12,6 +12,13 @@ public:
     }
     std::shared_ptr<lQuests> GetSaveStructure() { return record_; }
     void Reset() { record_ = std::make_shared<lQuests>(); }
+    // The quest stands on that surface and has events left.
+    bool IsQuest(SurfaceTypes surface) const {
+        if (surface == SurfaceTypes::None || record_->sectorType != static_cast<int>(surface)) return false;
+        for (int event : record_->mapEvents)
+            if (event != static_cast<int>(MapEventTypes::None)) return true;
+        return false;
+    }
 
 private:
     std::shared_ptr<lQuests> record_ = std::make_shared<lQuests>();

@@ -1,27 +1,64 @@
 #include "map/SectorsStructure.h"
 
 #include <stdexcept>
+#include <string>
 
-#include "save/MapCell.h"
+#include "frame/Settings.h"
+#include "map/Sector.h"
+#include "map/SectorStructureBuilder.h"
 
-void SectorsStructure::StartNewGame() {
-    auto& sectors = record_->sectors;
-    sectors.clear();
-    for (int x = 0; x < kMapGridSize; ++x)
-        for (int y = 0; y < kMapGridSize; ++y) {
-            if (!IsMapCell(x, y)) continue;
-            bool village = x == Settings::radius && y == Settings::radius;
-            lSector s(village ? SurfaceTypes::Village : SurfaceTypes::Field,
-                      village ? SectorStates::IsKnown : SectorStates::IsFog, 0, 1, x, y, FindKinds::None);
-            s.radius = RingOfCell(x, y);
-            sectors.push_back(s);
-        }
+namespace {
+
+SectorStructureBuilder& Builder(const eng::Component& c) {
+    auto* b = c.gameObject()->GetComponent<SectorStructureBuilder>();
+    if (!b) throw std::logic_error("the map has no structure builder");
+    return *b;
 }
 
+}  // namespace
+
+void SectorsStructure::Initialize() {
+    radius = Settings::radius;
+    size = 2 * radius + 1;
+    sectors.clear();
+    map = Builder(*this).Generate(radius);
+    geometry.Setup(&map, size, radius);
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y)
+            if (Sector* s = map.Get(x, y)) sectors.push_back(s);
+}
+
+int SectorsStructure::GetSectorsCount(SurfaceTypes surface) const {
+    int count = 0;
+    for (const Sector* s : sectors)
+        if (s->surface.surfaceType == surface) ++count;
+    return count;
+}
+
+void SectorsStructure::StartNewGame() { Builder(*this).SetupStartFog(map, Settings::startFogRadius); }
+
 void SectorsStructure::SetupMap(const lMapStructure& saved) {
-    for (const lSector& s : saved.sectors) {
-        if (!IsMapCell(s.x, s.y)) throw std::runtime_error("a saved sector lies outside the map");
-        for (lSector& mine : record_->sectors)
-            if (mine.x == s.x && mine.y == s.y) mine = s;
+    for (const lSector& record : saved.sectors) {
+        Sector* s = GetSector(record.x, record.y);
+        if (!s)
+            throw std::runtime_error("a saved sector lies outside the map, at (" + std::to_string(record.x) + ", " +
+                                     std::to_string(record.y) + ")");
+        s->Setup(record);
     }
+}
+
+std::shared_ptr<lMapStructure> SectorsStructure::GetSaveStructure() {
+    auto& records = lMapStructure_->sectors;
+    records.resize(sectors.size());
+    for (size_t i = 0; i < sectors.size(); ++i) records[i] = sectors[i]->GetSaveStructure();
+    return lMapStructure_;
+}
+
+void SectorsStructure::SetupResources(const FindTables& resources) { Builder(*this).SetupResources(map, resources); }
+
+void SectorsStructure::GenerateResourcesResourcesIfEmpty(int prob) { Builder(*this).GenerateStartResources(map, prob); }
+
+void SectorsStructure::ProcessTurn() {
+    for (Sector* s : sectors)
+        if (s->surface.surfaceType != SurfaceTypes::Village) s->ProcessTurn();
 }

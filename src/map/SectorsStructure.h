@@ -1,21 +1,59 @@
 #pragma once
-// The map of sectors. Until the map is built it keeps one record per sector: a fresh map is the
-// village in the middle and fogged, empty sectors around it; a loaded map is what was read.
+// The world map: 127 sectors in a 13 x 13 array, the list of all sectors in scan order (x outer,
+// y inner), and the queries every other subsystem walks the map with. Rebuilt from a freshly
+// generated map at every new game and every load.
 #include <memory>
+#include <vector>
 
+#include "engine/object.h"
+#include "map/FindTables.h"
+#include "map/SectorMap.h"
+#include "map/SectorNeighborsFinder.h"
+#include "map/SectorsGeometry.h"
+#include "map/SurfaceTypes.h"
 #include "save/lGameState.h"
 
-class SectorsStructure {
+class Sector;
+
+class SectorsStructure : public eng::Component {
 public:
-    SectorsStructure() { StartNewGame(); }
-    // A fresh map's starting fog.
+    SectorMap map;
+    // Every sector, x 0 to 12 outer, y 0 to 12 inner: the order of every query over all sectors.
+    std::vector<Sector*> sectors;
+    int radius = 0;
+    int size = 0;
+    SectorsGeometry geometry;
+    SectorNeighborsFinder sectorNeighborsFinder;
+
+    // Generates a new map, known everywhere, without finds or find tables.
+    void Initialize();
+
+    // The live list, not a copy.
+    const std::vector<Sector*>& GetAllSectors() const { return sectors; }
+    // Nothing outside the array or the hexagon.
+    Sector* GetSector(int x, int y) const { return geometry.GetSector(x, y); }
+    Sector* GetCentralSector() const { return geometry.GetCentralSector(radius); }
+    std::vector<Sector*> GetNeighbours(const Sector& sector) const { return geometry.GetNeighbours(sector); }
+    Sector* GetNeighbour(const Sector& sector, int direction) const { return geometry.GetNeighbour(sector, direction); }
+    // Every sector within `radius` steps, in flood order, without `sector` itself.
+    std::vector<Sector*> GetNeighbours(const Sector& sector, int rings) const {
+        return sectorNeighborsFinder.GetNeighbors(geometry, sector, rings);
+    }
+    bool isAvailableCoords(int x, int y) const { return x >= 0 && y >= 0 && x < size && y < size; }
+    int GetSectorsCount(SurfaceTypes surface) const;
+
+    // The start fog: every sector but the village fogged.
     void StartNewGame();
-    // Each saved record goes to the sector at its own coordinates.
+    // Each saved record goes to the sector at its own x and y, whatever its place in the array.
+    // Throws for a record with no sector there.
     void SetupMap(const lMapStructure& saved);
-    std::shared_ptr<lMapStructure> GetSaveStructure() { return record_; }
-    // The map's part of a turn, every sector but the village.
-    void ProcessTurn() {}
+    // The record refilled in place: the sectors' records in scan order.
+    std::shared_ptr<lMapStructure> GetSaveStructure();
+    void SetupResources(const FindTables& resources);
+    void GenerateResourcesResourcesIfEmpty(int prob);
+    // Every sector but the village, in scan order.
+    void ProcessTurn();
 
 private:
-    std::shared_ptr<lMapStructure> record_ = std::make_shared<lMapStructure>();
+    std::shared_ptr<lMapStructure> lMapStructure_ = std::make_shared<lMapStructure>();
 };

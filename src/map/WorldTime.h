@@ -1,10 +1,23 @@
 #pragma once
-// The world clock: the weekday (1 to 7) and the days since the game began (from 1).
+// The world clock: the weekday (1 to 7) and the day of the game (from 1, never wrapping). One
+// day passes at each ended player's turn.
+#include "save/lGameState.h"
+
 struct WorldTime {
+    static constexpr int kDaysInWeek = 7;
+
     int dayOfWeek = 1;
     int daySinceBegin = 1;
-    void Reset() {
+
+    // Weekday 1, day 1.
+    void Initialize() {
         dayOfWeek = 1;
         daySinceBegin = 1;
+    }
+    // One day on; when the week wraps, the dead Vorlins come back to life.
+    void NextDay();
+    void Setup(const lGameState& saved) {
+        dayOfWeek = saved.dayOfWeek;
+        daySinceBegin = saved.daySinceBegin;
     }
 };

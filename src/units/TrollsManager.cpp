@@ -1,5 +1,7 @@
 #include "units/TrollsManager.h"
 
+#include "engine/log.h"
+
 namespace {
 lTroll BaseTroll(TrollTypes type) {
     lTroll t;
@@ -25,4 +27,9 @@ void TrollsManager::SetupBaseTrolls() {
 void TrollsManager::Setup(const lTrolls& trolls) {
     SetupBaseTrolls();
     *record_ = trolls;
+}
+
+void TrollsManager::ProcessResurrection() {
+    // No Vorlin dies yet; the log marks the week's wrap.
+    eng::Log::Debug("the weekly resurrection");
 }

@@ -16,7 +16,7 @@ public:
     // The Vorlins' own turn: steps refilled, effects counted down.
     void ProcessTurn() {}
     // The weekly resurrection of dead Vorlins.
-    void ProcessResurrection() {}
+    void ProcessResurrection();
     void UpdateView() {}
     // Every Vorlin is done for this turn.
     bool IsAllVorlinsStepped() const { return true; }

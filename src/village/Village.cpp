@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/log.h"
+#include "map/WorldManager.h"
+
 void Village::Initialize() {
     for (size_t i = 0; i < buildings_.size(); ++i) {
         buildings_[i] = Building{};
@@ -15,6 +18,12 @@ void Village::Initialize() {
     workshopInventory->Setup(std::vector<int>(lWorkshopInventory::kInventoryCells, none),
                              std::vector<int>(lWorkshopInventory::kCraftTableCells, none));
     gardens = std::make_shared<lGardens>();
+}
+
+void Village::ProcessTurn() {
+    // The market's goods and the farm's gardens are not built yet: the restock only shows in the
+    // log, and the farm has nothing to grow.
+    if (WorldManager::Instance && WorldManager::Instance->worldTime.dayOfWeek == 1) eng::Log::Debug("the market restocks");
 }
 
 void Village::SetupBuilding(BuildingTypes type, int level, bool isAttention) {

@@ -24,7 +24,8 @@ public:
         BuildingTypes::WALL, BuildingTypes::TREE, BuildingTypes::PRINCESS};
 
     void Initialize();
-    void ProcessTurn() {}
+    // The village's day: on the first weekday the market restocks, then the farm grows.
+    void ProcessTurn();
     void SetupBuilding(BuildingTypes type, int level, bool isAttention);
     Building& GetBuilding(BuildingTypes type) { return buildings_[static_cast<size_t>(type)]; }
     std::vector<lSavedBuilding> GetSaveBuildingsStructure() const;

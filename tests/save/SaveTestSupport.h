@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "save/MapCell.h"
+#include "map/MapGrid.h"
 #include "save/lGameState.h"
 
 namespace savetest {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 
@@ -80,6 +81,13 @@ protected:
 
     static constexpr const char* kModalBox = "Canvas/Interface/ModalDialog";
     static constexpr const char* kDifficultyDialog = "Canvas/Interface/DifSettingsPlace/DifficultyLevelDialog";
+
+    // How often the audio recorded a clip of that name.
+    int PlaysOf(const std::string& clip) {
+        int n = 0;
+        for (const auto& p : engine->audio().Played()) n += p.clip == clip;
+        return n;
+    }
 
     bool IsOpen(const std::string& path) {
         eng::GameObject* o = Find(path);
