@@ -31,7 +31,7 @@ GameObject* TitlesView::MakeTemplate(Scene& scene, GameObject* parent) {
         int size;
         bool heading;
     };
-    for (const Line& l : {Line{"Heading1", "LABEL_Titles_h1", 250, 50, 32, true}, Line{"Text1", "LABEL_Titles_d1", 140, 160, 18, false},
+    for (const Line& l : {Line{"Heading1", "LABEL_Titles_h1", 232, 50, 32, true}, Line{"Text1", "LABEL_Titles_d1", 134, 150, 18, false},
                           Line{"Heading2", "LABEL_Titles_h2", 35, 40, 24, true}, Line{"Text2", "LABEL_Titles_d2", -22, 70, 18, false},
                           Line{"Heading3", "LABEL_Titles_h3", -88, 40, 24, true}, Line{"Text3", "LABEL_Titles_d3", -142, 66, 18, false},
                           Line{"Heading4", "LABEL_Titles_h4", -222, 50, 30, true}}) {

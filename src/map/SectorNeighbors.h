@@ -31,6 +31,10 @@ public:
         return out;
     }
 
+    static constexpr std::array<SectorCoord, kDirections> GetNeigborsCoords(int x, int y, int radius) {
+        return GetNeigborsCoords(SectorCoord(x, y, radius));
+    }
+
     static constexpr SectorCoord GetNewCoord(SectorCoord coords, SectorDelta delta) {
         return SectorCoord(coords.x + delta.dx, coords.y + delta.dy, 0);
     }

@@ -1,7 +1,9 @@
 #include "map/SectorNeighborsFinder.h"
 
 #include <array>
+#include <cstdint>
 
+#include "map/MapGrid.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorsGeometry.h"
@@ -16,6 +18,22 @@ struct Flood {
     int next;
 };
 
+// Per-cell marks of one query: on the game's map a fixed block, on any other a heap one.
+template <class T>
+class CellMarks {
+public:
+    explicit CellMarks(int cells) {
+        if (cells > kMapCellCount) heap_.assign(static_cast<size_t>(cells), T{});
+        data_ = cells > kMapCellCount ? heap_.data() : local_.data();
+    }
+    T& operator[](size_t i) { return data_[i]; }
+
+private:
+    std::array<T, kMapCellCount> local_{};
+    std::vector<T> heap_;
+    T* data_;
+};
+
 }  // namespace
 
 std::vector<Sector*> SectorNeighborsFinder::GetNeighbors(const Sector& sector, int radius) const {
@@ -24,20 +42,25 @@ std::vector<Sector*> SectorNeighborsFinder::GetNeighbors(const Sector& sector, i
 
 std::vector<Sector*> SectorNeighborsFinder::GetNeighbors(const SectorsGeometry& geometry, const Sector& sector,
                                                          int radius) const {
+    std::vector<Sector*> out;
+    if (radius <= 1) {
+        // One flood step and no more: the neighbours in direction order.
+        std::array<Sector*, 6> neighbours{};
+        const int n = geometry.FillNeighbours(sector, neighbours);
+        out.assign(neighbours.begin(), neighbours.begin() + n);
+        return out;
+    }
     const int size = geometry.size;
     auto cell = [size](const Sector& s) { return static_cast<size_t>(s.position.x * size + s.position.y); };
-    std::vector<char> listed(static_cast<size_t>(size * size), 0);
+    CellMarks<uint8_t> listed(size * size);
     // The most steps of a flood from each sector that has ended.
-    std::vector<int> ended(static_cast<size_t>(size * size), 0);
-    std::vector<Sector*> out;
-    int sectorsLeft = 0;
-    for (int x = 0; x < size; ++x)
-        for (int y = 0; y < size; ++y)
-            if (geometry.GetSector(x, y)) ++sectorsLeft;
+    CellMarks<int> ended(size * size);
+    int sectorsLeft = geometry.sectorsCount - 1;
     listed[cell(sector)] = 1;
-    --sectorsLeft;
+    out.reserve(static_cast<size_t>(sectorsLeft > 0 ? sectorsLeft : 0));
 
     std::vector<Flood> stack;
+    stack.reserve(static_cast<size_t>(radius < 16 ? radius + 1 : 16));
     auto begin = [&](const Sector& from, int steps) {
         Flood f{&from, steps, {}, 0, 0};
         f.count = geometry.FillNeighbours(from, f.neighbours);

@@ -7,6 +7,9 @@ void SectorsGeometry::Setup(const SectorMap* map_, int size_, int radius_) {
     map = map_;
     size = size_;
     radius = radius_;
+    sectorsCount = 0;
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) sectorsCount += GetSector(x, y) != nullptr;
 }
 
 bool SectorsGeometry::IsCoordsInBounds(SectorCoord coord) const {

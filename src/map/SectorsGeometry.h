@@ -11,6 +11,8 @@ public:
     const SectorMap* map = nullptr;
     int size = 0;
     int radius = 0;
+    // How many cells of the array hold a sector.
+    int sectorsCount = 0;
 
     void Setup(const SectorMap* map_, int size_, int radius_);
     // Both coordinates within the array.

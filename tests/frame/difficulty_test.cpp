@@ -8,7 +8,9 @@
 #include "frame/DifficultManager.h"
 #include "frame/DifficultyLevelDialog.h"
 #include "frame/GameManager.h"
+#include "frame/MainMenuScreen.h"
 #include "frame/ScreenManager.h"
+#include "localisation/LSM.h"
 #include "save/SaveProcessor.h"
 #include "support/GameFixture.h"
 
@@ -189,7 +191,7 @@ TEST_F(Difficulty, TheSettingsDialogTogglesTheTurnCheckAndHidesTheStart) {
     EXPECT_EQ(Description(), LSM::S(LocalStrings::LABEL_DifChose_Norm_Descr));
 }
 
-TEST_F(Difficulty, TheHiddenControlsRepairAfterFivePressesAndWriteThePlainFile) {
+TEST_F(Difficulty, TheHiddenControlsRepairAfterFivePressesAndWriteTheGameAsPlainXml) {
     Click("Canvas/MainMenu/ButtonSettings");
     eng::Log::Clear();
     for (int left = 4; left >= 1; --left) {
@@ -206,9 +208,22 @@ TEST_F(Difficulty, TheHiddenControlsRepairAfterFivePressesAndWriteThePlainFile) 
     eng::Log::Clear();
     Click(DialogPath("Fix"));
     EXPECT_TRUE(eng::Log::Contains("Fix 4")) << "a new dialog starts from five";
+    Click(DialogPath("ButtonClose"));
+    engine->RunFor(1);
+
+    StartNewGameFromMenu();
+    auto* sm = ScreenManager::Instance;
+    sm->OpenScreen(sm->mainMenuScreen);
+    Click("Canvas/MainMenu/ButtonSettings");
+    eng::Log::Clear();
     Click(DialogPath("SaveSimple"));
-    EXPECT_TRUE(eng::Log::Contains("Save"));
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "save.xml")) << "written without a game too";
+    bool logged = false;
+    for (const auto& line : eng::Log::Lines()) logged |= line.text == "Save";
+    EXPECT_TRUE(logged);
+    std::ifstream plain(dataDir / "save.xml");
+    std::stringstream xml;
+    xml << plain.rdbuf();
+    EXPECT_NE(xml.str().find("<GameState"), std::string::npos) << "the game as plain XML";
 }
 
 }  // namespace

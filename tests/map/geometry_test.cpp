@@ -104,6 +104,9 @@ TEST_F(MapGeometry, CellsOutsideTheMapGiveNoSector) {
         EXPECT_EQ(structure().GetSector(x, y), nullptr) << x << "," << y;
         EXPECT_FALSE(structure().geometry.SectorExists({x, y})) << x << "," << y;
     }
+    // The generated map and the saved game's check agree on every cell.
+    for (int x = -1; x <= 13; ++x)
+        for (int y = -1; y <= 13; ++y) EXPECT_EQ(structure().GetSector(x, y) != nullptr, IsMapCell(x, y)) << x << "," << y;
     EXPECT_FALSE(structure().isAvailableCoords(-1, 0));
     EXPECT_FALSE(structure().isAvailableCoords(0, 13));
     EXPECT_TRUE(structure().isAvailableCoords(0, 0)) << "in the array, though no sector";
