@@ -1,6 +1,7 @@
 #pragma once
 // A map that keeps its rows in the order they were added, for the tables whose first-match and
 // list queries depend on that order. Rows are only ever added, and a row keeps its address.
+#include <cstddef>
 #include <deque>
 #include <tuple>
 #include <unordered_map>

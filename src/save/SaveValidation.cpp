@@ -103,7 +103,9 @@ void CheckSectors(const lMapStructure& map) {
         CheckEnum(subject, "sectorType", s.sectorType, SurfaceTypes::QuestHole);
         CheckEnum(subject, "sectorState", s.sectorState, SectorStates::IsFog);
         CheckFind(subject, "findKind", s.findKind);
-        CheckRange(subject, "radius", s.radius, 0, Settings::radius);
+        // The fog rule and the quests trust the saved ring, so it must be the cell's own.
+        if (s.radius != RingOfCell(s.x, s.y))
+            Fail(subject, "has radius " + std::to_string(s.radius) + " but lies in ring " + std::to_string(RingOfCell(s.x, s.y)));
         CheckEnum(subject, "newSectorType", s.newSectorType, SurfaceTypes::QuestHole);
     }
 }

@@ -73,6 +73,7 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
         {"sector 2 has findKind 80", [](lGameState& s) { s.mapStructure->sectors[2].findKind = 80; }},
         {"sector 2 has newSectorType -1", [](lGameState& s) { s.mapStructure->sectors[2].newSectorType = -1; }},
         {"sector 2 has radius 7", [](lGameState& s) { s.mapStructure->sectors[2].radius = 7; }},
+        {"sector 2 has radius 0 but lies in ring", [](lGameState& s) { s.mapStructure->sectors[2].radius = 0; }},
         {"level has numLevel 34", [](lGameState& s) { s.level->numLevel = 34; }},
         {"level has numLevel -1", [](lGameState& s) { s.level->numLevel = -1; }},
         {"dayOfWeek 8", [](lGameState& s) { s.dayOfWeek = 8; }},
