@@ -57,17 +57,14 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
         pictures_ = std::make_unique<Pictures>(renderer_, *text_, backend != Backend::Software);
         OnWindowResized();
     } catch (...) {
-        pictures_.reset();
-        text_.reset();
-        if (white_) SDL_DestroyTexture(white_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        if (window_) SDL_DestroyWindow(window_);
+        Release();
         throw;
     }
 }
 
-Graphics::~Graphics() {
+Graphics::~Graphics() { Release(); }
+
+void Graphics::Release() {
     // Textures belong to the renderer: they go first.
     pictures_.reset();
     text_.reset();
@@ -75,6 +72,10 @@ Graphics::~Graphics() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    white_ = nullptr;
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    window_ = nullptr;
 }
 
 Vec2 Graphics::PixelSize() const { return size_; }

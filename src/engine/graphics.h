@@ -63,6 +63,8 @@ public:
     Text& text() { return *text_; }
 
 private:
+    // Frees the renderer and window (and what belongs to them), in the order SDL needs.
+    void Release();
     void Render(Scene& scene);
 
     Backend backend_;

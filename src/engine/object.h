@@ -121,6 +121,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // The component of that type already on the object, else a new one.
+    template <class T>
+    T* GetOrAddComponent() {
+        if (T* c = GetComponent<T>()) return c;
+        return AddComponent<T>();
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

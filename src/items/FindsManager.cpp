@@ -5,24 +5,14 @@
 #include "items/FindsDictionary.h"
 #include "items/FindsFactory.h"
 
-namespace {
-
-template <class T>
-T* Own(eng::GameObject* object) {
-    T* c = object->GetComponent<T>();
-    return c ? c : object->AddComponent<T>();
-}
-
-}  // namespace
-
 void FindsManager::Initialize() {
     BecomeInstance();
     eng::GameObject* o = gameObject();
-    assets = Own<FindsAssets>(o);
-    dictionary = Own<FindsDictionary>(o);
+    assets = o->GetOrAddComponent<FindsAssets>();
+    dictionary = o->GetOrAddComponent<FindsDictionary>();
     dictionary->Initialize(*assets);
-    factory = Own<FindsFactory>(o);
-    recipes = Own<FindRecipes>(o);
+    factory = o->GetOrAddComponent<FindsFactory>();
+    recipes = o->GetOrAddComponent<FindRecipes>();
     recipes->Initialize(*dictionary);
     isloaded = true;
 }

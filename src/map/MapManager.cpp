@@ -5,16 +5,6 @@
 #include "map/SectorStructureBuilder.h"
 #include "map/SectorsStructure.h"
 
-namespace {
-
-template <class T>
-T* Own(eng::GameObject* object) {
-    T* c = object->GetComponent<T>();
-    return c ? c : object->AddComponent<T>();
-}
-
-}  // namespace
-
 void MapManager::Initialize() {
     BecomeInstance();
     InitializeLogic();
@@ -23,15 +13,15 @@ void MapManager::Initialize() {
 
 void MapManager::InitializeLogic() {
     eng::GameObject* o = gameObject();
-    sectorStructureBuilder = Own<SectorStructureBuilder>(o);
+    sectorStructureBuilder = o->GetOrAddComponent<SectorStructureBuilder>();
     sectorStructureBuilder->Initialize();
-    sectorBaseDictionary = Own<SectorBaseDictionary>(o);
+    sectorBaseDictionary = o->GetOrAddComponent<SectorBaseDictionary>();
     sectorBaseDictionary->Initialize();
-    sectorBuilder = Own<SectorBuilder>(o);
+    sectorBuilder = o->GetOrAddComponent<SectorBuilder>();
     sectorBuilder->Initialize();
     walkersManager = std::make_unique<WalkersManager>();
     walkersManager->Initialize();
-    sectorsStructure = Own<SectorsStructure>(o);
+    sectorsStructure = o->GetOrAddComponent<SectorsStructure>();
     sectorsStructure->Initialize();
 }
 

@@ -66,3 +66,8 @@ const sTrollSettings& TrollDictionary::GetTrollSettings(TrollTypes kind) const {
     if (!row) throw std::logic_error("no Vorlin kind " + std::to_string(static_cast<int>(kind)));
     return *row;
 }
+
+const TrollDictionary& TrollDictionary::Shared() {
+    static const TrollDictionary table;
+    return table;
+}

@@ -12,4 +12,7 @@ public:
 
     // Only the four Vorlin kinds have a row; asking for another is a programming error (throws).
     const sTrollSettings& GetTrollSettings(TrollTypes kind) const;
+
+    // The one table of the run, built at its first use.
+    static const TrollDictionary& Shared();
 };
