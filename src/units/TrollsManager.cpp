@@ -1,35 +1,127 @@
 #include "units/TrollsManager.h"
 
 #include "engine/log.h"
-
-namespace {
-lTroll BaseTroll(TrollTypes type) {
-    lTroll t;
-    t.trollType = static_cast<int>(type);
-    t.inventory.assign(lTroll::BagCellsOf(type), static_cast<int>(FindKinds::None));
-    return t;
-}
-}  // namespace
+#include "frame/DifficultManager.h"
+#include "units/TrollWalker.h"
+#include "units/TrollsFactory.h"
+#include "village/Village.h"
 
 void TrollsManager::Initialize() {
     BecomeInstance();
-    SetupBaseTrolls();
+    trollDictionary = &TrollDictionary::Shared();
+    Own();
+    finder->Initialize(TrollTypes::FINDER);
+    warrior->Initialize(TrollTypes::WARRIOR);
+    scout->Initialize(TrollTypes::SCOUT);
+    princess->Initialize(TrollTypes::PRINCESS);
     isloaded = true;
 }
 
+void TrollsManager::Own() {
+    if (finder) return;
+    finder = std::make_unique<Finder>();
+    warrior = std::make_unique<Warrior>();
+    scout = std::make_unique<Scout>();
+    princess = std::make_unique<Princess>();
+    // Carried finds wait under a hidden holder until a bag view takes them.
+    eng::GameObject* holders = gameObject()->CreateChild("Bags");
+    holders->SetActive(false);
+    finder->bagHolder = holders->CreateChild("Finder");
+    warrior->bagHolder = holders->CreateChild("Warrior");
+    scout->bagHolder = holders->CreateChild("Scout");
+    princess->bagHolder = holders->CreateChild("Princess");
+}
+
+ITroll* TrollsManager::GetTroll(TrollTypes kind) const {
+    switch (kind) {
+        case TrollTypes::FINDER: return finder.get();
+        case TrollTypes::WARRIOR: return warrior.get();
+        case TrollTypes::SCOUT: return scout.get();
+        case TrollTypes::PRINCESS: return princess.get();
+        default: return nullptr;
+    }
+}
+
 void TrollsManager::SetupBaseTrolls() {
-    record_->finder = BaseTroll(TrollTypes::FINDER);
-    record_->warrior = BaseTroll(TrollTypes::WARRIOR);
-    record_->scout = BaseTroll(TrollTypes::SCOUT);
-    record_->princess = BaseTroll(TrollTypes::PRINCESS);
+    for (ITroll* t : {static_cast<ITroll*>(finder.get()), static_cast<ITroll*>(warrior.get()),
+                      static_cast<ITroll*>(scout.get()), static_cast<ITroll*>(princess.get())}) {
+        const lTroll fresh = TrollsFactory::CreateNewTroll(t->trollType);
+        t->Setup(&fresh);
+    }
 }
 
 void TrollsManager::Setup(const lTrolls& trolls) {
     SetupBaseTrolls();
-    *record_ = trolls;
+    finder->Setup(&trolls.finder);
+    warrior->Setup(&trolls.warrior);
+    scout->Setup(&trolls.scout);
+    princess->Setup(&trolls.princess);
+}
+
+std::shared_ptr<lTrolls> TrollsManager::GetSaveStructure() {
+    record_->finder = finder->GetSaveStructure();
+    record_->warrior = warrior->GetSaveStructure();
+    record_->scout = scout->GetSaveStructure();
+    record_->princess = princess->GetSaveStructure();
+    return record_;
+}
+
+void TrollsManager::SetupPowerBase() {
+    finder->SetupPowerBase();
+    warrior->SetupPowerBase();
+    scout->SetupPowerBase();
+    princess->SetupPowerBase();
+}
+
+void TrollsManager::ProcessTurn() {
+    ITroll* order[] = {finder.get(), warrior.get(), scout.get(), princess.get()};
+    for (ITroll* t : order) {
+        const bool revives = t->inventory.HasFind(FindKinds::TreeSeed) || t->inventory.HasFind(FindKinds::RebirthRing);
+        if (t->parameters.IsDead() && revives) CheckRes(*t);
+    }
+    for (ITroll* t : order) t->ProcessTurn();
 }
 
 void TrollsManager::ProcessResurrection() {
-    // No Vorlin dies yet; the log marks the week's wrap.
     eng::Log::Debug("the weekly resurrection");
+    if (DifficultManager::Instance && DifficultManager::Instance->difLevel->isResurrectWithDelevelingOnly) return;
+    CheckRes(*warrior);
+    CheckRes(*finder);
+    CheckRes(*scout);
+    CheckRes(*princess);
+}
+
+void TrollsManager::CheckRes(ITroll& troll) {
+    if (!troll.parameters.isDead) return;
+    troll.walker->ActionAfterDie();
+    troll.Resurrect();
+    // The house takes its own level again: its Vorlin gets that level and 5 health.
+    if (Building* house = troll.GetBuilding()) troll.SetLevel(house->GetLevel());
+    troll.Cure(5);
+    troll.UpdateView();
+}
+
+void TrollsManager::UpdateLevelParameters() {
+    finder->UpdateLevelParameters();
+    warrior->UpdateLevelParameters();
+    scout->UpdateLevelParameters();
+    princess->UpdateLevelParameters();
+}
+
+void TrollsManager::UpdateView() {
+    finder->UpdateView();
+    warrior->UpdateView();
+    princess->UpdateView();
+    scout->UpdateView();
+}
+
+bool TrollsManager::IsStepped(const ITroll& t) {
+    const Building* house = t.GetBuilding();
+    const bool houseOn = house && house->saved.isAvailable;
+    const TrollParameters& p = t.parameters;
+    return !houseOn || p.power <= 0 || p.isWeb || p.health <= 0 || p.isFrozen;
+}
+
+bool TrollsManager::IsAllVorlinsStepped() const {
+    return IsStepped(*finder) && IsStepped(*warrior) && IsStepped(*scout) && IsStepped(*princess);
 }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/engine.h"
 
@@ -15,7 +18,7 @@ TEST(Platform, LanguageFromLocaleNames) {
 }
 
 TEST(Platform, OptionsOverrideAndFolderIsCreated) {
-    auto dir = std::filesystem::temp_directory_path() / "vorlins-platform-test" / "nested";
+    auto dir = std::filesystem::temp_directory_path() / ("vorlins-platform-test-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(dir.parent_path());
     PlatformOptions o;
     o.dataDir = dir.string();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ constexpr const char* kSvg =
 // A software renderer over a folder of two pictures of our own.
 struct FramePrefabLoaderFixture : ::testing::Test {
     std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("vorlins-frame-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                 ("vorlins-frame-assets-" + std::to_string(::getpid()));
     std::unique_ptr<Engine> engine;
 
     void SetUp() override {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include "engine/log.h"
@@ -14,7 +17,10 @@ struct ExportDir {
         std::filesystem::create_directories(path);
     }
     ~ExportDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "vorlins-lang-export-test";
+    // One folder per test process: the test runner runs tests side by side.
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("vorlins-lang-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                  "-" + std::to_string(::getpid()));
 };
 
 // The value of the word with that key, or nullptr.

@@ -1,0 +1,205 @@
+#include "units/TrollWalker.h"
+
+#include "campaign/LevelManager.h"
+#include "enemies/Enemy.h"
+#include "engine/engine.h"
+#include "frame/DifficultManager.h"
+#include "frame/SoundManager.h"
+#include "map/IWalkPlace.h"
+#include "map/MapManager.h"
+#include "map/Sector.h"
+#include "map/SectorView.h"
+#include "units/BattleManager.h"
+
+namespace {
+
+void Report(LevelTargetActions action) {
+    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+}
+
+Sector* CentralSector() {
+    if (!MapManager::Instance || !MapManager::Instance->sectorsStructure) return nullptr;
+    return MapManager::Instance->sectorsStructure->GetCentralSector();
+}
+
+BattleManager* Battle() { return MapManager::Instance ? MapManager::Instance->battleManager : nullptr; }
+
+bool IsSnow(SurfaceTypes s) { return s == SurfaceTypes::Snow || s == SurfaceTypes::SnowAfterCataclysm; }
+
+}  // namespace
+
+void TrollWalker::Initialize(ITroll& owner) {
+    walkerType = WalkerTypes::Troll;
+    troll = &owner;
+    isShown = false;
+    isSelected = false;
+}
+
+void TrollWalker::GoToSector(Sector* target) {
+    SetSector(target);
+    if (!figure) {
+        FinishGoToSector();
+        return;
+    }
+    // The figure may outlive neither the walker nor its sector: the arrival checks both.
+    eng::Handle<TrollWalker> self(this);
+    eng::Handle<Sector> where(target);
+    figure->WalkToStartPosition([self, where] {
+        TrollWalker* w = self.get();
+        if (w && where && w->GetSector() == where.get()) w->FinishGoToSector();
+    });
+}
+
+void TrollWalker::UpdateVisivilityAfterSetup() { isShown = !troll->parameters.IsDead(); }
+
+eng::Vec3 TrollWalker::GetTrollMapCoord() const {
+    Sector* s = GetSector();
+    SectorView* view = s ? s->view.get() : nullptr;
+    return view ? view->gameObject()->localPosition() : eng::Vec3{};
+}
+
+bool TrollWalker::IsAtVillage() const {
+    Sector* s = GetSector();
+    return s && s->surface.surfaceType == SurfaceTypes::Village;
+}
+
+void TrollWalker::MoveFind(eng::Vec3, eng::Vec3, std::function<void()> after) {
+    if (after) after();
+}
+
+void TrollWalker::MoveToVillage() {
+    if (Sector* village = CentralSector()) SetSector(village);
+}
+
+void TrollWalker::Die() {
+    MoveToVillage();
+    // Without a figure the death animation has nothing to play: it ends at once.
+    ActionAfterDie();
+}
+
+void TrollWalker::ActionAfterDie() {
+    MoveToVillage();
+    MoveToStartPosition();
+    isShown = false;
+}
+
+void TrollWalker::Resurrect() {
+    MoveToVillage();
+    MoveToStartPosition();
+    isShown = true;
+}
+
+void TrollWalker::FreeFromCocoon(std::function<void()> after) {
+    if (after) after();
+}
+
+void TrollWalker::FinishGoToSector() {
+    Sector* s = GetSector();
+    if (!s) return;
+    IWalkPlace& place = *s->walkPlace;
+    TrollParameters& p = troll->parameters;
+    if (place.isWeb && !troll->IsWebRunner()) {
+        Cocoon();
+    } else if (place.isPoison) {
+        StepToPoison();
+    } else if (p.health <= 0) {
+        p.Die();
+    } else if (IsSnow(s->surface.surfaceType) && !troll->inventory.HasFind(FindKinds::WinterSpiderCoat) && !p.isWeb) {
+        CheckFroze();
+    }
+}
+
+void TrollWalker::Cocoon() {
+    Report(LevelTargetActions::CaughtInWeb);
+    PlaySound(Sounds::Web);
+    troll->parameters.Web();
+    troll->UpdateView();
+    Sector* s = GetSector();
+    s->walkPlace->ClearWeb();
+    s->UpdateView();
+}
+
+void TrollWalker::StepToPoison() {
+    Report(LevelTargetActions::Poison);
+    PlaySound(Sounds::Web);
+    troll->parameters.Poison();
+    troll->UpdateView();
+    Sector* s = GetSector();
+    s->walkPlace->ClearPoison();
+    s->UpdateView();
+}
+
+void TrollWalker::CheckFroze() {
+    const int roll = eng::Engine::Current().gameRandom().Range(0, 100);
+    const int frozeProb = DifficultManager::Instance ? DifficultManager::Instance->difLevel->frozeProb : 0;
+    if (roll < frozeProb) Froze();
+}
+
+void TrollWalker::Froze() {
+    Report(LevelTargetActions::CaughtInWeb);
+    PlaySound(Sounds::Web);
+    troll->parameters.Froze();
+    troll->UpdateView();
+}
+
+void TrollWalker::PlayAttackEnemy(Sector* target) { FinishAttackEnemy(target); }
+
+void TrollWalker::PlayAttackEnemyBow(Sector* target) { FinishAttackEnemyBow(target); }
+
+void TrollWalker::FinishAttackEnemy(Sector* target) {
+    // The blow lands only on what still stands there when it ends.
+    IMapWalker* other = target ? target->walkPlace->walker.get() : nullptr;
+    if (other && other != this) {
+        if (BattleManager* battle = Battle()) battle->ProcessBattle(*this, *other, false);
+        other->CheckDead();
+    }
+    WalkBack();
+}
+
+void TrollWalker::FinishAttackEnemyBow(Sector* target) {
+    if (!target) {
+        WalkBack();
+        return;
+    }
+    if (target->storm.isStorm) {
+        PlaySound(Sounds::ActionClearFog);
+        if (SoundManager::Instance) SoundManager::Instance->Play(Sounds::BuildingUpgrade, 0.5f);
+        target->storm.Hurt();
+        target->UpdateView();
+        WalkBack();
+        return;
+    }
+    IMapWalker* other = target->walkPlace->walker.get();
+    if (other && other != this) {
+        if (BattleManager* battle = Battle()) battle->ProcessBattle(*this, *other, true);
+    }
+    WalkBack();
+    if (other && other != this) other->CheckDead();
+}
+
+void TrollWalker::WalkBack() {
+    if (!figure) {
+        FinishGoToSector();
+        return;
+    }
+    eng::Handle<TrollWalker> self(this);
+    figure->WalkToStartPosition([self] {
+        if (TrollWalker* w = self.get()) w->FinishGoToSector();
+    });
+}
+
+bool TrollWalker::IsOpponentForWalker(const IMapWalker& walker) const {
+    if (!walker.IsAlive() || !IsAlive()) return false;
+    if (walker.walkerType == WalkerTypes::Den) return true;
+    if (walker.walkerType != WalkerTypes::Enemy && walker.walkerType != WalkerTypes::Winterella) return false;
+    const auto* e = dynamic_cast<const EnemyWalker*>(&walker);
+    if (!e) return false;
+    const EnemyProperties& ep = e->enemy->properties;
+    return ep.isPredator && !ep.isSlave && !ep.isTrader;
+}
+
+bool TrollWalker::IsAlive() const { return !troll->parameters.isDead && troll->parameters.health > 0; }
+
+void TrollWalker::CheckDead() {
+    if (troll->parameters.health <= 0 && !troll->parameters.isDead) troll->parameters.Die();
+}
