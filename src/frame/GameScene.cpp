@@ -2,6 +2,7 @@
 
 #include "campaign/LevelManager.h"
 #include "engine/camera.h"
+#include "engine/engine.h"
 #include "engine/ui_builder.h"
 #include "frame/AchivManager.h"
 #include "frame/CanvasAutoScaleProcessor.h"
@@ -102,7 +103,7 @@ void SetFlags(DialogScreen* s, const HudFlags& f) {
 template <class S>
 S* AddScreen(GameObject* canvas, const char* name, const char* title) {
     GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
-    ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Background");
+    ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Menu/Background");
     if (title) ui::Text(o, "Title", {0, 280}, {900, 80}, title, 44, Color::Hex(0xfff3d6));
     o->SetActive(false);
     return o->AddComponent<S>();
@@ -122,8 +123,11 @@ D* AddBuildingDialog(GameObject* canvas, const char* name, CommonDialogBG* backd
 LoadingScreen* BuildLoadingScreen(GameObject* canvas, GameObject* managers) {
     GameObject* o = ui::Node(canvas, "LoadingScreen", {0, 0}, {1280, 720});
     auto* screen = o->AddComponent<LoadingScreen>();
-    screen->bg = ui::Picture(o, "Bg", {0, 0}, {1712, 963}, "UI/Background")->gameObject();
-    ui::Text(o, "Title", {0, 120}, {900, 100}, "Vorlins", 72, Color::Hex(0xfff3d6));
+    screen->bg = ui::Picture(o, "Bg", {0, 0}, {1712, 963}, "UI/Menu/Background")->gameObject();
+    // The texts are loaded by this very screen, so its title follows the device's language itself.
+    bool ru = eng::Engine::Current().platform().SystemLanguage() == "ru";
+    Label* title = ui::Text(o, "Title", {0, 160}, {900, 110}, ru ? "Ворлины" : "Vorlins", 84, Color::Hex(0xfff3d6));
+    title->SetBold(true);
     Label* label = ui::Text(o, "LoadingLabel", {0, -220}, {900, 50}, "", 26, Color::Hex(0xfff3d6));
     auto* messenger = label->gameObject()->AddComponent<LoadingMessenger>();
     messenger->text = label;
@@ -180,11 +184,17 @@ void BuildPreLoadScene(Scene& scene) {
     Canvas* canvas = ui::MakeCanvas(scene, "PreLoad");
     GameObject* o = canvas->gameObject();
     auto* screen = o->AddComponent<PreLoadScreen>();
-    ui::Picture(o, "Background", {0, 0}, {1280, 720}, "UI/Background");
-    ui::Text(o, "Title", {0, 200}, {900, 100}, "Vorlins", 72, Color::Hex(0xfff3d6));
-    ui::MakeButton(o, "ButtonHigh", {0, 40}, {320, 96}, "UI/Button", "High", 30, [screen] { screen->StartHigh(); });
-    ui::MakeButton(o, "ButtonMid", {0, -70}, {320, 96}, "UI/Button", "Medium", 30, [screen] { screen->StartMid(); });
-    ui::MakeButton(o, "ButtonLow", {0, -180}, {320, 96}, "UI/Button", "Low", 30, [screen] { screen->StartLow(); });
+    // The text tables are not loaded yet on this screen: it speaks the device's language itself.
+    bool ru = eng::Engine::Current().platform().SystemLanguage() == "ru";
+    ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Menu/Background");
+    Label* title = ui::Text(o, "Title", {0, 210}, {900, 110}, ru ? "Ворлины" : "Vorlins", 84, Color::Hex(0xfff3d6));
+    title->SetBold(true);
+    ui::Text(o, "Hint", {0, 130}, {900, 40}, ru ? "Выберите качество картинки" : "Choose the picture quality", 26,
+             Color::Hex(0xfff3d6));
+    const Vec2 size{360, 92};
+    ui::MakeButton(o, "ButtonHigh", {0, 30}, size, "UI/Buttons/Wood", ru ? "Лучшее" : "Best", 32, [screen] { screen->StartHigh(); });
+    ui::MakeButton(o, "ButtonMid", {0, -80}, size, "UI/Buttons/Wood", ru ? "Среднее" : "Balanced", 32, [screen] { screen->StartMid(); });
+    ui::MakeButton(o, "ButtonLow", {0, -190}, size, "UI/Buttons/Wood", ru ? "Быстрое" : "Fastest", 32, [screen] { screen->StartLow(); });
 }
 
 void BuildGameScene(Scene& scene) {

@@ -4,6 +4,8 @@
 #include "map/SectorBuilder.h"
 #include "map/SectorStructureBuilder.h"
 #include "map/SectorsStructure.h"
+#include "units/ActionDictionary.h"
+#include "units/BattleManager.h"
 
 void MapManager::Initialize() {
     BecomeInstance();
@@ -19,8 +21,12 @@ void MapManager::InitializeLogic() {
     sectorBaseDictionary->Initialize();
     sectorBuilder = o->GetOrAddComponent<SectorBuilder>();
     sectorBuilder->Initialize();
+    actionDictionary = Own<ActionDictionary>(o);
+    actionDictionary->Initialize();
     walkersManager = std::make_unique<WalkersManager>();
     walkersManager->Initialize();
+    battleManager = Own<BattleManager>(o);
+    battleManager->Initialize();
     sectorsStructure = o->GetOrAddComponent<SectorsStructure>();
     sectorsStructure->Initialize();
 }

@@ -7,6 +7,8 @@
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
 
+class ActionDictionary;
+class BattleManager;
 class SectorBaseDictionary;
 class SectorBuilder;
 class SectorStructureBuilder;
@@ -24,7 +26,9 @@ public:
     SectorStructureBuilder* sectorStructureBuilder = nullptr;
     SectorBaseDictionary* sectorBaseDictionary = nullptr;
     SectorBuilder* sectorBuilder = nullptr;
+    ActionDictionary* actionDictionary = nullptr;
     std::unique_ptr<WalkersManager> walkersManager;
+    BattleManager* battleManager = nullptr;
     SectorsStructure* sectorsStructure = nullptr;
 
 private:
