@@ -21,11 +21,11 @@ void MapManager::InitializeLogic() {
     sectorBaseDictionary->Initialize();
     sectorBuilder = o->GetOrAddComponent<SectorBuilder>();
     sectorBuilder->Initialize();
-    actionDictionary = Own<ActionDictionary>(o);
+    actionDictionary = o->GetOrAddComponent<ActionDictionary>();
     actionDictionary->Initialize();
     walkersManager = std::make_unique<WalkersManager>();
     walkersManager->Initialize();
-    battleManager = Own<BattleManager>(o);
+    battleManager = o->GetOrAddComponent<BattleManager>();
     battleManager->Initialize();
     sectorsStructure = o->GetOrAddComponent<SectorsStructure>();
     sectorsStructure->Initialize();

@@ -5,6 +5,7 @@
 #include "frame/SoundManager.h"
 #include "items/Find.h"
 #include "map/MapManager.h"
+#include "map/Sector.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"
 #include "units/ActionDictionary.h"
@@ -28,7 +29,16 @@ BuildingTypes HouseOf(TrollTypes kind) {
 }
 }  // namespace
 
-ITroll::ITroll(TrollTypes type) : trollType(type), walker(std::make_unique<TrollWalker>(*this)) {}
+ITroll::ITroll(TrollTypes type) : trollType(type), walker(std::make_unique<TrollWalker>(*this)) {
+    // As made, a Vorlin stands ready with its kind's level-0 stats and an empty bag.
+    inventory.troll = this;
+    inventory.finds.resize(static_cast<size_t>(GetInvSize()));
+    parameters.Initialize(this);
+    actions.Initialize(this);
+    SetLevel(0);
+    parameters.health = parameters.healthMax;
+    parameters.CalcMood();
+}
 
 ITroll::~ITroll() = default;
 

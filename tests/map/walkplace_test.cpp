@@ -14,8 +14,8 @@ using maptest::MapWorld;
 namespace {
 
 // A walker that can die.
-struct Den : IMapWalker {
-    Den() : IMapWalker(WalkerTypes::Den) {}
+struct DyingDen : IMapWalker {
+    DyingDen() : IMapWalker(WalkerTypes::Den) {}
     bool alive = true;
     bool IsAlive() const override { return alive; }
     bool IsOpponentForWalker(const IMapWalker& w) const override { return w.walkerType == WalkerTypes::Troll; }
@@ -187,7 +187,7 @@ TEST_F(MapFog, ThePendingCallbackRunsOnceAndALaterOneReplacesIt) {
 }
 
 TEST_F(MapFog, AnOrdinarySectorHoldsOneWalker) {
-    Den den;
+    DyingDen den;
     IWalkPlace& place = Place(3, 5);
     finderWalker.SetSector(&At(3, 5));
     EXPECT_TRUE(place.IsWalkerAtSector(finderWalker));
