@@ -92,7 +92,9 @@ void Scene::CollectActive(std::vector<Component*>& out) {
 }
 
 void Scene::RunUpdates(float dt) {
-    std::vector<Component*> pass;
+    // The list is kept between frames so a frame allocates nothing; destruction waits for the end
+    // of the frame, so the pointers stay good through the pass.
+    std::vector<Component*>& pass = pass_;
     CollectActive(pass);
     for (Component* c : pass) {
         // Something earlier in this frame may have switched it off.
@@ -102,7 +104,7 @@ void Scene::RunUpdates(float dt) {
 }
 
 void Scene::RunAnimate(float dt) {
-    std::vector<Component*> pass;
+    std::vector<Component*>& pass = pass_;
     CollectActive(pass);
     for (Component* c : pass) {
         if (!c->IsActiveAndEnabled() || c->destroyQueued_) continue;

@@ -7,7 +7,6 @@
 #include "units/TrollDictionary.h"
 #include "units/TrollsFactory.h"
 
-using unitstest::UnitsWorld;
 
 namespace {
 
@@ -33,9 +32,11 @@ const Row kRows[] = {
 
 using A = ActionTypes;
 
+class VorlinKindTable : public unitstest::UnitsWorld {};
+
 }  // namespace
 
-TEST_F(UnitsWorld, KindTableGivesEveryKindItsNumbersAtEveryLevel) {
+TEST_F(VorlinKindTable, KindTableGivesEveryKindItsNumbersAtEveryLevel) {
     const TrollDictionary& table = *trolls->trollDictionary;
     for (const Row& r : kRows) {
         const sTrollSettings& row = table.GetTrollSettings(r.kind);
@@ -62,7 +63,7 @@ TEST_F(UnitsWorld, KindTableGivesEveryKindItsNumbersAtEveryLevel) {
     EXPECT_EQ(trolls->GetTroll(TrollTypes::WIZARD), nullptr);
 }
 
-TEST_F(UnitsWorld, KindTableRowsKeepTheirOrderAndTheirActions) {
+TEST_F(VorlinKindTable, KindTableRowsKeepTheirOrderAndTheirActions) {
     const TrollDictionary& table = *trolls->trollDictionary;
     std::vector<TrollTypes> order;
     for (const auto& [kind, row] : table.dictionary) order.push_back(kind);
@@ -110,7 +111,7 @@ TEST_F(UnitsWorld, KindTableRowsKeepTheirOrderAndTheirActions) {
     }
 }
 
-TEST_F(UnitsWorld, TheTreeRaisesMaximumHealthWhenStatsAreNextRecomputed) {
+TEST_F(VorlinKindTable, TheTreeRaisesMaximumHealthWhenStatsAreNextRecomputed) {
     const sTrollSettings& finder = trolls->GetTrollSettings(TrollTypes::FINDER);
     EXPECT_EQ(finder.GetHealth(0), 1);
     SetTree(2);
