@@ -31,7 +31,8 @@ void Bury(std::unique_ptr<T> walker) {
 
 template <class T>
 bool Remove(std::vector<std::unique_ptr<T>>& list, T* walker) {
-    auto it = std::find_if(list.begin(), list.end(), [walker](const std::unique_ptr<T>& p) { return p.get() == walker; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [walker](const std::unique_ptr<T>& p) { return p.get() == walker; });
     if (it == list.end()) return false;
     std::unique_ptr<T> removed = std::move(*it);
     list.erase(it);
@@ -43,7 +44,9 @@ Sector* SectorAt(int x, int y) {
     Sector* s = MapManager::Instance && MapManager::Instance->sectorsStructure
                     ? MapManager::Instance->sectorsStructure->GetSector(x, y)
                     : nullptr;
-    if (!s) throw std::runtime_error("no sector at (" + std::to_string(x) + ", " + std::to_string(y) + ") for a saved walker");
+    if (!s)
+        throw std::runtime_error("no sector at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                 ") for a saved walker");
     return s;
 }
 

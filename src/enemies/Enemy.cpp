@@ -70,9 +70,12 @@ bool DenWalker::IsAlive() const { return den->properties.health > 0; }
 
 int DenWalker::GetAttack() const { return den->properties.attack + DifficultyAttackBonus(); }
 
-void DenWalker::Hurt(int hurt) { den->properties.health = den->properties.health - hurt < 0 ? 0 : den->properties.health - hurt; }
+void DenWalker::Hurt(int hurt) {
+    den->properties.health = den->properties.health - hurt < 0 ? 0 : den->properties.health - hurt;
+}
 
 void DenWalker::CheckDead() {
     if (den->properties.health > 0) return;
-    if (MapManager::Instance && MapManager::Instance->walkersManager) MapManager::Instance->walkersManager->DestroyDen(den);
+    if (MapManager::Instance && MapManager::Instance->walkersManager)
+        MapManager::Instance->walkersManager->DestroyDen(den);
 }

@@ -46,7 +46,8 @@ void BattleManager::ProcessRangeAttack(Enemy& ranger, IMapWalker& walker) {
 void BattleManager::ProcessEnemyInTrap(Enemy& enemy) {
     enemy.properties.SpendPower(kTrapSteps);
     if (enemy.walker.walkerType == WalkerTypes::Winterella) return;
-    const sFindWeapon* trap = FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFindWeapon(FindKinds::Trap) : nullptr;
+    const sFindWeapon* trap =
+        FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFindWeapon(FindKinds::Trap) : nullptr;
     const int amount = trap ? trap->explosion : 0;
     enemy.walker.Hurt(amount);
     enemy.walker.UpdateView();
@@ -56,9 +57,9 @@ void BattleManager::ProcessEnemyInTrap(Enemy& enemy) {
 void BattleManager::Hurt(IMapWalker& walker, int hurt, const IMapWalker& attacker) {
     if (walker.walkerType == WalkerTypes::Winterella && !CarriesQuartzAxe(attacker)) {
         if (ScreenManager::Instance && ScreenManager::Instance->interfaceBlock)
-            ScreenManager::Instance->interfaceBlock->OpenModalDialog(LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_h),
-                                                                     LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_d),
-                                                                     nullptr, false);
+            ScreenManager::Instance->interfaceBlock->OpenModalDialog(
+                LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_h),
+                LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_d), nullptr, false);
         return;
     }
     if (hurt <= 0) return;

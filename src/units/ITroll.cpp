@@ -66,8 +66,8 @@ void ITroll::SetupDefendBase() { parameters.SetDefendBase(GetSettings().GetDefen
 
 void ITroll::SetupPowerBase() {
     const int weather = WeatherManager::Instance ? WeatherManager::Instance->GetStepBuff() : 0;
-    parameters.SetupPowerBase(GetSettings().GetPower(parameters.level) + modsAndBonuses.stepBonus + GetStepClassBonus() +
-                              weather);
+    parameters.SetupPowerBase(GetSettings().GetPower(parameters.level) + modsAndBonuses.stepBonus +
+                              GetStepClassBonus() + weather);
 }
 
 bool ITroll::IsWebRunner() const { return inventory.HasFind(FindKinds::WinterSpiderCoat); }

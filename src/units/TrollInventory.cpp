@@ -69,7 +69,9 @@ void TrollInventory::DeleteFind(FindKinds kind) {
     }
 }
 
-Find* TrollInventory::GetFind(int index) const { return IsFind(index) ? finds[static_cast<size_t>(index)].get() : nullptr; }
+Find* TrollInventory::GetFind(int index) const {
+    return IsFind(index) ? finds[static_cast<size_t>(index)].get() : nullptr;
+}
 
 bool TrollInventory::IsFind(int index) const {
     return index >= 0 && index < Size() && finds[static_cast<size_t>(index)];
@@ -101,7 +103,8 @@ bool TrollInventory::IsAvWeapon(const Find& find) const {
 bool TrollInventory::IsAvInstrument(const Find& find) const {
     if (!find.instrument) return false;
     const ActionTypes action = find.instrument->structure->action;
-    return ActionDictionary::Row(action).minLevel <= troll->parameters.level && troll->GetSettings().ContainsAction(action);
+    return ActionDictionary::Row(action).minLevel <= troll->parameters.level &&
+           troll->GetSettings().ContainsAction(action);
 }
 
 void TrollInventory::CalcWeaponEffects() {
@@ -120,7 +123,8 @@ void TrollInventory::CalcWeaponEffects() {
 void TrollInventory::SetupInstrumentActions() {
     troll->actions.ClearInstrumentActions();
     for (const auto& h : finds)
-        if (const Find* f = h.get(); f && IsAvInstrument(*f)) troll->actions.AddInstrumentAction(f->instrument->structure->action);
+        if (const Find* f = h.get(); f && IsAvInstrument(*f))
+            troll->actions.AddInstrumentAction(f->instrument->structure->action);
 }
 
 void TrollInventory::SetupMods() {
@@ -131,15 +135,17 @@ void TrollInventory::SetupMods() {
 }
 
 void TrollInventory::ProcessTurn() {
-    for (int i = 0; i < Size(); ++i) {
-        const Find* f = finds[static_cast<size_t>(i)].get();
-        if (!f || !f->instrument) continue;
-        const float roll = eng::Engine::Current().gameRandom().Range(0.5f, 100.0f);
-        if (roll <= f->instrument->structure->probBroke) BrokeFind(i);
-    }
+    for (int i = 0; i < Size(); ++i) CheckBroke(i);
     CalcWeaponEffects();
     SetupInstrumentActions();
     SetupMods();
+}
+
+void TrollInventory::CheckBroke(int index) {
+    const Find* f = GetFind(index);
+    if (!f || !f->instrument) return;
+    const float roll = eng::Engine::Current().gameRandom().Range(0.5f, 100.0f);
+    if (roll <= f->instrument->structure->probBroke) BrokeFind(index);
 }
 
 void TrollInventory::BrokeFind(int index) {

@@ -36,6 +36,8 @@ public:
     bool IsAvInstrument(const Find& find) const;
     // Tools may break; then everything is recomputed.
     void ProcessTurn();
+    // A carried tool breaks with its chance in percent (a draw from 0.5 to 100).
+    void CheckBroke(int index);
     void BrokeFind(int index);
     // One entry per cell: the find kind's number, `None` for an empty cell.
     std::vector<int> GetSaveStructure() const;

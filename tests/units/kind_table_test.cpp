@@ -7,7 +7,6 @@
 #include "units/TrollDictionary.h"
 #include "units/TrollsFactory.h"
 
-
 namespace {
 
 struct Row {
@@ -18,15 +17,15 @@ struct Row {
 
 // Every kind at every level of its house.
 const Row kRows[] = {
-    {TrollTypes::FINDER, 0, 2, 1, 0, 0, 12},   {TrollTypes::FINDER, 1, 2, 2, 0, 0, 12},
-    {TrollTypes::FINDER, 2, 3, 3, 0, 0, 12},   {TrollTypes::FINDER, 3, 3, 3, 0, 1, 12},
-    {TrollTypes::FINDER, 4, 3, 4, 0, 1, 12},   {TrollTypes::SCOUT, 0, 2, 2, 0, 0, 6},
-    {TrollTypes::SCOUT, 1, 3, 2, 0, 0, 6},     {TrollTypes::SCOUT, 2, 3, 3, 1, 0, 6},
-    {TrollTypes::SCOUT, 3, 3, 4, 1, 1, 6},     {TrollTypes::SCOUT, 4, 3, 4, 1, 2, 6},
-    {TrollTypes::WARRIOR, 0, 2, 2, 1, 1, 6},   {TrollTypes::WARRIOR, 1, 2, 3, 2, 1, 6},
-    {TrollTypes::WARRIOR, 2, 3, 4, 3, 2, 6},   {TrollTypes::WARRIOR, 3, 3, 5, 4, 2, 6},
-    {TrollTypes::WARRIOR, 4, 3, 6, 5, 3, 6},   {TrollTypes::PRINCESS, 0, 2, 2, 0, 0, 6},
-    {TrollTypes::PRINCESS, 1, 2, 3, 0, 1, 6},  {TrollTypes::PRINCESS, 2, 3, 4, 1, 2, 6},
+    {TrollTypes::FINDER, 0, 2, 1, 0, 0, 12},  {TrollTypes::FINDER, 1, 2, 2, 0, 0, 12},
+    {TrollTypes::FINDER, 2, 3, 3, 0, 0, 12},  {TrollTypes::FINDER, 3, 3, 3, 0, 1, 12},
+    {TrollTypes::FINDER, 4, 3, 4, 0, 1, 12},  {TrollTypes::SCOUT, 0, 2, 2, 0, 0, 6},
+    {TrollTypes::SCOUT, 1, 3, 2, 0, 0, 6},    {TrollTypes::SCOUT, 2, 3, 3, 1, 0, 6},
+    {TrollTypes::SCOUT, 3, 3, 4, 1, 1, 6},    {TrollTypes::SCOUT, 4, 3, 4, 1, 2, 6},
+    {TrollTypes::WARRIOR, 0, 2, 2, 1, 1, 6},  {TrollTypes::WARRIOR, 1, 2, 3, 2, 1, 6},
+    {TrollTypes::WARRIOR, 2, 3, 4, 3, 2, 6},  {TrollTypes::WARRIOR, 3, 3, 5, 4, 2, 6},
+    {TrollTypes::WARRIOR, 4, 3, 6, 5, 3, 6},  {TrollTypes::PRINCESS, 0, 2, 2, 0, 0, 6},
+    {TrollTypes::PRINCESS, 1, 2, 3, 0, 1, 6}, {TrollTypes::PRINCESS, 2, 3, 4, 1, 2, 6},
     {TrollTypes::PRINCESS, 3, 3, 4, 2, 3, 6},
 };
 
@@ -67,7 +66,8 @@ TEST_F(VorlinKindTable, KindTableRowsKeepTheirOrderAndTheirActions) {
     const TrollDictionary& table = *trolls->trollDictionary;
     std::vector<TrollTypes> order;
     for (const auto& [kind, row] : table.dictionary) order.push_back(kind);
-    EXPECT_EQ(order, (std::vector<TrollTypes>{TrollTypes::FINDER, TrollTypes::SCOUT, TrollTypes::WARRIOR, TrollTypes::PRINCESS}));
+    EXPECT_EQ(order, (std::vector<TrollTypes>{TrollTypes::FINDER, TrollTypes::SCOUT, TrollTypes::WARRIOR,
+                                              TrollTypes::PRINCESS}));
 
     struct Case {
         TrollTypes kind;

@@ -91,8 +91,10 @@ TEST_F(VorlinSave, ABagOrAPlaceOffTheRecordsDamagesTheFile) {
     };
     const Case cases[] = {
         {"untouched", nullptr},
-        {"a bag index past the warrior's six cells", [](lTrolls& t) { t.warrior.inventory.push_back(static_cast<int>(FindKinds::Wood)); }},
-        {"the finder's thirteenth cell", [](lTrolls& t) { t.finder.inventory.push_back(static_cast<int>(FindKinds::None)); }},
+        {"a bag index past the warrior's six cells",
+         [](lTrolls& t) { t.warrior.inventory.push_back(static_cast<int>(FindKinds::Wood)); }},
+        {"the finder's thirteenth cell",
+         [](lTrolls& t) { t.finder.inventory.push_back(static_cast<int>(FindKinds::None)); }},
         {"the scout off the map", [](lTrolls& t) { t.scout.x = 13; }},
         {"the princess at a corner outside the hexagon", [](lTrolls& t) { t.princess.x = 0, t.princess.y = 0; }},
     };

@@ -2,6 +2,8 @@
 
 #include "UnitsWorld.h"
 #include "engine/log.h"
+#include "frame/GameManager.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -164,7 +166,8 @@ TEST_F(VorlinTurn, TheWeeklyResurrectionFollowsTheDifficulty) {
 }
 
 TEST_F(VorlinTurn, AVorlinIsSteppedWhenItsHouseIsOffOrItCannotAct) {
-    for (TrollTypes k : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS}) SetHouse(k, 0);
+    for (TrollTypes k : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
+        SetHouse(k, 0);
     SetHouse(TrollTypes::PRINCESS, 0, false);
     trolls->ProcessTurn();
     EXPECT_FALSE(trolls->IsAllVorlinsStepped());
@@ -187,4 +190,36 @@ TEST_F(VorlinTurn, ADeathOnAChangingSectorCancelsTheChange) {
     Kill(f);
     EXPECT_FALSE(s.changeSurfaceProcessor.isChanging);
     EXPECT_EQ(s.walkPlace->walker.get(), nullptr) << "the dead Vorlin went back to the village";
+}
+
+namespace {
+
+class VorlinTurnInGame : public test::GameFixture {
+protected:
+    void EndTurn() {
+        GameManager::Instance->FinishPlayerTurn();
+        WorldManager::Instance->NextDay();
+    }
+};
+
+}  // namespace
+
+TEST_F(VorlinTurnInGame, TheClocksTurnRefillsStepsAndTheWeekBringsTheDeadBack) {
+    Launch();
+    StartToMainMenu();
+    StartNewGameFromMenu();
+    ASSERT_TRUE(GameManager::Instance->isActiveGame);
+    TrollsManager& m = *TrollsManager::Instance;
+    for (ITroll* t : {static_cast<ITroll*>(m.finder.get()), static_cast<ITroll*>(m.scout.get())})
+        EXPECT_EQ(t->parameters.power, t->parameters.powerBase) << "the new game's first turn filled the steps";
+    m.scout->parameters.power = 0;
+    m.warrior->Hurt(m.warrior->parameters.health, true);
+    ASSERT_TRUE(m.warrior->parameters.isDead);
+    EndTurn();
+    EXPECT_EQ(GameManager::Instance->gameState, GameStates::PlayerTurn);
+    EXPECT_EQ(m.scout->parameters.power, m.scout->parameters.powerBase);
+    EXPECT_TRUE(m.warrior->parameters.isDead);
+    while (WorldManager::Instance->worldTime.dayOfWeek != 1) EndTurn();
+    EXPECT_FALSE(m.warrior->parameters.isDead) << "the week's wrap on the Easy preset";
+    EXPECT_EQ(m.warrior->parameters.power, m.warrior->parameters.powerBase) << "refilled by the end of that turn";
 }
