@@ -2,6 +2,9 @@
 
 #include "frame/Settings.h"
 
+#include <memory>
+#include <vector>
+
 void lGameState::SetupFromCurrentGameState() {
     if (fillFromManagers) fillFromManagers(*this);
     lastVersion = Settings::curEdition;
@@ -9,45 +12,73 @@ void lGameState::SetupFromCurrentGameState() {
 
 namespace {
 
-template <class R>
-std::shared_ptr<R> CopyOf(const std::shared_ptr<R>& record) {
-    return record ? std::make_shared<R>(*record) : nullptr;
-}
+// Both operations walk the fields as the record describes them, so a new field needs no edit here.
 
-template <class R>
-bool SameRecord(const std::shared_ptr<R>& a, const std::shared_ptr<R>& b) {
-    if (!a || !b) return !a && !b;
-    return *a == *b;
-}
+// Every record a field points to becomes a copy of its own.
+struct DeepCopier {
+    template <class T>
+    void Attr(const char*, T&) {}
+    template <class T>
+    void Elem(const char*, T&) {}
+    template <class R>
+    void Elem(const char*, std::shared_ptr<R>& record) {
+        if (record) record = std::make_shared<R>(*record);
+    }
+    template <class T>
+    void Array(const char*, const char*, T&) {}
+};
+
+// The address of each field, in the order the record describes them.
+struct FieldAddresses {
+    std::vector<const void*> at;
+    template <class T>
+    void Attr(const char*, const T& v) { at.push_back(&v); }
+    template <class T>
+    void Elem(const char*, const T& v) { at.push_back(&v); }
+    template <class T>
+    void Array(const char*, const char*, const T& v) { at.push_back(&v); }
+};
+
+// Compares each field with the same field of another record (walked in the same order, so the
+// types match); pointed-to records are compared, not the pointers.
+struct FieldsEqual {
+    const std::vector<const void*>& other;
+    size_t next = 0;
+    bool same = true;
+
+    template <class T>
+    static bool Same(const T& a, const T& b) { return a == b; }
+    template <class R>
+    static bool Same(const std::shared_ptr<R>& a, const std::shared_ptr<R>& b) {
+        if (!a || !b) return !a && !b;
+        return *a == *b;
+    }
+    template <class T>
+    void Compare(const T& v) {
+        same = same && Same(v, *static_cast<const T*>(other[next]));
+        ++next;
+    }
+    template <class T>
+    void Attr(const char*, const T& v) { Compare(v); }
+    template <class T>
+    void Elem(const char*, const T& v) { Compare(v); }
+    template <class T>
+    void Array(const char*, const char*, const T& v) { Compare(v); }
+};
 
 }  // namespace
 
 lGameState lGameState::DeepCopy() const {
     lGameState copy = *this;
-    copy.level = CopyOf(level);
-    copy.mapStructure = CopyOf(mapStructure);
-    copy.workshopInventory = CopyOf(workshopInventory);
-    copy.donate = CopyOf(donate);
-    copy.difSettings = CopyOf(difSettings);
-    copy.marketOffer = CopyOf(marketOffer);
-    copy.villageCells = CopyOf(villageCells);
-    copy.enemies = CopyOf(enemies);
-    copy.gardens = CopyOf(gardens);
-    copy.lInterface = CopyOf(lInterface);
-    copy.trolls = CopyOf(trolls);
-    copy.weather = CopyOf(weather);
-    copy.quests = CopyOf(quests);
+    DeepCopier copier;
+    Describe(copy, copier);
     return copy;
 }
 
 bool lGameState::operator==(const lGameState& o) const {
-    return isActiveGame == o.isActiveGame && isSound == o.isSound && dayOfWeek == o.dayOfWeek &&
-           lastVersion == o.lastVersion && daySinceBegin == o.daySinceBegin &&
-           SameRecord(level, o.level) && SameRecord(mapStructure, o.mapStructure) &&
-           SameRecord(workshopInventory, o.workshopInventory) && SameRecord(donate, o.donate) &&
-           SameRecord(difSettings, o.difSettings) && SameRecord(marketOffer, o.marketOffer) &&
-           SameRecord(villageCells, o.villageCells) && SameRecord(enemies, o.enemies) &&
-           SameRecord(gardens, o.gardens) && SameRecord(lInterface, o.lInterface) &&
-           SameRecord(trolls, o.trolls) && buildings == o.buildings &&
-           SameRecord(weather, o.weather) && SameRecord(quests, o.quests);
+    FieldAddresses theirs;
+    Describe(o, theirs);
+    FieldsEqual equal{theirs.at};
+    Describe(*this, equal);
+    return equal.same;
 }

@@ -44,21 +44,11 @@ class GameManagerFlow : public test::GameFixture {
 protected:
     std::filesystem::path Main() { return dataDir / "lbmeiwwc"; }
     std::filesystem::path Backup() { return dataDir / "lbmeiwwc1"; }
-    void NewGame() {
-        StartToMainMenu();
-        StartNewGameFromMenu();
-        ASSERT_TRUE(GameManager::Instance->isActiveGame);
-    }
-    // What the end-of-turn clock does with a tap.
-    void EndTurn() {
-        GameManager::Instance->FinishPlayerTurn();
-        WorldManager::Instance->NextDay();
-    }
 };
 
 TEST_F(GameManagerFlow, NewGameWritesOneLineOfBase64ThatTheStandardToolsDecipher) {
     Launch();
-    NewGame();
+    StartToNewGame();
     EXPECT_TRUE(IsOpen("Canvas/Village"));
     std::string text = ReadFile(Main());
     ASSERT_FALSE(text.empty());
@@ -87,7 +77,7 @@ TEST_F(GameManagerFlow, NewGameWritesOneLineOfBase64ThatTheStandardToolsDecipher
 
 TEST_F(GameManagerFlow, AnEmptyTurnWritesTheBackupWithTheOldDayThenTheMainFileWithTheNew) {
     Launch();
-    NewGame();
+    StartToNewGame();
     int before = WorldManager::Instance->worldTime.daySinceBegin;
     EndTurn();
     EXPECT_EQ(GameManager::Instance->gameState, GameStates::PlayerTurn) << "nothing for the enemies to do: back within the call";
@@ -99,7 +89,7 @@ TEST_F(GameManagerFlow, AnEmptyTurnWritesTheBackupWithTheOldDayThenTheMainFileWi
 
 TEST_F(GameManagerFlow, PauseSavesOnlyInThePlayersTurn) {
     Launch();
-    NewGame();
+    StartToNewGame();
     auto& gm = *GameManager::Instance;
     auto& platform = engine->platform();
     std::filesystem::remove(Main());
@@ -131,7 +121,7 @@ TEST_F(GameManagerFlow, PauseSavesOnlyInThePlayersTurn) {
 
 TEST_F(GameManagerFlow, ANewRunContinuesTheSavedGame) {
     Launch();
-    NewGame();
+    StartToNewGame();
     EndTurn();
     EndTurn();
     Launch();  // the program started again
@@ -144,7 +134,7 @@ TEST_F(GameManagerFlow, ANewRunContinuesTheSavedGame) {
 
 TEST_F(GameManagerFlow, ADamagedMainFileFallsBackToTheBackupAndIsLeftAsItWas) {
     Launch();
-    NewGame();
+    StartToNewGame();
     EndTurn();  // backup: day 1, main: day 2
     std::string damaged = ReadFile(Main()).substr(0, 40) + "\n";
     { std::ofstream(Main(), std::ios::trunc) << damaged; }

@@ -91,16 +91,6 @@ TEST(MapDay, TheWeekdayWrapsAfterSevenAndBringsTheDeadBackOnce) {
 
 class MapDayFlow : public test::GameFixture {
 protected:
-    void NewGame() {
-        StartToMainMenu();
-        StartNewGameFromMenu();
-        ASSERT_TRUE(GameManager::Instance->isActiveGame);
-    }
-    // What the end-of-turn clock does with a tap.
-    void EndTurn() {
-        GameManager::Instance->FinishPlayerTurn();
-        WorldManager::Instance->NextDay();
-    }
     lGameState MainFile() {
         std::ifstream in(dataDir / "lbmeiwwc", std::ios::binary);
         std::stringstream s;
@@ -111,7 +101,7 @@ protected:
 
 TEST_F(MapDayFlow, TheWorldsTurnRunsResurrectionMarketSectorsThenWalkers) {
     Launch();
-    NewGame();
+    StartToNewGame();
     // Every sector grows finds, so the sectors' turn shows by its draws.
     FindTable wood = {{static_cast<int>(FindKinds::Wood), 5}};
     FindTables tables;
@@ -155,7 +145,7 @@ TEST_F(MapDayFlow, TheWorldsTurnRunsResurrectionMarketSectorsThenWalkers) {
 
 TEST_F(MapDayFlow, ALoadedMapIsTheSavedOne) {
     Launch();
-    NewGame();
+    StartToNewGame();
     Sector* s = MapManager::Instance->sectorsStructure->GetSector(3, 5);
     s->walkPlace->ClearFog();
     s->walkPlace->Torch();

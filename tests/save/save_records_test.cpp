@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "save/SaveTestSupport.h"
 #include "save/lGameState.h"
+
+#include <functional>
 
 namespace {
 
@@ -79,6 +82,36 @@ TEST(SaveRecords, HudCellsBeyondTheHudKeepTheirValues) {
     cells.inventory = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     cells.Setup({42, 42, 42, 42, 42, 42, 42});
     EXPECT_EQ(cells.inventory, (std::vector<int>{42, 42, 42, 42, 42, 42, 42, 8, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// The fall-back tests tell which file was applied by comparing trees, so the comparison must see
+// every kind of field, and a copy must share no record with its original.
+TEST(SaveRecords, TreesCompareByContentAndCopiesShareNothing) {
+    const lGameState tree = savetest::MakeFullGameState();
+    const lGameState copy = tree.DeepCopy();
+    EXPECT_TRUE(copy == tree);
+    EXPECT_NE(copy.trolls.get(), tree.trolls.get());
+    EXPECT_NE(copy.mapStructure.get(), tree.mapStructure.get());
+
+    struct Change {
+        const char* what;
+        std::function<void(lGameState&)> apply;
+    };
+    for (const Change& c : {
+             Change{"an attribute", [](lGameState& s) { s.daySinceBegin += 1; }},
+             Change{"a pointed-to record", [](lGameState& s) { s.trolls->scout.health += 1; }},
+             Change{"an absent record", [](lGameState& s) { s.quests.reset(); }},
+             Change{"an array", [](lGameState& s) { s.buildings[3].level += 1; }},
+         }) {
+        lGameState changed = tree.DeepCopy();
+        c.apply(changed);
+        EXPECT_FALSE(changed == tree) << c.what;
+        EXPECT_TRUE(copy == tree) << "changing a copy left the original as it was: " << c.what;
+    }
 }
 
 }  // namespace

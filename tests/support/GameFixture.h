@@ -10,6 +10,8 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "frame/GameManager.h"
+#include "map/WorldManager.h"
 
 namespace test {
 
@@ -75,6 +77,19 @@ protected:
         ASSERT_TRUE(IsOpen(kDifficultyDialog)) << "no difficulty dialog";
         Click(std::string(kDifficultyDialog) + "/Panel/ButtonConfirm");
         engine->Step();
+    }
+
+    // From the first screen to a running new game.
+    void StartToNewGame() {
+        StartToMainMenu();
+        StartNewGameFromMenu();
+        ASSERT_TRUE(GameManager::Instance->isActiveGame);
+    }
+
+    // What the end-of-turn clock does with a tap.
+    void EndTurn() {
+        GameManager::Instance->FinishPlayerTurn();
+        WorldManager::Instance->NextDay();
     }
 
     void ContinueFromMenu() { Click("Canvas/MainMenu/Buttons2/ButtonContinue"); }

@@ -18,9 +18,7 @@ class VorlinSave : public test::GameFixture {
 protected:
     void NewGame() {
         Launch();
-        StartToMainMenu();
-        StartNewGameFromMenu();
-        ASSERT_TRUE(GameManager::Instance->isActiveGame);
+        StartToNewGame();
     }
     std::filesystem::path Main() const { return dataDir / "lbmeiwwc"; }
     lGameState ReadMain() {

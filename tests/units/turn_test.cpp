@@ -194,21 +194,13 @@ TEST_F(VorlinTurn, ADeathOnAChangingSectorCancelsTheChange) {
 
 namespace {
 
-class VorlinTurnInGame : public test::GameFixture {
-protected:
-    void EndTurn() {
-        GameManager::Instance->FinishPlayerTurn();
-        WorldManager::Instance->NextDay();
-    }
-};
+class VorlinTurnInGame : public test::GameFixture {};
 
 }  // namespace
 
 TEST_F(VorlinTurnInGame, TheClocksTurnRefillsStepsAndTheWeekBringsTheDeadBack) {
     Launch();
-    StartToMainMenu();
-    StartNewGameFromMenu();
-    ASSERT_TRUE(GameManager::Instance->isActiveGame);
+    StartToNewGame();
     TrollsManager& m = *TrollsManager::Instance;
     for (ITroll* t : {static_cast<ITroll*>(m.finder.get()), static_cast<ITroll*>(m.scout.get())})
         EXPECT_EQ(t->parameters.power, t->parameters.powerBase) << "the new game's first turn filled the steps";
