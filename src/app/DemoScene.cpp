@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/synth.h"
 #include "engine/ui_builder.h"
-#include "frame/SmoothlyShowControl.h"
+#include "frame/ui/SmoothlyShowControl.h"
 
 namespace vorlins {
 namespace {

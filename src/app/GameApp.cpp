@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 
-#include "frame/FrameTemplates.h"
-#include "frame/GameScene.h"
+#include "frame/ui/FrameTemplates.h"
+#include "frame/flow/GameScene.h"
 #include "items/ItemTemplates.h"
 
 namespace vorlins {

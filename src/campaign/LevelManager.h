@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "campaign/LevelTargetActions.h"
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "map/FindTables.h"
 #include "save/lGameState.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "frame/DifficultManager.h"
-#include "frame/GameManager.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/flow/GameManager.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"

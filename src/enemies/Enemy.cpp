@@ -1,7 +1,7 @@
 #include "enemies/Enemy.h"
 
 #include "enemies/Den.h"
-#include "frame/DifficultManager.h"
+#include "frame/services/DifficultManager.h"
 #include "map/MapManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "items/BookOfRecipesDialog.h"
 
-#include "frame/ScreenManager.h"
+#include "frame/ui/ScreenManager.h"
 
 void BookOfRecipesDialog::ProcessBackButton() {
     auto* sm = ScreenManager::Instance;

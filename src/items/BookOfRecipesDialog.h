@@ -1,7 +1,7 @@
 #pragma once
 // The recipe book. Until the book is built it is a plain screen; back returns to the screen it
 // was opened from.
-#include "frame/DialogScreen.h"
+#include "frame/ui/DialogScreen.h"
 
 class BookOfRecipesDialog : public DialogScreen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Registers every item cell and applies the drop rules of a dragged find.
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 
 class CellsManager : public ManagerInstance<CellsManager> {
 public:

@@ -3,7 +3,7 @@
 // recipes, all components of the manager's own object. Initialised once at start-up.
 #include <string>
 
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "items/FindKinds.h"
 
 class Find;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/handle.h"
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "localisation/ILangDoc.h"
 #include "localisation/LanguageProvider.h"
 #include "localisation/LangManagerViewLocalizator.h"

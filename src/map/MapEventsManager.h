@@ -1,6 +1,6 @@
 #pragma once
 // The map events and their marker.
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 
 class MapEventsManager : public ManagerInstance<MapEventsManager> {
 public:

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "map/SectorNeighbors.h"
 
 inline constexpr int kMapGridSize = 2 * Settings::radius + 1;

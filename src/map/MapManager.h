@@ -3,7 +3,7 @@
 // Every member but the walkers' front is a component on the manager's own object.
 #include <memory>
 
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
 

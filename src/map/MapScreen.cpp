@@ -1,6 +1,6 @@
 #include "map/MapScreen.h"
 
-#include "frame/ScreenManager.h"
+#include "frame/ui/ScreenManager.h"
 #include "village/VillageScreen.h"
 
 void MapScreen::ProcessBackButton() {

@@ -1,6 +1,6 @@
 #pragma once
 // The map screen. Until the map is built it is a plain screen; back returns to the village.
-#include "frame/DialogScreen.h"
+#include "frame/ui/DialogScreen.h"
 
 class MapScreen : public DialogScreen {
 public:

@@ -2,7 +2,7 @@
 // The sector quests. Until they are built the quest holder keeps its saved record.
 #include <memory>
 
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "save/lGameState.h"
 
 class MapQuests {

@@ -2,8 +2,8 @@
 
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
-#include "frame/DifficultManager.h"
-#include "frame/Settings.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
 #include "map/IWalkPlace.h"

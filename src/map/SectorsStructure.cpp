@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "map/Sector.h"
 #include "map/SectorStructureBuilder.h"
 

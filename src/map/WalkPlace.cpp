@@ -1,6 +1,6 @@
 #include "map/WalkPlace.h"
 
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "map/Sector.h"
 
 void WalkPlace::AddWalker(IMapWalker& w) {

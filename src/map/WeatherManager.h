@@ -2,7 +2,7 @@
 // The weather of the levels that have it. Until weather is built it keeps its saved record.
 #include <memory>
 
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "save/lGameState.h"
 
 class WeatherManager : public ManagerInstance<WeatherManager> {

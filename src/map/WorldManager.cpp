@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "frame/Interface.h"
-#include "frame/ScreenManager.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
 #include "map/MapEventsManager.h"
 #include "map/MapManager.h"
 

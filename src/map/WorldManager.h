@@ -1,6 +1,6 @@
 #pragma once
 // Holds the village and the world clock, advances the day and runs the world's part of the turn.
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "map/WorldTime.h"
 #include "save/lGameState.h"
 #include "village/Village.h"

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "save/SaveCipher.h"
 #include "save/SaveDamaged.h"
 #include "save/SaveFiles.h"

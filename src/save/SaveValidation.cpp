@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "enemies/EnemyKinds.h"
-#include "frame/DifKinds.h"
+#include "frame/base/DifKinds.h"
 #include "items/FindKinds.h"
 #include "map/MapEventTypes.h"
 #include "map/MapGrid.h"

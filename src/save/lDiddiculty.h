@@ -1,6 +1,6 @@
 #pragma once
 // The saved difficulty choice.
-#include "frame/DifKinds.h"
+#include "frame/base/DifKinds.h"
 
 struct lDiddiculty {
     bool isCheckVorlinsTurns = false;

@@ -1,6 +1,6 @@
 #include "save/lGameState.h"
 
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 
 #include <memory>
 #include <vector>

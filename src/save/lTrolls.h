@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "items/FindKinds.h"
 #include "units/TrollTypes.h"
 

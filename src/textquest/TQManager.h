@@ -1,6 +1,6 @@
 #pragma once
 // The text quest's manager. Until the text quest is built it only knows whether one runs.
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 
 class TQManager : public ManagerInstance<TQManager> {
 public:

@@ -1,7 +1,7 @@
 #include "textquest/TQScreen.h"
 
-#include "frame/MainMenuScreen.h"
-#include "frame/ScreenManager.h"
+#include "frame/ui/MainMenuScreen.h"
+#include "frame/ui/ScreenManager.h"
 
 void TQScreen::ProcessBackButton() {
     auto* sm = ScreenManager::Instance;

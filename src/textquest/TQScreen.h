@@ -1,7 +1,7 @@
 #pragma once
 // The text quest's screen. Until the text quest is built it is a plain screen; back opens the
 // main menu.
-#include "frame/DialogScreen.h"
+#include "frame/ui/DialogScreen.h"
 
 class TQScreen : public DialogScreen {
 public:

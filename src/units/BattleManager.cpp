@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "enemies/Enemy.h"
-#include "frame/Interface.h"
-#include "frame/ScreenManager.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
 #include "localisation/LSM.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/SoundManager.h"
+#include "frame/services/SoundManager.h"
 #include "items/Find.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/AchivManager.h"
-#include "frame/Settings.h"
-#include "frame/SoundManager.h"
+#include "frame/services/AchivManager.h"
+#include "frame/base/Settings.h"
+#include "frame/services/SoundManager.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
 #include "save/lTrolls.h"

@@ -1,7 +1,7 @@
 #include "units/TrollsManager.h"
 
 #include "engine/log.h"
-#include "frame/DifficultManager.h"
+#include "frame/services/DifficultManager.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsFactory.h"
 #include "village/Village.h"

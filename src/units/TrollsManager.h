@@ -3,7 +3,7 @@
 // resurrection, and their save record.
 #include <memory>
 
-#include "frame/IManager.h"
+#include "frame/base/IManager.h"
 #include "save/lGameState.h"
 #include "units/TrollDictionary.h"
 #include "units/TrollKinds.h"

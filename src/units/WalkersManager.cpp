@@ -1,7 +1,7 @@
 #include "units/WalkersManager.h"
 
 #include "campaign/LevelManager.h"
-#include "frame/AchivManager.h"
+#include "frame/services/AchivManager.h"
 
 namespace {
 void Report(LevelTargetActions action) {

@@ -1,6 +1,6 @@
 #include "village/BuildingScreenDialog.h"
 
-#include "frame/ScreenManager.h"
+#include "frame/ui/ScreenManager.h"
 #include "village/VillageScreen.h"
 
 void BuildingScreenDialog::Open(DialogScreen* from) {

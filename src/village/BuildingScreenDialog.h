@@ -2,8 +2,8 @@
 // The building dialogs. Until the buildings' rooms are built, each is a plain screen over the
 // dimming backdrop; back returns to the village.
 #include "engine/handle.h"
-#include "frame/CommonDialogBG.h"
-#include "frame/DialogScreen.h"
+#include "frame/ui/CommonDialogBG.h"
+#include "frame/ui/DialogScreen.h"
 
 class BuildingScreenDialog : public DialogScreen {
 public:

@@ -1,8 +1,8 @@
 #include "village/VillageScreen.h"
 
-#include "frame/DialogManager.h"
-#include "frame/MainMenuScreen.h"
-#include "frame/ScreenManager.h"
+#include "frame/services/DialogManager.h"
+#include "frame/ui/MainMenuScreen.h"
+#include "frame/ui/ScreenManager.h"
 
 void VillageScreen::Open(DialogScreen* from) {
     DialogScreen::Open(from);

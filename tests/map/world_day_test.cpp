@@ -5,7 +5,7 @@
 
 #include "MapWorld.h"
 #include "engine/log.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "map/WorldManager.h"
 #include "save/SaveProcessor.h"
 #include "save/SaveXml.h"

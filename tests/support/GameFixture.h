@@ -10,7 +10,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "map/WorldManager.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
-#include "frame/DifficultManager.h"
+#include "frame/services/DifficultManager.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"

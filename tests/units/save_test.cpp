@@ -6,7 +6,7 @@
 #include <string>
 
 #include "UnitsWorld.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "save/SaveProcessor.h"
 #include "save/SaveXml.h"
 #include "support/GameFixture.h"

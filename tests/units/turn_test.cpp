@@ -2,7 +2,7 @@
 
 #include "UnitsWorld.h"
 #include "engine/log.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "frame/Rotation.h"
-
-void Rotation::Update(float dt) {
-    eng::Vec3 angles = gameObject()->localEulerAngles();
-    angles.z += speed * dt;
-    gameObject()->SetLocalEulerAngles(angles);
-}

@@ -1,8 +1,0 @@
-#include "frame/StoreServices.h"
-
-#include "frame/GameManager.h"
-
-void IStoreServices::UploadAchive(const std::string&, std::function<void()> OnLoad) {
-    if (OnLoad) OnLoad();
-    if (GameManager::Instance) GameManager::Instance->Save();
-}

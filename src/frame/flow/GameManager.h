@@ -1,0 +1,43 @@
+#pragma once
+// Knows whether a game runs and whose turn it is, hands the turn between the player and the
+// enemies, and is the single entry point of every save.
+#include <functional>
+#include <memory>
+
+#include "frame/base/GameStates.h"
+#include "frame/base/IManager.h"
+#include "save/SaveProcessor.h"
+
+class GameManager : public ManagerInstance<GameManager> {
+public:
+    void Initialize() override;
+    void OnDestroy() override;
+
+    std::unique_ptr<SaveProcessor> saveProcessor;
+    bool isActiveGame = false;
+    GameStates gameState = GameStates::PlayerTurn;
+    bool isEnemyTurned = false;
+
+    void StartNewGame();
+    bool IsPlayerTurn() const { return gameState == GameStates::PlayerTurn; }
+    void FinishPlayerTurn();
+    void FinishEnemyTurn();
+    void FinishGame() { isActiveGame = false; }
+
+    void Save();
+    void SaveBackup();
+    void SaveWithoutEncr();
+    void Load(const std::function<void()>& callback);
+    // A tree read from a file, or nullptr when there is no usable saved game.
+    void LoadFromSavedData(const lGameState* data);
+
+    // The application was paused (true) or resumed (false).
+    void OnApplicationPause(bool paused);
+
+private:
+    void InitializeManagers();
+    void ResetPerGameManagers();
+    void LoadSaved(const lGameState& data);
+    void LoadAsDefault();
+    void CheckFinishAIStep();
+};

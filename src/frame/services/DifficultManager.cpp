@@ -1,0 +1,70 @@
+#include "frame/services/DifficultManager.h"
+
+#include "frame/ui/DifficultyLevelDialog.h"
+#include "frame/ui/Interface.h"
+#include "frame/base/PrefabLoader.h"
+#include "frame/ui/ScreenManager.h"
+#include "map/MapManager.h"
+
+void DifficultManager::Initialize() {
+    BecomeInstance();
+    isloaded = true;
+    Select(DifKinds::Easy);
+    options.isCheckVorlinsTurns = true;
+}
+
+void DifficultManager::Select(DifKinds kind) {
+    switch (kind) {
+        case DifKinds::Easy: difLevel = &lEasy; break;
+        case DifKinds::Norm: difLevel = &lNorm; break;
+        case DifKinds::Hard: difLevel = &lHard; break;
+    }
+    current = difLevel->difLevel;
+    // The views show values that depend on the preset.
+    if (auto* map = MapManager::Instance; map && map->walkersManager)
+        if (auto* enemies = map->walkersManager->GetEnemyManager()) enemies->UpdateAllViews();
+}
+
+void DifficultManager::SelectDif(int kind) {
+    if (kind == static_cast<int>(DifKinds::Easy))
+        Select(DifKinds::Easy);
+    else if (kind == static_cast<int>(DifKinds::Hard))
+        Select(DifKinds::Hard);
+    else
+        Select(DifKinds::Norm);
+}
+
+std::shared_ptr<lDiddiculty> DifficultManager::GetSaveStructure() {
+    lDiddiculty_->Setup(options.isCheckVorlinsTurns, difLevel->difLevel);
+    return lDiddiculty_;
+}
+
+void DifficultManager::Setup(const std::shared_ptr<lDiddiculty>& saved) {
+    if (!saved) return;
+    SelectDif(saved->difLevel);
+    options.isCheckVorlinsTurns = saved->isCheckVorlinsTurns;
+}
+
+DifficultyLevelDialog* DifficultManager::GetDialog(eng::GameObject* parent) {
+    if (dialog) return dialog.get();
+    eng::GameObject* o = PrefabLoader::GetPrefab(dialogPath);
+    if (!o) return nullptr;
+    auto* d = o->GetComponent<DifficultyLevelDialog>();
+    if (!d) {
+        eng::Destroy(o);
+        return nullptr;
+    }
+    d->Initialize();
+    if (parent) o->SetParent(parent, false);
+    o->SetLocalPosition({0, 0, 0});
+    o->SetLocalScale({1, 1, 1});
+    dialog = d;
+    return d;
+}
+
+void DifficultManager::CloseDialog() {
+    if (dialog) eng::Destroy(dialog->gameObject());
+    dialog.reset();
+    PrefabLoader::ClearMemory();
+    if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->UpdateVisibility();
+}

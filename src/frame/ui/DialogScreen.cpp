@@ -1,0 +1,44 @@
+#include "frame/ui/DialogScreen.h"
+
+#include "campaign/LevelManager.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "frame/ui/ScreenManager.h"
+
+void DialogScreen::Open(DialogScreen* from) {
+    gameObject()->SetActive(true);
+    dialogFrom = from;
+    UpdateView();
+}
+
+void DialogScreen::Close() { gameObject()->SetActive(false); }
+
+void DialogScreen::FixCameraSize() {
+    if (camera) cameraSize = camera->size;
+}
+
+void DialogScreen::RestoreCameraSize() {
+    if (!camera) return;
+    camera->size = cameraSize;
+    camera->gameObject()->scene().MarkDirty();
+}
+
+void DialogScreen::FixCameraPosition() {
+    if (camera) cameraPosition = camera->gameObject()->localPosition();
+}
+
+void DialogScreen::RestoreCameraPosition() {
+    if (camera) camera->gameObject()->SetLocalPosition(cameraPosition);
+}
+
+void DialogScreen::CheckAutoDialogue() {
+    auto* levels = LevelManager::Instance;
+    auto* screens = ScreenManager::Instance;
+    if (levels && levels->IsNeedToAutoOpenDialog() && screens && screens->interfaceBlock)
+        screens->interfaceBlock->ShowCurrentDialog();
+}
+
+void DialogScreen::Update(float) {
+    // Only the open screen is active, so only it answers the key.
+    if (eng::Engine::Current().input().BackPressed()) ProcessBackButton();
+}

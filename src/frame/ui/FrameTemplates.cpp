@@ -1,0 +1,16 @@
+#include "frame/ui/FrameTemplates.h"
+
+#include "engine/templates.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/ui/DifficultyLevelDialog.h"
+#include "frame/ui/InterfaceTitles.h"
+#include "map/SectorActionsPrefab.h"
+#include "map/SelectionView.h"
+
+void RegisterFrameTemplates(eng::Templates& templates) {
+    templates.Register(kSelectionViewTemplate, &SelectionView::MakeTemplate);
+    templates.Register(kSectorActionsTemplate, &SectorActionsPrefab::MakeTemplate);
+    templates.Register(kDifficultyDialogTemplate, &DifficultyLevelDialog::MakeTemplate);
+    templates.Register(kTitlesFlashTemplate, &TitlesFlash::MakeTemplate);
+    templates.Register(kTitlesTemplate, &TitlesView::MakeTemplate);
+}

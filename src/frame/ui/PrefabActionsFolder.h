@@ -1,0 +1,11 @@
+#pragma once
+// The pool of sector action panels.
+#include "frame/ui/ViewPool.h"
+#include "map/SectorActionsPrefab.h"
+
+class PrefabActionsFolder : public ViewPool<SectorActionsPrefab> {
+public:
+    std::string& actionPrefab = prefabPath;
+    Views& busyActions = busyViews;
+    Views& freeActions = freeViews;
+};
