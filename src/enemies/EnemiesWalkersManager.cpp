@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "frame/services/DifficultManager.h"
-#include "frame/flow/GameManager.h"
+#include "frame/base/ITurnFlow.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
@@ -69,7 +69,7 @@ void EnemiesWalkersManager::StartNewGame() {
 }
 
 void EnemiesWalkersManager::FinishTurn() {
-    if (GameManager::Instance) GameManager::Instance->FinishEnemyTurn();
+    TurnFlow::FinishEnemyTurn();
 }
 
 Enemy* EnemiesWalkersManager::CreateEnemy(Sector* sector, EnemyKinds kind) {

@@ -32,6 +32,10 @@ public:
     }
     template <class U>
     Handle(const Handle<U>& o) : anchor_(o.anchor_), ptr_(o.ptr_) {}
+    // A handle to an interface that `owner` implements: it reads as empty once `owner` is gone.
+    Handle(T* p, const Tracked& owner) : ptr_(p) {
+        if (p) anchor_ = owner.anchor();
+    }
 
     T* get() const {
         auto a = anchor_.lock();

@@ -5,7 +5,7 @@
 #include "enemies/Enemy.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
-#include "map/SectorView.h"
+#include "map/ISectorView.h"
 #include "units/TrollWalker.h"
 
 bool IWalkPlace::HasOpponentForWalker(const IMapWalker& other) const {
@@ -75,12 +75,12 @@ void IWalkPlace::TorchCrystal() {
 
 void IWalkPlace::SetupTrap() {
     isTrap = true;
-    if (SectorView* view = sector->view.get()) view->SetupTrap();
+    if (ISectorView* view = sector->view.get()) view->SetupTrap();
 }
 
 void IWalkPlace::CatchInTrap() {
     isTrap = false;
-    if (SectorView* view = sector->view.get()) view->CatchInTrap();
+    if (ISectorView* view = sector->view.get()) view->CatchInTrap();
 }
 
 Enemy* IWalkPlace::GetEnemy() const {

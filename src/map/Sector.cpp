@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "map/IWalkPlace.h"
-#include "map/SectorView.h"
 #include "map/VillageWalkPlace.h"
 #include "map/WalkPlace.h"
 
@@ -56,17 +55,17 @@ void Sector::ProcessTurn() {
 }
 
 void Sector::UpdateView() {
-    if (SectorView* v = view.get()) v->UpdateView();
+    if (ISectorView* v = view.get()) v->UpdateView();
 }
 
-void Sector::SetView(SectorView* sectorView) {
+void Sector::SetView(eng::Handle<ISectorView> sectorView) {
     view = sectorView;
-    if (sectorView) sectorView->SetSector(this);
+    if (ISectorView* v = view.get()) v->SetSector(this);
 }
 
 void Sector::CollectResource(std::function<void()> AfterCollect) {
     resource.Collect();
-    if (SectorView* v = view.get())
+    if (ISectorView* v = view.get())
         v->PlayCollect(std::move(AfterCollect));
     else if (AfterCollect)
         AfterCollect();

@@ -8,6 +8,7 @@
 
 #include "engine/handle.h"
 #include "map/SectorChangeSurfaceProcessor.h"
+#include "map/ISectorView.h"
 #include "map/SectorCoord.h"
 #include "map/SectorQuest.h"
 #include "map/SectorResource.h"
@@ -17,7 +18,6 @@
 #include "save/lSector.h"
 
 class IWalkPlace;
-class SectorView;
 
 class Sector : public eng::Tracked {
 public:
@@ -31,7 +31,7 @@ public:
     std::unique_ptr<IWalkPlace> walkPlace;
     SectorCoord position;
     // Empty until the map screen builds its views.
-    eng::Handle<SectorView> view;
+    eng::Handle<ISectorView> view;
     SectorQuest quest;
     SectorStorm storm;
     SectorChangeSurfaceProcessor changeSurfaceProcessor;
@@ -47,7 +47,7 @@ public:
     // The walk place's turn, then the find generator's, then a redraw.
     void ProcessTurn();
     void UpdateView();
-    void SetView(SectorView* sectorView);
+    void SetView(eng::Handle<ISectorView> sectorView);
     // The find goes at once; `AfterCollect` runs when the view's pick-up has played.
     void CollectResource(std::function<void()> AfterCollect);
 

@@ -11,3 +11,7 @@ void SectorView::PlayCollect(std::function<void()> AfterCollect) {
     // Nothing to animate yet.
     if (AfterCollect) AfterCollect();
 }
+
+void SectorView::AttachTo(Sector* s) {
+    if (s) s->SetView(eng::Handle<ISectorView>(this, *this));
+}

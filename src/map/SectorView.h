@@ -5,18 +5,20 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "map/ISectorView.h"
 
 class Sector;
 
-class SectorView : public eng::Component {
+class SectorView : public eng::Component, public ISectorView {
 public:
-    // Binds the view to its sector and draws it.
-    void SetSector(Sector* s);
-    void UpdateView() {}
-    void SetupTrap() {}
-    void CatchInTrap() {}
-    // The pick-up of the sector's find; `AfterCollect` runs when it has played.
-    void PlayCollect(std::function<void()> AfterCollect);
+    void SetSector(Sector* s) override;
+    void UpdateView() override {}
+    void SetupTrap() override {}
+    void CatchInTrap() override {}
+    void PlayCollect(std::function<void()> AfterCollect) override;
+    eng::Vec3 MapPosition() const override { return gameObject()->localPosition(); }
+    // Attaches this view to `s` (or detaches it, with null).
+    void AttachTo(Sector* s);
 
     eng::Handle<Sector> sector;
 };

@@ -2,18 +2,9 @@
 
 #include <stdexcept>
 
-#include "frame/ui/Interface.h"
-#include "frame/ui/ScreenManager.h"
+#include "frame/base/IHud.h"
 #include "map/MapEventsManager.h"
 #include "map/MapManager.h"
-
-namespace {
-
-void UpdateHud() {
-    if (ScreenManager::Instance && ScreenManager::Instance->interfaceBlock) ScreenManager::Instance->interfaceBlock->UpdateView();
-}
-
-}  // namespace
 
 void WorldManager::Initialize() {
     BecomeInstance();
@@ -30,7 +21,7 @@ void WorldManager::Setup(const lGameState& data) {
     village.SetupWorkshopInventory(data.workshopInventory);
     village.SetupGardens(data.gardens);
     worldTime.Setup(data);
-    UpdateHud();
+    HudLink::UpdateView();
 }
 
 void WorldManager::NextDay() {
@@ -42,5 +33,5 @@ void WorldManager::ProcessTurn() {
     village.ProcessTurn();
     if (MapEventsManager::Instance) MapEventsManager::Instance->ProcessTurn();
     if (MapManager::Instance) MapManager::Instance->ProcessTurn();
-    UpdateHud();
+    HudLink::UpdateView();
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "enemies/Enemy.h"
-#include "frame/ui/Interface.h"
-#include "frame/ui/ScreenManager.h"
+#include "frame/base/IHud.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
 #include "localisation/LSM.h"
@@ -56,10 +55,8 @@ void BattleManager::ProcessEnemyInTrap(Enemy& enemy) {
 
 void BattleManager::Hurt(IMapWalker& walker, int hurt, const IMapWalker& attacker) {
     if (walker.walkerType == WalkerTypes::Winterella && !CarriesQuartzAxe(attacker)) {
-        if (ScreenManager::Instance && ScreenManager::Instance->interfaceBlock)
-            ScreenManager::Instance->interfaceBlock->OpenModalDialog(
-                LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_h),
-                LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_d), nullptr, false);
+        HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_h),
+                             LSM::S(LocalStrings::MESSAGE_WinterellaAttackFail_d), nullptr, false);
         return;
     }
     if (hurt <= 0) return;

@@ -38,7 +38,7 @@ public:
     // The unit panel's attention mark of this kind, kept here until the panel exists.
     bool isAttention = false;
     // Where carried find objects are parked while no bag view holds them; may be empty.
-    eng::GameObject* bagHolder = nullptr;
+    eng::Handle<eng::GameObject> bagHolder;
     lTroll record;
 
     // Once at start-up: the bag, the stats, the queue, the walker (hidden) and the action lists.

@@ -51,7 +51,7 @@ void TrollInventory::AddFindAtFreeCell(Find* find) {
 void TrollInventory::PlaceFindAtTempCell(int, Find* find) {
     // The bag view's cells take the objects when the house dialog exists; until then the
     // Vorlin's own holder keeps them out of sight.
-    if (find && troll && troll->bagHolder) find->gameObject()->SetParent(troll->bagHolder, false);
+    if (find && troll && troll->bagHolder) find->gameObject()->SetParent(troll->bagHolder.get(), false);
 }
 
 void TrollInventory::RemoveFind(int index) {

@@ -8,7 +8,7 @@
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
-#include "map/SectorView.h"
+#include "map/ISectorView.h"
 #include "units/BattleManager.h"
 
 namespace {
@@ -37,14 +37,15 @@ void TrollWalker::Initialize(ITroll& owner) {
 
 void TrollWalker::GoToSector(Sector* target) {
     SetSector(target);
-    if (!figure) {
+    ITrollFigure* f = figure.get();
+    if (!f) {
         FinishGoToSector();
         return;
     }
     // The figure may outlive neither the walker nor its sector: the arrival checks both.
     eng::Handle<TrollWalker> self(this);
     eng::Handle<Sector> where(target);
-    figure->WalkToStartPosition([self, where] {
+    f->WalkToStartPosition([self, where] {
         TrollWalker* w = self.get();
         if (w && where && w->GetSector() == where.get()) w->FinishGoToSector();
     });
@@ -54,8 +55,8 @@ void TrollWalker::UpdateVisivilityAfterSetup() { isShown = !troll->parameters.Is
 
 eng::Vec3 TrollWalker::GetTrollMapCoord() const {
     Sector* s = GetSector();
-    SectorView* view = s ? s->view.get() : nullptr;
-    return view ? view->gameObject()->localPosition() : eng::Vec3{};
+    ISectorView* view = s ? s->view.get() : nullptr;
+    return view ? view->MapPosition() : eng::Vec3{};
 }
 
 bool TrollWalker::IsAtVillage() const {
@@ -178,12 +179,13 @@ void TrollWalker::FinishAttackEnemyBow(Sector* target) {
 }
 
 void TrollWalker::WalkBack() {
-    if (!figure) {
+    ITrollFigure* f = figure.get();
+    if (!f) {
         FinishGoToSector();
         return;
     }
     eng::Handle<TrollWalker> self(this);
-    figure->WalkToStartPosition([self] {
+    f->WalkToStartPosition([self] {
         if (TrollWalker* w = self.get()) w->FinishGoToSector();
     });
 }

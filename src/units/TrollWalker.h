@@ -4,6 +4,7 @@
 // cocoon completes at once, so the model runs the same with or without it.
 #include <functional>
 
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "units/IMapWalker.h"
 #include "units/ITroll.h"
@@ -25,8 +26,8 @@ public:
     bool isSelected = false;
     // The figure is shown (alive and placed) or hidden (dead, or not set up yet).
     bool isShown = false;
-    // The Vorlin's figure; none until the map's views exist.
-    ITrollFigure* figure = nullptr;
+    // The Vorlin's figure; none until the map's views exist, and none once it is destroyed.
+    eng::Handle<ITrollFigure> figure;
 
     void Initialize(ITroll& owner);
     // Occupancy changes at once; the figure then walks (arrival step at its end) or, without a

@@ -136,7 +136,7 @@ TEST_F(VorlinWalker, AFiguresWalkRunsTheArrivalWhenTheClockEndsIt) {
     ITroll& s = Scout();
     eng::GameObject* o = engine.scene().CreateObject("ScoutFigure");
     auto* figure = o->AddComponent<ClockFigure>();
-    s.walker->figure = figure;
+    s.walker->figure = eng::Handle<ITrollFigure>(figure, *figure);
     Sector& target = Ground(6, 5);
     target.walkPlace->Poison();
     s.walker->GoToSector(&target);

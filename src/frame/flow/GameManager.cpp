@@ -23,6 +23,7 @@
 
 void GameManager::Initialize() {
     BecomeInstance();
+    TurnFlow::Register(eng::Handle<ITurnFlow>(this, *this));
     isActiveGame = false;
     saveProcessor = std::make_unique<SaveProcessor>();
     lGameState::fillFromManagers = GatherGameState;

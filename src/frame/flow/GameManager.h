@@ -4,11 +4,12 @@
 #include <functional>
 #include <memory>
 
+#include "frame/base/ITurnFlow.h"
 #include "frame/base/GameStates.h"
 #include "frame/base/IManager.h"
 #include "save/SaveProcessor.h"
 
-class GameManager : public ManagerInstance<GameManager> {
+class GameManager : public ManagerInstance<GameManager>, public ITurnFlow {
 public:
     void Initialize() override;
     void OnDestroy() override;
@@ -19,9 +20,9 @@ public:
     bool isEnemyTurned = false;
 
     void StartNewGame();
-    bool IsPlayerTurn() const { return gameState == GameStates::PlayerTurn; }
+    bool IsPlayerTurn() const override { return gameState == GameStates::PlayerTurn; }
     void FinishPlayerTurn();
-    void FinishEnemyTurn();
+    void FinishEnemyTurn() override;
     void FinishGame() { isActiveGame = false; }
 
     void Save();

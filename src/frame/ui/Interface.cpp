@@ -29,6 +29,7 @@ void SetupButton(const eng::Handle<eng::GameObject>& button, bool active, bool v
 }  // namespace
 
 void Interface::Initialize() {
+    HudLink::Register(eng::Handle<IHud>(this, *this));
     if (modalDialog) modalDialog->Initialize();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/base/IHud.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -40,8 +41,9 @@ public:
     int moonMoves = 0;
 };
 
-class Interface : public eng::Component {
+class Interface : public eng::Component, public IHud {
 public:
+    // Also registers this HUD as the one the models reach through `HudLink`.
     void Initialize();
     // Back to the state of a fresh start: empty cells, no attention flags.
     void Reset() {
@@ -49,7 +51,7 @@ public:
         clock = ClockView{};
         flags_ = std::make_shared<lInterface>();
     }
-    void UpdateView() {}
+    void UpdateView() override {}
     void Load(const std::shared_ptr<lInterface>& saved) {
         if (saved) *flags_ = *saved;
         clock.isAttention = flags_->isClockAttention;
@@ -75,9 +77,9 @@ public:
 
     // The message box, now or after `deltaWait` seconds. A waiting message is never cancelled.
     void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
-                         bool isGood);
+                         bool isGood) override;
     void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
-                         bool isGood, float deltaWait);
+                         bool isGood, float deltaWait) override;
     // Fades the box out (with its click, also when it is not open).
     void CloseModalDialog();
     // Hides an open box at once: no fade, no sound, no action.

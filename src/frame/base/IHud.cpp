@@ -1,0 +1,38 @@
+#include "frame/base/IHud.h"
+
+#include "engine/log.h"
+
+namespace {
+eng::Handle<IHud>& Registered() {
+    static eng::Handle<IHud> hud;
+    return hud;
+}
+}  // namespace
+
+namespace HudLink {
+
+void Register(eng::Handle<IHud> hud) { Registered() = hud; }
+
+IHud* Get() { return Registered().get(); }
+
+void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
+                     bool isGood) {
+    if (IHud* h = Get())
+        h->OpenModalDialog(header, description, std::move(ActionOk), isGood);
+    else
+        eng::Log::Debug("No HUD for the message: " + header);
+}
+
+void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
+                     bool isGood, float deltaWait) {
+    if (IHud* h = Get())
+        h->OpenModalDialog(header, description, std::move(ActionOk), isGood, deltaWait);
+    else
+        eng::Log::Debug("No HUD for the message: " + header);
+}
+
+void UpdateView() {
+    if (IHud* h = Get()) h->UpdateView();
+}
+
+}  // namespace HudLink

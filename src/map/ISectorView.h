@@ -1,0 +1,22 @@
+#pragma once
+// What a sector asks of the view that draws it. The sector holds it through a handle, so a
+// sector whose view is gone (or was never built) goes on without it.
+#include <functional>
+
+#include "engine/math.h"
+
+class Sector;
+
+class ISectorView {
+public:
+    virtual ~ISectorView() = default;
+    // Binds the view to its sector and draws it.
+    virtual void SetSector(Sector* s) = 0;
+    virtual void UpdateView() = 0;
+    virtual void SetupTrap() = 0;
+    virtual void CatchInTrap() = 0;
+    // The pick-up of the sector's find; `AfterCollect` runs when it has played.
+    virtual void PlayCollect(std::function<void()> AfterCollect) = 0;
+    // Where the sector stands on the map, in its parent's space.
+    virtual eng::Vec3 MapPosition() const = 0;
+};
