@@ -66,6 +66,38 @@ void LangEng::InitLabels() {
     Add(LABEL_DifChose_Casual, "Casual");
     Add(LABEL_DifChose_Normal, "Normal");
     Add(LABEL_DifChose_Hard, "Hard");
+    // Headings of the windows and their tabs.
+    Add(LABEL_AllRecipes, "All recipes");
+    Add(LABEL_Instrument, "Tool");
+    Add(LABEL_ForRecipes, "Used in");
+    Add(LABEL_Recipe, "Recipe");
+    Add(LABEL_Perks, "Perks");
+    Add(LABEL_MaxLevel, "Top level");
+    Add(LABEL_Upgrade, "Upgrade");
+    Add(LABEL_Warrior, "Warrior");
+    Add(LABEL_Finder, "Finder");
+    Add(LABEL_Scout, "Scout");
+    Add(LABEL_Princess, "Princess");
+    Add(LABEL_WarriorIsOut, "Croxy is out. Find him?");
+    Add(LABEL_ScoutIsOut, "Rusty is out. Find him?");
+    Add(LABEL_PrincessIsOut, "Gordy is out. Find her?");
+    Add(LABEL_Market, "Market");
+    Add(LABEL_Goods, "Goods");
+    Add(LABEL_Trading, "Trading");
+    Add(LABEL_Farm, "Farm");
+    Add(LABEL_FarmBeds, "Beds");
+    Add(LABEL_Workshop, "Workshop");
+    Add(LABEL_Storage, "Storage");
+    Add(LABEL_Craft, "Craft");
+    Add(LABEL_Wall_IsForDefend, "The fence keeps monsters out of the village. The higher it is, the more blows it holds.");
+    // Shown for every building at its top level, not only the fence.
+    Add(LABEL_Wall_IsMaxLevel, "This building cannot grow any more: it is at its top level.");
+    Add(LABEL_Tree, "Tree of wisdom");
+    Add(LABEL_Tree_Memory, "Memory");
+    Add(LABEL_Tree_Revival, "Revival");
+    Add(LABEL_Tree_Description,
+        "Every crystal placed in the Tree wakes a bit of its ancient magic, and all the vorlins grow stronger.");
+    Add(LABEL_ExchangeFind, "Pass a find");
     Add(LABEL_Titles_h1, "They lived long and...");
     Add(LABEL_Titles_h4, "See you soon!");
     // The difficulty dialog.

@@ -66,6 +66,38 @@ void LangRus::InitLabels() {
     Add(LABEL_DifChose_Casual, "Просто");
     Add(LABEL_DifChose_Normal, "Средне");
     Add(LABEL_DifChose_Hard, "Сложно");
+    // Headings of the windows and their tabs.
+    Add(LABEL_AllRecipes, "Все рецепты");
+    Add(LABEL_Instrument, "Инструмент");
+    Add(LABEL_ForRecipes, "Входит в рецепты");
+    Add(LABEL_Recipe, "Рецепт");
+    Add(LABEL_Perks, "Умения");
+    Add(LABEL_MaxLevel, "Высший уровень");
+    Add(LABEL_Upgrade, "Улучшение");
+    Add(LABEL_Warrior, "Воин");
+    Add(LABEL_Finder, "Собиратель");
+    Add(LABEL_Scout, "Следопыт");
+    Add(LABEL_Princess, "Принцесса");
+    Add(LABEL_WarriorIsOut, "Крокси ушёл сражаться с чудищами. Найти его на карте?");
+    Add(LABEL_ScoutIsOut, "Крадич ушёл на разведку. Найти его на карте?");
+    Add(LABEL_PrincessIsOut, "Горди ушла колдовать. Найти её на карте?");
+    Add(LABEL_Market, "Рынок");
+    Add(LABEL_Goods, "Товары");
+    Add(LABEL_Trading, "Торговля");
+    Add(LABEL_Farm, "Ферма");
+    Add(LABEL_FarmBeds, "Грядки");
+    Add(LABEL_Workshop, "Мастерская");
+    Add(LABEL_Storage, "Склад");
+    Add(LABEL_Craft, "Крафт");
+    Add(LABEL_Wall_IsForDefend, "Изгородь не пускает чудищ в деревню. Чем она выше, тем больше ударов выдержит.");
+    // Shown for every building at its top level, not only the fence.
+    Add(LABEL_Wall_IsMaxLevel, "Выше расти некуда: здание достигло высшего уровня.");
+    Add(LABEL_Tree, "Древо Мудрости");
+    Add(LABEL_Tree_Memory, "Память");
+    Add(LABEL_Tree_Revival, "Возрождение");
+    Add(LABEL_Tree_Description,
+        "Каждый кристалл, помещённый в древо, пробуждает частицу его древней магии, и все ворлины становятся сильнее.");
+    Add(LABEL_ExchangeFind, "Передать находку");
     Add(LABEL_Titles_h1, "Жили они долго и...");
     Add(LABEL_Titles_h4, "До новых встреч!");
     // The difficulty dialog.
@@ -87,7 +119,7 @@ void LangRus::InitLabels() {
         "Зима ведьмы растаяла, и лес снова зазеленел.\n\nВорлины отстроили деревню, древо выросло высоким, а по вечерам "
         "весь народ собирался у огня и рассказывал историю о четырёх храбрых друзьях.");
     Add(LABEL_Titles_h2, "Создатели");
-    Add(LABEL_Titles_d2, "Команда «Ворлинов»: история, рисунки, музыка и программа");
+    Add(LABEL_Titles_d2, "Команда \"Ворлинов\": история, рисунки, музыка и программа");
     Add(LABEL_Titles_h3, "Благодарности");
     Add(LABEL_Titles_d3, "Всем, кто играл, и всему маленькому лесному народу");
 }
