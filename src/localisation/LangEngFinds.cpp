@@ -228,16 +228,16 @@ void LangEng::InitFinds() {
     Add(FIND_ArmorPrincess_s, "For Gordy");
     Add(FIND_PaidGordyArmor_n, "Starry robe");
     Add(FIND_PaidGordyArmor_d, "A robe embroidered with silver stars for Gordy. Gives +6 armour.");
-    Add(FIND_PaidGordyArmor_s, "For Gordy");
+    Add(FIND_PaidGordyArmor_s, "Gift");
     Add(FIND_PaidSquashyArmor_n, "Padded jacket");
     Add(FIND_PaidSquashyArmor_d, "A thick quilted jacket with lots of pockets for Squashy. Armour +6.");
-    Add(FIND_PaidSquashyArmor_s, "For Squashy");
+    Add(FIND_PaidSquashyArmor_s, "Gift");
     Add(FIND_PaidKradichGun_n, "Acorn cannon");
     Add(FIND_PaidKradichGun_d, "Rusty's own little cannon that fires acorns. It shoots over 2 cells, +8 attack.");
-    Add(FIND_PaidKradichGun_s, "For Rusty");
+    Add(FIND_PaidKradichGun_s, "Gift");
     Add(FIND_PaidCroxySpear_n, "Hero's spear");
     Add(FIND_PaidCroxySpear_d, "A long spear with a shining tip for Croxy. Gives +8 attack.");
-    Add(FIND_PaidCroxySpear_s, "For Croxy");
+    Add(FIND_PaidCroxySpear_s, "Gift");
 
     // Rarities.
     Add(FIND_GoldenNecklace_n, "Golden necklace");

@@ -47,7 +47,7 @@ void LangEng::InitMessages() {
     Add(MESSAGE_Autors_n, "Authors");
     // The main menu's warning and credits.
     Add(MESSAGE_NewGameAttention, "A game is in progress. If you start a new one, the current game will be lost. Start anew?");
-    Add(MESSAGE_Autors_d1, "Story, design and code: the Vorlins team");
+    Add(MESSAGE_Autors_d1, "Story, design and code: the team behind \"Vorlins\"");
     Add(MESSAGE_Autors_d2, "Pictures, music and sounds were made for this game");
     Add(MESSAGE_Autors_d3, "Thank you for playing and for caring for the little folk!");
     Add(MESSAGE_TurnConfirm_h, "End the turn?");

@@ -121,7 +121,7 @@ void LangEng::InitLabels() {
         "Tree grew tall, and every evening the whole folk gathered by the fire to tell the story of the four brave "
         "friends.");
     Add(LABEL_Titles_h2, "Made by");
-    Add(LABEL_Titles_d2, "The Vorlins team: story, pictures, music and code");
+    Add(LABEL_Titles_d2, "The \"Vorlins\" team: story, pictures, music and code");
     Add(LABEL_Titles_h3, "Thanks");
     Add(LABEL_Titles_d3, "To everyone who played, and to all the little folk of the woods");
 }

@@ -53,7 +53,12 @@ std::string LangManager::S(TQLocalStrings key) const {
 
 std::string LangManager::S(std::string_view name) const {
     auto key = ParseLocalStrings(name);
-    return key ? S(*key) : ILangDoc::NOT_TRANSLATED;
+    if (key) return S(*key);
+    // A misspelt name on a view or building would otherwise only show as "N_T" on screen; each
+    // name is reported once, since views are localised again at every switch.
+    if (reportedUnknownNames_.insert(std::string(name)).second)
+        eng::Log::Warning("no text key named '" + std::string(name) + "'");
+    return ILangDoc::NOT_TRANSLATED;
 }
 
 std::string LangManager::StringIn(Locals l, LocalStrings key) const {

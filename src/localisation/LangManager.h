@@ -4,6 +4,7 @@
 // answers every text lookup.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,9 @@ public:
     std::unique_ptr<ILangDoc> langEng;
 
 private:
+    // Key names already reported as unknown.
+    mutable std::set<std::string> reportedUnknownNames_;
+
     const ILangDoc* TableOf(Locals l) const { return l == Locals::Rus ? langRus.get() : langEng.get(); }
     void LocalizeOpenViews();
 };

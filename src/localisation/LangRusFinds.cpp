@@ -228,16 +228,16 @@ void LangRus::InitFinds() {
     Add(FIND_ArmorPrincess_s, "Для Горди");
     Add(FIND_PaidGordyArmor_n, "Звёздный балахон");
     Add(FIND_PaidGordyArmor_d, "Балахон для Горди, расшитый серебряными звёздами. Даёт +6 к броне.");
-    Add(FIND_PaidGordyArmor_s, "Для Горди");
+    Add(FIND_PaidGordyArmor_s, "Подарок");
     Add(FIND_PaidSquashyArmor_n, "Стёганый жилет");
     Add(FIND_PaidSquashyArmor_d, "Толстый стёганый жилет с кучей карманов для Мякиша. Броня +6.");
-    Add(FIND_PaidSquashyArmor_s, "Для Мякиша");
+    Add(FIND_PaidSquashyArmor_s, "Подарок");
     Add(FIND_PaidKradichGun_n, "Желудемёт");
     Add(FIND_PaidKradichGun_d, "Маленькая пушка Крадича, стреляющая желудями. Бьёт через 2 клетки, атака +8.");
-    Add(FIND_PaidKradichGun_s, "Для Крадича");
+    Add(FIND_PaidKradichGun_s, "Подарок");
     Add(FIND_PaidCroxySpear_n, "Копьё героя");
     Add(FIND_PaidCroxySpear_d, "Длинное копьё с сияющим наконечником для Крокси. Даёт +8 к атаке.");
-    Add(FIND_PaidCroxySpear_s, "Для Крокси");
+    Add(FIND_PaidCroxySpear_s, "Подарок");
 
     // Rarities.
     Add(FIND_GoldenNecklace_n, "Золотое ожерелье");
