@@ -98,7 +98,7 @@ void LangEng::InitFinds() {
     Add(FIND_FireIce_d, "Ice that burns the paws instead of freezing them. Only in the workshop can it be mixed with spider blood.");
     Add(FIND_FireIce_s, "Artifact");
     Add(FIND_TreeSeed_n, "Tree seed");
-    Add(FIND_TreeSeed_d, "A seed of the Tree of wisdom, hidden in a rotten stump. Its carrier comes back to life at the end of the turn.");
+    Add(FIND_TreeSeed_d, "A seed of the Tree of wisdom, hidden in a rotten stump. If its carrier falls, it brings them back at the end of the turn.");
     Add(FIND_TreeSeed_s, "Artifact");
 
     // Tools.

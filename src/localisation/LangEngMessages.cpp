@@ -36,7 +36,7 @@ void LangEng::InitLevelTargets() {
     Add(LEVELTARGET_29, "Search the rotten stumps and take the Tree seed.");
     Add(LEVELTARGET_30, "Get the quartz axe from the tomb and defeat Winterella with it.");
     Add(LEVELTARGET_31, "Destroy a storm that Winterella rises from.");
-    Add(LEVELTARGET_32, "The last battle! Defeat Winterella and every monster and den, and blow away every storm.");
+    Add(LEVELTARGET_32, "The last battle! Defeat Winterella and every monster, destroy every den and blow away every storm.");
     Add(LEVELTARGET_33, "Live happily in the Hardwood!");
 }
 

@@ -114,7 +114,7 @@ void LangEng::InitLabels() {
         "played.");
     Add(LABEL_DifChose_Hard_Descr,
         "Monsters come twice as often and hit harder. Bad weather comes early, and a fallen vorlin returns only when "
-        "his house loses a level. For seasoned heroes.");
+        "its house loses a level. For seasoned heroes.");
     // The end titles.
     Add(LABEL_Titles_d1,
         "The witch's winter has melted away, and the woods are green again.\n\nThe vorlins rebuilt their village, the "
