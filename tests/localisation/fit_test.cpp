@@ -10,9 +10,9 @@
 
 #include "engine/canvas.h"
 #include "engine/log.h"
-#include "frame/Interface.h"
-#include "frame/InterfaceTitles.h"
-#include "frame/PrefabLoader.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/InterfaceTitles.h"
+#include "frame/base/PrefabLoader.h"
 #include "localisation/LSM.h"
 #include "localisation/LangManager.h"
 #include "localisation/TextCase.h"

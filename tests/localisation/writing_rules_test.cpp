@@ -7,8 +7,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "frame/IDifLevel.h"
-#include "frame/Settings.h"
+#include "frame/services/IDifLevel.h"
+#include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
 #include "localisation/LangEng.h"
