@@ -11,6 +11,17 @@
 
 namespace {
 
+// Both tables, English chosen, Russian behind it, as the language manager sets them up.
+struct Lookup {
+    LangRus rus;
+    LangEng eng;
+    LanguageProvider provider;
+    Lookup() {
+        provider.Setup(&eng);
+        provider.SetupBase(&rus);
+    }
+};
+
 void BM_BuildBothTables(benchmark::State& state) {
     for (auto _ : state) {
         auto rus = std::make_unique<LangRus>();
@@ -23,25 +34,17 @@ BENCHMARK(BM_BuildBothTables)->Unit(benchmark::kMillisecond);
 
 // A key the English table has, and one neither table has (asked of both).
 void BM_Lookup(benchmark::State& state) {
-    LangRus rus;
-    LangEng eng;
-    LanguageProvider provider;
-    provider.Setup(&eng);
-    provider.SetupBase(&rus);
+    Lookup lookup;
     const LocalStrings key = state.range(0) ? LocalStrings::FIND_Torch_d : LocalStrings::DIALOG_L33S1;
-    for (auto _ : state) benchmark::DoNotOptimize(provider.GetString(key));
+    for (auto _ : state) benchmark::DoNotOptimize(lookup.provider.GetString(key));
 }
 BENCHMARK(BM_Lookup)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 // As the views get it: a copy of the text (a description, past the short-string size).
 void BM_LookupAndCopy(benchmark::State& state) {
-    LangRus rus;
-    LangEng eng;
-    LanguageProvider provider;
-    provider.Setup(&eng);
-    provider.SetupBase(&rus);
+    Lookup lookup;
     for (auto _ : state) {
-        std::string text = provider.GetString(LocalStrings::FIND_Torch_d);
+        std::string text = lookup.provider.GetString(LocalStrings::FIND_Torch_d);
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -117,27 +117,24 @@ TEST(LangWriting, LineBreaksAndEndSpacesStandOnlyWhereACallerNeedsThem) {
     LangRus rus;
     auto starts = [](const std::string& t) { return !t.empty() && t.front() == ' '; };
     auto ends = [](const std::string& t) { return !t.empty() && t.back() == ' '; };
-    ForEachEntry(eng.Dictionary(), [&](LocalStrings key, const std::string& text) {
-        if (key != LABEL_Titles_d1) {
-            EXPECT_EQ(text.find('\n'), std::string::npos) << KeyName(key);
-        }
-        auto piece = Pieces().find(key);
-        Ends want = piece == Pieces().end() ? Ends{} : piece->second;
-        EXPECT_EQ(starts(text), std::get<0>(want)) << "English " << KeyName(key) << ": \"" << text << "\"";
-        EXPECT_EQ(ends(text), std::get<1>(want)) << "English " << KeyName(key) << ": \"" << text << "\"";
-    });
-    ForEachEntry(rus.Dictionary(), [&](LocalStrings key, const std::string& text) {
-        if (key != LABEL_Titles_d1) {
-            EXPECT_EQ(text.find('\n'), std::string::npos) << KeyName(key);
-        }
-        auto piece = Pieces().find(key);
-        Ends want = piece == Pieces().end() ? Ends{} : piece->second;
-        EXPECT_EQ(starts(text), std::get<2>(want)) << "Russian " << KeyName(key) << ": \"" << text << "\"";
-        // A Russian dialog line may end in a space; nothing else may unless it is a piece.
-        if (!IsDialog(key)) {
-            EXPECT_EQ(ends(text), std::get<3>(want)) << "Russian " << KeyName(key) << ": \"" << text << "\"";
-        }
-    });
+    for (bool russian : {false, true}) {
+        const ILangDoc& table = russian ? static_cast<const ILangDoc&>(rus) : eng;
+        const char* lang = russian ? "Russian " : "English ";
+        ForEachEntry(table.Dictionary(), [&](LocalStrings key, const std::string& text) {
+            if (key != LABEL_Titles_d1) {
+                EXPECT_EQ(text.find('\n'), std::string::npos) << lang << KeyName(key);
+            }
+            auto piece = Pieces().find(key);
+            Ends want = piece == Pieces().end() ? Ends{} : piece->second;
+            bool lead = russian ? std::get<2>(want) : std::get<0>(want);
+            bool trail = russian ? std::get<3>(want) : std::get<1>(want);
+            EXPECT_EQ(starts(text), lead) << lang << KeyName(key) << ": \"" << text << "\"";
+            // A Russian dialog line may end in a space; nothing else may unless it is a piece.
+            if (!(russian && IsDialog(key))) {
+                EXPECT_EQ(ends(text), trail) << lang << KeyName(key) << ": \"" << text << "\"";
+            }
+        });
+    }
     // The epilogue's paragraphs are parted by one blank line.
     const std::string& epilogue = eng.GetString(LABEL_Titles_d1);
     EXPECT_NE(epilogue.find("\n\n"), std::string::npos);
