@@ -8,7 +8,9 @@ void LevelManager::Initialize() {
     isloaded = true;
 }
 
-void LevelManager::ProcessAction(LevelTargetActions) {}
+void LevelManager::ProcessAction(LevelTargetActions action) {
+    if (listener) listener(action);
+}
 
 void LevelManager::SetupLevel(int num) {
     if (num < 0 || num >= kLevelCount) return;

@@ -3,6 +3,7 @@
 //
 // Until the campaign is built this keeps only what the frame needs: which level is current, its
 // saved record (so a loaded game saves back what it read) and its switches.
+#include <functional>
 #include <memory>
 
 #include "campaign/LevelTargetActions.h"
@@ -37,6 +38,8 @@ public:
     std::shared_ptr<Level> curLevel;
 
     void ProcessAction(LevelTargetActions action);
+    // Hears every report as it arrives; empty unless someone listens (the tests do).
+    std::function<void(LevelTargetActions)> listener;
     void SetupLevel(int num);
     void Setup(const lGameState& data);
     std::shared_ptr<lSavedLevel> GetLevelForSave();

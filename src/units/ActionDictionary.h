@@ -1,14 +1,18 @@
 #pragma once
 // The action table: one row per action kind (every `ActionTypes` value, `None` included), in the
-// table's fixed order. Rows carry what the Vorlins' model reads: the granting finds, the minimum
-// level, the perk and warning flags. Pictures, texts and sounds join the rows with the action
-// buttons. The rows are built once and shared by every game.
+// table's fixed order. Rows carry the granting finds, the minimum level, the perk and warning
+// flags, the three button pictures (slot names of `ActionAssets`), the name and description keys
+// and the sound. The rows are built once and shared by every game.
+#include <string>
 #include <vector>
 
 #include "engine/object.h"
+#include "frame/Sounds.h"
 #include "items/FindKinds.h"
 #include "items/OrderedMap.h"
+#include "localisation/LocalStrings.h"
 #include "units/ActionTypes.h"
+#include "units/actions/ActionStates.h"
 
 struct sAction {
     ActionTypes actionType = ActionTypes::None;
@@ -19,9 +23,20 @@ struct sAction {
     bool isPerk = false;
     // A granting find put into the bag of a Vorlin that cannot use it raises a warning.
     bool isNeedAlarm = false;
+    // Picture slots for the states (see `ActionDictionary::GetImage`).
+    std::string spriteOn = "None";
+    std::string spriteOff = "None";
+    std::string spriteBlock = "None";
+    LocalStrings name = LocalStrings::ACTIONS_None_h;
+    LocalStrings description = LocalStrings::ACTIONS_None_d;
+    // Played by the take action; the other actions play fixed sounds of their own.
+    Sounds sound = Sounds::TrollAttack;
 
     bool IsNeedInstrument() const { return !instruments.empty(); }
     bool IsContainInstrument(FindKinds kind) const;
+    // The texts of the two keys in the current language.
+    std::string Name() const;
+    std::string Description() const;
 };
 
 // The map manager's component; every copy reads the one shared table.
@@ -30,6 +45,10 @@ public:
     void Initialize() {}
     // Every action kind has a row, so a look-up never misses.
     const sAction& GetSAction(ActionTypes action) const { return Row(action); }
+    // The row's `spriteOn`.
+    const std::string& GetImage(ActionTypes action) const { return Row(action).spriteOn; }
+    // `Allowed` shows `spriteOn`, `NoPower` `spriteBlock`, the other states `spriteOff`.
+    const std::string& GetImage(ActionTypes action, ActionStates state) const;
 
     static const OrderedMap<ActionTypes, sAction>& Table();
     static const sAction& Row(ActionTypes action);

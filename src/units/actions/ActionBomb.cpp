@@ -1,0 +1,39 @@
+#include "units/actions/ActionBomb.h"
+
+#include "items/FindsDictionary.h"
+#include "items/FindsManager.h"
+#include "units/actions/ActionTargets.h"
+#include "units/actions/ActionWorld.h"
+
+using namespace actiontargets;
+
+bool ActionBomb::IsAvailable(ITroll& t) {
+    Sector* s = GetSector();
+    return s && IsAvForTroll(t) && !s->walkPlace->IsFog() && !s->storm.isStorm && IsOpponent(*s, t);
+}
+
+void ActionBomb::Do() {
+    Sector& s = *GetSector();
+    ActionWorld::Play(Sounds::CellPutDown);
+    SpendSteps(1);
+    troll->UpdateView();
+    troll->inventory.DeleteFind(FindKinds::QuartzBomb);
+    if (Enemy* e = FoeOn(s)) e->properties.isStopped = false;
+    // The throw has no figure to fly yet: the explosion follows at once.
+    if (IMapWalker* foe = WalkerOn(s)) Explode(*troll, s, *foe);
+}
+
+void ActionBomb::Explode(ITroll& troll, Sector& target, IMapWalker& foe) {
+    if (WalkerOn(target) != &foe) return;
+    const sFindWeapon* bomb =
+        FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFindWeapon(FindKinds::QuartzBomb) : nullptr;
+    const int amount = bomb ? bomb->explosion : 0;
+    foe.Hurt(amount);
+    foe.ShowMovingMessage(PopUpMessageType::Health, -amount, 0.0f);
+    foe.UpdateView();
+    if (FoeOn(target))
+        ActionWorld::CheckDeath(*FoeOn(target));
+    else if (IsType(target, WalkerTypes::Den) && !foe.IsAlive())
+        foe.CheckDead();
+    ActionWorld::ShowActionsIfSelected(troll);
+}

@@ -1,0 +1,62 @@
+#include "units/actions/ActionExchange.h"
+
+#include "engine/log.h"
+#include "items/Find.h"
+#include "units/actions/ActionTargets.h"
+#include "units/actions/ActionWorld.h"
+
+using namespace actiontargets;
+
+bool ActionExchange::IsVorlinOnSector(const Sector& s) {
+    const ITroll* other = s.walkPlace->GetTroll();
+    return other && !IsBound(*other) && !s.changeSurfaceProcessor.isChanging;
+}
+
+bool ActionExchange::IsAvailable(ITroll& t) {
+    Sector* s = GetSector();
+    if (!s || !IsVorlinOnSector(*s) || IsMine(*s, t)) return false;
+    return !s->walkPlace->GetTroll()->inventory.IsFull() && !s->walkPlace->IsFog() && !IsBound(t) &&
+           t.parameters.power >= 1;
+}
+
+void ActionExchange::SetupState() {
+    state = troll && GetSector() && IsAvailable(*troll) ? ActionStates::Allowed : ActionStates::Hide;
+}
+
+void ActionExchange::Do() {
+    from_ = troll->walker.get();
+    to_ = GetSector()->walkPlace->GetTroll()->walker.get();
+    ActionWorld::Play(Sounds::BagOpen);
+}
+
+void ActionExchange::CloseExchange() {
+    from_ = nullptr;
+    to_ = nullptr;
+}
+
+bool ActionExchange::HandOver(int slot) {
+    TrollWalker* from = from_.get();
+    TrollWalker* to = to_.get();
+    if (!from || !to) {
+        eng::Log::Warning("A find was handed over with no exchange open; nothing done");
+        return false;
+    }
+    ITroll& giver = *from->troll;
+    ITroll& receiver = *to->troll;
+    Find* find = slot >= 0 && slot < static_cast<int>(giver.inventory.finds.size()) ? giver.inventory.GetFind(slot)
+                                                                                    : nullptr;
+    if (!find) return false;
+    if (receiver.inventory.IsFull()) {
+        eng::Log::Warning("The other Vorlin's bag is full; the find stays where it was");
+        return false;
+    }
+    giver.parameters.DecreasePower(1);
+    giver.inventory.RemoveFind(slot);
+    receiver.inventory.AddFindAtFreeCell(find);
+    giver.UpdateView();
+    receiver.UpdateView();
+    CloseExchange();
+    ActionWorld::Message(LocalStrings::MESSAGE_FindExchanged_h, LocalStrings::MESSAGE_FindExchanged_d, true);
+    ActionWorld::ShowActionsForCurrentTroll();
+    return true;
+}

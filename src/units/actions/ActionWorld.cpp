@@ -1,0 +1,148 @@
+#include "units/actions/ActionWorld.h"
+
+#include "campaign/LevelManager.h"
+#include "enemies/Enemy.h"
+#include "frame/DifficultManager.h"
+#include "frame/Interface.h"
+#include "frame/ScreenManager.h"
+#include "frame/SoundManager.h"
+#include "localisation/LSM.h"
+#include "map/IWalkPlace.h"
+#include "map/MapManager.h"
+#include "map/Sector.h"
+#include "map/WeatherManager.h"
+#include "map/WeatherTypes.h"
+
+ActionHooks ActionWorld::hooks;
+
+namespace {
+EnemiesWalkersManager* Roster() {
+    if (!MapManager::Instance || !MapManager::Instance->walkersManager) return nullptr;
+    return MapManager::Instance->walkersManager->GetEnemyManager();
+}
+
+bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
+}  // namespace
+
+void ActionWorld::Report(LevelTargetActions action) {
+    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+}
+
+void ActionWorld::Message(LocalStrings header, LocalStrings text, bool isGood) {
+    Message(LSM::S(header), LSM::S(text), isGood);
+}
+
+void ActionWorld::Message(const std::string& header, const std::string& text, bool isGood) {
+    if (ScreenManager::Instance && ScreenManager::Instance->interfaceBlock)
+        ScreenManager::Instance->interfaceBlock->OpenModalDialog(header, text, nullptr, isGood);
+}
+
+void ActionWorld::Play(Sounds sound) { PlaySound(sound); }
+
+void ActionWorld::PlayLater(Sounds sound, float delay) {
+    if (SoundManager::Instance) SoundManager::Instance->Play(sound, delay);
+}
+
+void ActionWorld::CloseActions() {
+    if (hooks.closeActions) hooks.closeActions();
+}
+
+void ActionWorld::ShowActionsIfSelected(ITroll& troll) {
+    if (hooks.showActionsIfSelected) hooks.showActionsIfSelected(troll);
+}
+
+void ActionWorld::ShowActionsForCurrentTroll() {
+    if (hooks.showActionsForCurrentTroll) hooks.showActionsForCurrentTroll();
+}
+
+int ActionWorld::LevelNum() {
+    return LevelManager::Instance && LevelManager::Instance->curLevel ? LevelManager::Instance->curLevel->num : -1;
+}
+
+bool ActionWorld::IsLevelWithWeather() { return hooks.isLevelWithWeather ? hooks.isLevelWithWeather() : false; }
+
+bool ActionWorld::IsAvChangingSector() { return hooks.isAvChangingSector ? hooks.isAvChangingSector() : true; }
+
+FindKinds ActionWorld::WeatherWish() {
+    if (!WeatherManager::Instance) return FindKinds::None;
+    lWeather w;
+    WeatherManager::Instance->FillSaveStructure(w);
+    return static_cast<FindKinds>(w.wish);
+}
+
+void ActionWorld::ImproveWeather() {
+    // Until the weather has its own manager state, the change goes through its record, which is
+    // what the saved game and the step buff read.
+    if (!WeatherManager::Instance) return;
+    auto w = std::make_shared<lWeather>();
+    WeatherManager::Instance->FillSaveStructure(*w);
+    if (w->weather < static_cast<int>(WeatherTypes::Sun)) ++w->weather;
+    WeatherManager::Instance->Setup(w);
+}
+
+void ActionWorld::OpenQuestDialog(Sector& sector) {
+    if (hooks.openQuestDialog) hooks.openQuestDialog(sector);
+}
+
+void ActionWorld::CheckMapEvent(Sector& sector, ITroll& troll) {
+    if (hooks.checkMapEvent) hooks.checkMapEvent(sector, troll);
+}
+
+Enemy* ActionWorld::EnemyOn(const Sector& sector) { return sector.walkPlace->GetEnemy(); }
+
+bool ActionWorld::IsDying(const Enemy& enemy) {
+    // Without death animations a dead enemy stays on the roster until its death check removes it.
+    return enemy.properties.IsDead();
+}
+
+void ActionWorld::CheckDeath(Enemy& enemy) {
+    if (hooks.checkDeath) {
+        hooks.checkDeath(enemy);
+        return;
+    }
+    if (!enemy.properties.IsDead()) return;
+    if (Sector* s = enemy.walker.GetSector(); s && s->changeSurfaceProcessor.isChanging)
+        s->changeSurfaceProcessor.CancellChange();
+    if (MapManager::Instance && MapManager::Instance->walkersManager)
+        MapManager::Instance->walkersManager->DestroyEnemy(&enemy);
+}
+
+void ActionWorld::CheckDeathOf(IMapWalker& walker) {
+    if (auto* e = dynamic_cast<EnemyWalker*>(&walker)) {
+        CheckDeath(*e->enemy);
+        return;
+    }
+    walker.CheckDead();
+}
+
+int ActionWorld::GetSlavesCount() {
+    EnemiesWalkersManager* roster = Roster();
+    if (!roster) return 0;
+    int n = 0;
+    for (const auto& e : roster->GetEnemies()) n += e->properties.isSlave && !IsPeasant(e->properties.kind);
+    return n;
+}
+
+void ActionWorld::KillSlaves() {
+    EnemiesWalkersManager* roster = Roster();
+    if (!roster) return;
+    for (const auto& e : roster->GetEnemies())
+        if (e->properties.isSlave && !IsPeasant(e->properties.kind)) {
+            MapManager::Instance->walkersManager->DestroyEnemy(e.get());
+            return;
+        }
+}
+
+Sounds ActionWorld::GetEnemySoundEat(EnemyKinds kind) {
+    switch (kind) {
+        case EnemyKinds::Ant: return Sounds::AntEat;
+        case EnemyKinds::Spider: return Sounds::SpiderEat;
+        case EnemyKinds::Scorpion:
+        case EnemyKinds::ScorpionKing: return Sounds::ScorpionEat;
+        case EnemyKinds::Bee: return Sounds::BeeEat;
+        case EnemyKinds::SnowSpider:
+        case EnemyKinds::SnowSpiderLittle:
+        case EnemyKinds::SnowSpiderRunner: return Sounds::SnowSpiderEat;
+        default: return Sounds::None;
+    }
+}

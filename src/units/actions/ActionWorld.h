@@ -1,0 +1,84 @@
+#pragma once
+// Everything the actions ask of the rest of the game, in one place: reports to the campaign, the
+// message box, delayed sounds, the map screen's buttons, the current level's switches, the
+// weather's wish, the quest window, the map-event check and the enemy side's death, pets and
+// sounds.
+//
+// Several of these belong to subsystems that do not offer the call yet. Each such call is a hook
+// with a headless stand-in; the owning subsystem sets the hook when it grows the real call (the
+// map screen sets its three button hooks, the campaign its level switches, the enemies their death
+// check). Setting a hook to empty restores the stand-in.
+#include <functional>
+#include <string>
+
+#include "campaign/LevelTargetActions.h"
+#include "enemies/EnemyKinds.h"
+#include "frame/Sounds.h"
+#include "items/FindKinds.h"
+#include "localisation/LocalStrings.h"
+#include "map/SurfaceTypes.h"
+
+class Enemy;
+class ITroll;
+class IMapWalker;
+class Sector;
+
+struct ActionHooks {
+    // The map screen: close every sector's buttons; show a Vorlin's buttons when it is selected and
+    // it is the player's turn; show the buttons of the Vorlin selected in the unit panel.
+    std::function<void()> closeActions;
+    std::function<void(ITroll&)> showActionsIfSelected;
+    std::function<void()> showActionsForCurrentTroll;
+    // The current level: it has weather (stand-in: no level has); it allows changing a sector's
+    // surface now (stand-in: every level does).
+    std::function<bool()> isLevelWithWeather;
+    std::function<bool()> isAvChangingSector;
+    // The quest card window for a sector (stand-in: nothing opens).
+    std::function<void(Sector&)> openQuestDialog;
+    // Half a second later, the map-event window of a sector holding the marker (stand-in: nothing).
+    std::function<void(Sector&, ITroll&)> checkMapEvent;
+    // The enemy side's death check of an enemy (stand-in: a dead enemy leaves at once, as its death
+    // animation ends at once without a figure).
+    std::function<void(Enemy&)> checkDeath;
+};
+
+class ActionWorld {
+public:
+    static ActionHooks hooks;
+
+    static void Report(LevelTargetActions action);
+    // The message box with two keys and no OK action.
+    static void Message(LocalStrings header, LocalStrings text, bool isGood);
+    static void Message(const std::string& header, const std::string& text, bool isGood);
+    static void Play(Sounds sound);
+    static void PlayLater(Sounds sound, float delay);
+
+    static void CloseActions();
+    static void ShowActionsIfSelected(ITroll& troll);
+    static void ShowActionsForCurrentTroll();
+
+    // The current level's 0-based number; -1 when none is current.
+    static int LevelNum();
+    static bool IsLevelWithWeather();
+    static bool IsAvChangingSector();
+    // The wished find of the evil wizard; `None` when there is none.
+    static FindKinds WeatherWish();
+    // Days back to the maximum and one step better (storm to clouds, clouds to sun).
+    static void ImproveWeather();
+    static void OpenQuestDialog(Sector& sector);
+    static void CheckMapEvent(Sector& sector, ITroll& troll);
+
+    // The enemy standing on a sector as a walker of any enemy type; none otherwise.
+    static Enemy* EnemyOn(const Sector& sector);
+    // Dead, but its death has not yet finished (it still stands on its sector).
+    static bool IsDying(const Enemy& enemy);
+    static void CheckDeath(Enemy& enemy);
+    // The death check of whatever stands on the sector after a Vorlin's blow: an enemy's, or a
+    // den's or other walker's own.
+    static void CheckDeathOf(IMapWalker& walker);
+    // Pets of the Vorlins: enemies that are slaves and not peasants.
+    static int GetSlavesCount();
+    // Removes the first pet in roster order; nothing when there is none.
+    static void KillSlaves();
+    static Sounds GetEnemySoundEat(EnemyKinds kind);
+};
