@@ -35,6 +35,8 @@ namespace unitstest {
 class ActionsGame : public test::GameFixture {
 public:
     std::vector<LevelTargetActions> heard;
+    // Off for a test that plays the new game as it was generated.
+    bool clearStage = true;
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -42,7 +44,7 @@ public:
         StartToNewGame();
         engine->RunFor(1.5);
         LevelManager::Instance->listener = [this](LevelTargetActions a) { heard.push_back(a); };
-        ClearStage();
+        if (clearStage) ClearStage();
     }
     void TearDown() override {
         ActionWorld::hooks = ActionHooks{};
