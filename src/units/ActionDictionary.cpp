@@ -86,7 +86,7 @@ const sAction& ActionDictionary::Row(ActionTypes action) {
     return row ? *row : *Table().Get(ActionTypes::None);
 }
 
-const std::string& ActionDictionary::GetImage(ActionTypes action, ActionStates state) const {
+const std::string& ActionDictionary::Image(ActionTypes action, ActionStates state) {
     const sAction& row = Row(action);
     switch (state) {
         case ActionStates::Allowed: return row.spriteOn;

@@ -48,7 +48,8 @@ public:
     // The row's `spriteOn`.
     const std::string& GetImage(ActionTypes action) const { return Row(action).spriteOn; }
     // `Allowed` shows `spriteOn`, `NoPower` `spriteBlock`, the other states `spriteOff`.
-    const std::string& GetImage(ActionTypes action, ActionStates state) const;
+    const std::string& GetImage(ActionTypes action, ActionStates state) const { return Image(action, state); }
+    static const std::string& Image(ActionTypes action, ActionStates state);
 
     static const OrderedMap<ActionTypes, sAction>& Table();
     static const sAction& Row(ActionTypes action);

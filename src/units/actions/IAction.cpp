@@ -55,10 +55,7 @@ const sFind* IAction::GetInstrument() const {
 
 const std::string& IAction::GetSprite() const { return GetSAction().spriteOn; }
 
-const std::string& IAction::GetSpriteByState() const {
-    static const ActionDictionary images;
-    return images.GetImage(actionType, state);
-}
+const std::string& IAction::GetSpriteByState() const { return ActionDictionary::Image(actionType, state); }
 
 bool IAction::IsAvBaseAction(ITroll& t) const { return !IsBound(t) && t.actions.IsAvBaseAction(actionType); }
 
