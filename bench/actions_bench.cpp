@@ -7,7 +7,7 @@
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "frame/DifficultManager.h"
+#include "frame/services/DifficultManager.h"
 #include "items/Find.h"
 #include "items/FindsManager.h"
 #include "items/ItemTemplates.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "frame/Sounds.h"
+#include "frame/base/Sounds.h"
 #include "items/FindKinds.h"
 #include "items/OrderedMap.h"
 #include "localisation/LocalStrings.h"

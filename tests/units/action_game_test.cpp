@@ -7,7 +7,7 @@
 
 #include "ActionsGame.h"
 #include "engine/random.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "units/actions/ActionAttack.h"
 #include "units/actions/ActionBomb.h"
 #include "units/actions/ActionGo.h"

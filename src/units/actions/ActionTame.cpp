@@ -1,6 +1,6 @@
 #include "units/actions/ActionTame.h"
 
-#include "map/SectorView.h"
+#include "map/ISectorView.h"
 #include "units/actions/ActionTargets.h"
 #include "units/actions/ActionWorld.h"
 
@@ -46,7 +46,7 @@ void ActionTame::Do() {
     eng::Handle<Sector> where(&s);
     ITroll* t = troll;
     eng::Handle<TrollWalker> vorlin(t->walker.get());
-    const eng::Vec3 to = where->view ? where->view->gameObject()->localPosition() : eng::Vec3{};
+    const eng::Vec3 to = where->view ? where->view->MapPosition() : eng::Vec3{};
     Walker().MoveFind(Walker().GetTrollMapCoord(), to, [pet, where, t, vorlin] {
         // The fish lands only on the pet it was thrown to, still standing there.
         if (!pet || !where || !vorlin || where->walkPlace->GetEnemy() != pet.get()) return;

@@ -1,7 +1,7 @@
 #include "units/actions/ActionTorch.h"
 
 #include "engine/log.h"
-#include "frame/Settings.h"
+#include "frame/base/Settings.h"
 #include "map/MapManager.h"
 #include "units/actions/ActionTargets.h"
 #include "units/actions/ActionWorld.h"

@@ -1,6 +1,6 @@
 #include "units/actions/ActionTrap.h"
 
-#include "frame/DifficultManager.h"
+#include "frame/services/DifficultManager.h"
 #include "map/MapManager.h"
 #include "units/actions/ActionTargets.h"
 #include "units/actions/ActionWorld.h"

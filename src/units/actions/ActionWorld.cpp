@@ -2,10 +2,9 @@
 
 #include "campaign/LevelManager.h"
 #include "enemies/Enemy.h"
-#include "frame/DifficultManager.h"
-#include "frame/Interface.h"
-#include "frame/ScreenManager.h"
-#include "frame/SoundManager.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/base/IHud.h"
+#include "frame/services/SoundManager.h"
 #include "localisation/LSM.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
@@ -33,8 +32,7 @@ void ActionWorld::Message(LocalStrings header, LocalStrings text, bool isGood) {
 }
 
 void ActionWorld::Message(const std::string& header, const std::string& text, bool isGood) {
-    if (ScreenManager::Instance && ScreenManager::Instance->interfaceBlock)
-        ScreenManager::Instance->interfaceBlock->OpenModalDialog(header, text, nullptr, isGood);
+    HudLink::OpenModalDialog(header, text, nullptr, isGood);
 }
 
 void ActionWorld::Play(Sounds sound) { PlaySound(sound); }

@@ -13,7 +13,7 @@
 
 #include "campaign/LevelTargetActions.h"
 #include "enemies/EnemyKinds.h"
-#include "frame/Sounds.h"
+#include "frame/base/Sounds.h"
 #include "items/FindKinds.h"
 #include "localisation/LocalStrings.h"
 #include "map/SurfaceTypes.h"

@@ -4,7 +4,6 @@
 #include "items/FindsManager.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
-#include "map/SectorView.h"
 #include "units/ITroll.h"
 #include "units/TrollWalker.h"
 #include "units/actions/ActionWorld.h"
