@@ -6,10 +6,7 @@
 
 using namespace actiontargets;
 
-bool ActionAttack::IsAvailable(ITroll& t) {
-    Sector* s = GetSector();
-    return s && IsAvForTroll(t) && !s->walkPlace->IsFog() && !s->storm.isStorm && IsOpponent(*s, t);
-}
+bool ActionAttack::IsAvailable(ITroll& t) { return IsOpponentInReach(t); }
 
 void ActionAttack::SetupState() {
     Sector* s = GetSector();

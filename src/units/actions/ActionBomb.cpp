@@ -7,10 +7,7 @@
 
 using namespace actiontargets;
 
-bool ActionBomb::IsAvailable(ITroll& t) {
-    Sector* s = GetSector();
-    return s && IsAvForTroll(t) && !s->walkPlace->IsFog() && !s->storm.isStorm && IsOpponent(*s, t);
-}
+bool ActionBomb::IsAvailable(ITroll& t) { return IsOpponentInReach(t); }
 
 void ActionBomb::Do() {
     Sector& s = *GetSector();

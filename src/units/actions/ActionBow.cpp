@@ -11,10 +11,7 @@ bool ActionBow::IsLongRange(const ITroll& t) {
            (t.inventory.HasFind(FindKinds::Crossbow) || t.inventory.HasFind(FindKinds::PaidKradichGun));
 }
 
-bool ActionBow::IsAvailable(ITroll& t) {
-    Sector* s = GetSector();
-    return s && IsAvForTroll(t) && !s->walkPlace->IsFog() && !s->storm.isStorm && IsOpponent(*s, t);
-}
+bool ActionBow::IsAvailable(ITroll& t) { return IsOpponentInReach(t); }
 
 void ActionBow::SetupState() {
     Sector* s = GetSector();
@@ -26,10 +23,5 @@ void ActionBow::Do() {
     if (Enemy* e = FoeOn(s)) e->properties.isStopped = false;
     if (IsType(s, WalkerTypes::Winterella)) ActionWorld::Report(LevelTargetActions::AttackWinterella);
     SpendSteps(troll->inventory.HasFind(FindKinds::Crossbow) ? 2 : 1);
-    ActionWorld::Report(LevelTargetActions::Attack);
-    ActionWorld::Play(Sounds::TrollAttackBow);
-    ActionWorld::PlayLater(Sounds::FightBoom, 0.3f);
-    ActionShot::Shoot(*troll, s);
-    ActionWorld::CloseActions();
-    troll->UpdateView();
+    ActionShot::Fire(*troll, s, Sounds::TrollAttackBow);
 }

@@ -32,10 +32,5 @@ void ActionFireball::Do() {
     else if (Enemy* e = EnemyOn(s))
         e->properties.isStopped = true;
     SpendSteps(1);
-    ActionWorld::Report(LevelTargetActions::Attack);
-    ActionWorld::Play(Sounds::ActionClearFog);
-    ActionWorld::PlayLater(Sounds::FightBoom, 0.3f);
-    ActionShot::Shoot(*troll, s);
-    ActionWorld::CloseActions();
-    troll->UpdateView();
+    ActionShot::Fire(*troll, s, Sounds::ActionClearFog);
 }

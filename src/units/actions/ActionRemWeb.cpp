@@ -13,7 +13,7 @@ ITroll* WebbedVorlin(const Sector& s, const ITroll& me) {
 }
 }  // namespace
 
-bool ActionRemWeb::IsAddActions(ITroll& t) { return t.actions.IsAvailableAction(ActionTypes::ScoutActions); }
+bool ActionRemWeb::IsAddActions(ITroll& t) { return HasScoutActions(t); }
 
 bool ActionRemWeb::IsAvailable(ITroll& t) {
     Sector* s = GetSector();

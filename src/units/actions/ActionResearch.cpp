@@ -5,7 +5,7 @@
 #include "units/actions/ActionTargets.h"
 #include "units/actions/ActionWorld.h"
 
-bool ActionResearch::IsAddActions(ITroll& t) { return t.actions.IsAvailableAction(ActionTypes::ScoutActions); }
+bool ActionResearch::IsAddActions(ITroll& t) { return HasScoutActions(t); }
 
 bool ActionResearch::IsAvailable(ITroll& t) {
     Sector* s = GetSector();

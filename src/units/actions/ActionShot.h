@@ -2,10 +2,15 @@
 // The distance blow shared by the bow and the wand: the Vorlin's shot animation towards the
 // target, then, when it ends, a battle in which the Vorlin takes nothing back (or a hit on the
 // storm standing there) and the death check of whatever is still the one standing there.
+#include "frame/base/Sounds.h"
+
 class ITroll;
 class Sector;
 
 class ActionShot {
 public:
     static void Shoot(ITroll& troll, Sector& target);
+    // A shot at what stands there: reported as an attack, its own sound and the boom, the shot,
+    // the buttons closed and the Vorlin redrawn.
+    static void Fire(ITroll& troll, Sector& target, Sounds sound);
 };

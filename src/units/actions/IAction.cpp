@@ -102,6 +102,14 @@ std::function<void()> IAction::ShowAgainLater() {
     };
 }
 
+bool IAction::IsOpponentInReach(ITroll& t) {
+    Sector* s = GetSector();
+    return s && IsAvForTroll(t) && !s->walkPlace->IsFog() && !s->storm.isStorm &&
+           s->walkPlace->HasOpponentForWalker(*t.walker);
+}
+
+bool IAction::HasScoutActions(const ITroll& t) { return t.actions.IsAvailableAction(ActionTypes::ScoutActions); }
+
 void IAction::TargetRuleState(bool targetTest, bool isFireball) {
     state = ActionStates::Hide;
     Sector* s = GetSector();

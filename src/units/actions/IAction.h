@@ -76,6 +76,11 @@ protected:
     // The callback that shows this action's Vorlin's buttons again, if the Vorlin is still there.
     std::function<void()> ShowAgainLater();
 
+    // Has the action, and an opponent stands on the target, neither under fog nor in a storm.
+    bool IsOpponentInReach(ITroll& t);
+    // A ranger's coat's actions: research and web removal for any kind that lists them.
+    static bool HasScoutActions(const ITroll& t);
+
     // The target rule with a missing instrument: `targetTest` is the class's own test of a target
     // on the sector; the fireball skips the storm test and marks only without a storm.
     void TargetRuleState(bool targetTest, bool isFireball);
