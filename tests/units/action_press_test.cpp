@@ -266,6 +266,29 @@ TEST_F(ActionPressTest, TheQuestSectorCostsFiveAndAFullBagKeepsItShut) {
     EXPECT_EQ(opened, 2);
 }
 
+TEST_F(ActionPressTest, AllowedTargetsAreMarkedAndTheMapFollowsTheVorlin) {
+    std::vector<std::pair<Sector*, SelectionMarks>> marks;
+    std::vector<Sector*> centred;
+    ActionWorld::hooks.showSelection = [&](Sector& s, SelectionMarks m) { marks.emplace_back(&s, m); };
+    ActionWorld::hooks.centerMap = [&](Sector& s) { centred.push_back(&s); };
+    ITroll& w = Place(T::WARRIOR, Home(), 1, {F::Cudgel});
+    StateOf<ActionGo>(Near(0), w);
+    Foe(Near(1), E::Ant);
+    StateOf<ActionAttack>(Near(1), w);
+    Near(2).walkPlace->walkPrice = 2;
+    StateOf<ActionGo>(Near(2), w);  // too few steps: no mark
+    EXPECT_EQ(marks, (std::vector<std::pair<Sector*, SelectionMarks>>{{&Near(0), SelectionMarks::Go},
+                                                                       {&Near(1), SelectionMarks::Enemy}}));
+    ITroll& p = Place(T::PRINCESS, Home(), 9, {F::SunMagigWand});
+    Near(3).storm.CreateStorm();
+    marks.clear();
+    EXPECT_EQ(StateOf<ActionFireball>(Near(3), p), ActionStates::Allowed);
+    EXPECT_TRUE(marks.empty()) << "a storm is not marked";
+
+    Press<ActionGo>(Near(0), w);
+    EXPECT_EQ(centred, std::vector<Sector*>{&Near(0)});
+}
+
 TEST_F(ActionPressTest, ThePausedShowingStopsWhenTheButtonIsHidden) {
     int shown = 0;
     ActionWorld::hooks.showActionsIfSelected = [&](ITroll&) { ++shown; };

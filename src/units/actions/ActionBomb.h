@@ -10,6 +10,7 @@ public:
     void Do() override;
     void SetupType() override { actionType = ActionTypes::Bomb; }
     bool IsAvailable(ITroll& t) override;
+    void SetupState() override { MarkedState(SelectionMarks::Enemy); }
 
     // The explosion on `target`, if `foe` still stands there.
     static void Explode(ITroll& troll, Sector& target, IMapWalker& foe);

@@ -7,4 +7,5 @@ public:
     void Do() override;
     void SetupType() override { actionType = ActionTypes::Go; }
     bool IsAvailable(ITroll& t) override;
+    void SetupState() override { MarkedState(SelectionMarks::Go); }
 };

@@ -8,6 +8,7 @@ public:
     void Do() override;
     void SetupType() override { actionType = ActionTypes::Trap; }
     bool IsAvailable(ITroll& t) override;
+    void SetupState() override { MarkedState(SelectionMarks::Enemy); }
 
     static int TrapsOnMap();
 };

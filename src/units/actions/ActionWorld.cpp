@@ -2,7 +2,6 @@
 
 #include "campaign/LevelManager.h"
 #include "enemies/Enemy.h"
-#include "frame/services/DifficultManager.h"
 #include "frame/base/IHud.h"
 #include "frame/services/SoundManager.h"
 #include "localisation/LSM.h"
@@ -51,6 +50,14 @@ void ActionWorld::ShowActionsIfSelected(ITroll& troll) {
 
 void ActionWorld::ShowActionsForCurrentTroll() {
     if (hooks.showActionsForCurrentTroll) hooks.showActionsForCurrentTroll();
+}
+
+void ActionWorld::CenterMap(Sector& sector) {
+    if (hooks.centerMap) hooks.centerMap(sector);
+}
+
+void ActionWorld::ShowSelection(Sector& sector, SelectionMarks mark) {
+    if (hooks.showSelection) hooks.showSelection(sector, mark);
 }
 
 int ActionWorld::LevelNum() {

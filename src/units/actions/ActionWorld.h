@@ -23,12 +23,19 @@ class ITroll;
 class IMapWalker;
 class Sector;
 
+// The marks a sector view shows under an allowed button.
+enum class SelectionMarks : int { Go = 1, Enemy = 2 };
+
 struct ActionHooks {
     // The map screen: close every sector's buttons; show a Vorlin's buttons when it is selected and
     // it is the player's turn; show the buttons of the Vorlin selected in the unit panel.
     std::function<void()> closeActions;
     std::function<void(ITroll&)> showActionsIfSelected;
     std::function<void()> showActionsForCurrentTroll;
+    // The map screen: centre the camera on a sector's view; mark a sector for a button in the
+    // allowed state (the walk's mark, or the mark of a target).
+    std::function<void(Sector&)> centerMap;
+    std::function<void(Sector&, SelectionMarks)> showSelection;
     // The current level: it has weather (stand-in: no level has); it allows changing a sector's
     // surface now (stand-in: every level does).
     std::function<bool()> isLevelWithWeather;
@@ -56,6 +63,8 @@ public:
     static void CloseActions();
     static void ShowActionsIfSelected(ITroll& troll);
     static void ShowActionsForCurrentTroll();
+    static void CenterMap(Sector& sector);
+    static void ShowSelection(Sector& sector, SelectionMarks mark);
 
     // The current level's 0-based number; -1 when none is current.
     static int LevelNum();

@@ -34,7 +34,9 @@ void IAction::SetupState() {
 void IAction::ProcessAfterAction() {
     ActionWorld::CloseActions();
     SpendSteps(WalkPrice());
-    if (troll) troll->UpdateView();
+    if (!troll) return;
+    if (Sector* at = troll->walker->GetSector(); at && !troll->parameters.IsDead()) ActionWorld::CenterMap(*at);
+    troll->UpdateView();
 }
 
 void IAction::ShowActionsForTrollWithPause() {
@@ -116,10 +118,17 @@ void IAction::TargetRuleState(bool targetTest, bool isFireball) {
     if (!troll || !s) return;
     if (IsAvailable(*troll)) {
         state = IsActionSafeForPower() ? ActionStates::Allowed : ActionStates::NoPower;
+        if (state == ActionStates::Allowed && !(isFireball && s->storm.isStorm))
+            ActionWorld::ShowSelection(*s, SelectionMarks::Enemy);
         return;
     }
     if (IsAllowedForDefautClass(*troll) && !s->walkPlace->IsFog() && targetTest && (isFireball || !s->storm.isStorm))
         state = IsActionSafeForPower() ? ActionStates::NoInstrument : ActionStates::NoPower;
+}
+
+void IAction::MarkedState(SelectionMarks mark) {
+    IAction::SetupState();
+    if (state == ActionStates::Allowed) ActionWorld::ShowSelection(*GetSector(), mark);
 }
 
 void IAction::OwnSectorState() {

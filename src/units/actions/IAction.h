@@ -12,6 +12,7 @@
 #include "units/ActionDictionary.h"
 #include "units/ActionTypes.h"
 #include "units/actions/ActionStates.h"
+#include "units/actions/ActionWorld.h"
 
 class ITroll;
 class Sector;
@@ -84,6 +85,8 @@ protected:
     // The target rule with a missing instrument: `targetTest` is the class's own test of a target
     // on the sector; the fireball skips the storm test and marks only without a storm.
     void TargetRuleState(bool targetTest, bool isFireball);
+    // The plain rule, and on `Allowed` the mark on the target.
+    void MarkedState(SelectionMarks mark);
     // Own sector only: has the action, stands there and available; then the plain rule.
     void OwnSectorState();
 

@@ -13,7 +13,7 @@ class Sector;
 
 class SectorActions : public eng::Component {
 public:
-    // Makes one action of each class on this object, in the panel's button order.
+    // Makes one action of each class on this object, in the order of the class table.
     void Initialize();
     void Setup(Sector* sector);
     // Kind, Vorlin and state of every action, for the Vorlin.
