@@ -51,6 +51,7 @@ public:
         GameFixture::TearDown();
     }
 
+    void Step() { engine->Step(); }
     SectorsStructure& Map() { return *MapManager::Instance->sectorsStructure; }
     Sector& At(int x, int y) {
         Sector* s = Map().GetSector(x, y);

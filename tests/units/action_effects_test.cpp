@@ -177,6 +177,19 @@ TEST_F(ActionEffectsTest, EachActionCostsChangesAndReportsWhatItsRowSays) {
              EXPECT_EQ(g.Count(t, F::QuartzBomb), 1);
              EXPECT_EQ(t.parameters.health, t.parameters.healthMax);
          }},
+        {"bomb an enemy to death", T::FINDER, {F::QuartzBomb}, 5, WithFoe(E::Ant, 20), false, Tap<ActionBomb>(), 4,
+         {R::EnemyDestroed},
+         [](ActionsGame& g, ITroll&, Sector& s) {
+             g.Step();
+             EXPECT_EQ(s.walkPlace->walker.get(), nullptr);
+         }},
+        {"attack a den to death", T::WARRIOR, {F::SwordSteel}, 5,
+         [](ActionsGame& g, ITroll&, Sector& s) { g.MakeDen(s, 1); }, false, Tap<ActionAttack>(), 4,
+         {R::Attack, R::DenDestroed},
+         [](ActionsGame& g, ITroll&, Sector& s) {
+             g.Step();
+             EXPECT_EQ(s.walkPlace->walker.get(), nullptr);
+         }},
         {"bomb on the witch", T::FINDER, {F::QuartzBomb}, 5, WithFoe(E::Winterella), false, Tap<ActionBomb>(), 4, {},
          [](ActionsGame&, ITroll&, Sector& s) { EXPECT_EQ(FoeAt(s).properties.health, 30); }},
         {"trap", T::PRINCESS, {F::Trap, F::Trap}, 5, Price(2), true, Tap<ActionTrap>(), 4, {R::Trap},

@@ -175,17 +175,16 @@ TEST_F(ActionPressTest, HandingOverCostsAStepAFindAndNeverFillsAFullBag) {
     EXPECT_TRUE(BoxIsGood());
     EXPECT_FALSE(ex.HandOver(0)) << "the bag closed after the hand-over";
 
-    // The other bag fills up: the find stays with the giver.
+    // The other bag fills up while the exchange is open: the find stays with the giver.
+    ActionExchange& ex2 = Press<ActionExchange>(Near(1), f);
+    ASSERT_TRUE(ex2.IsExchangeOpen());
     for (int i = 0; i < 5; ++i) Give(s, F::Grass);
     ASSERT_TRUE(s.inventory.IsFull());
-    ActionExchange& ex2 = *Panel(Near(1)).Get<ActionExchange>();
-    ActionButtonCalls::Press(ex2, &f);
-    EXPECT_FALSE(ex2.IsExchangeOpen()) << "no button towards a full bag";
-    ex2.SetTroll(&f);
-    ex2.Do();
     EXPECT_FALSE(ex2.HandOver(0));
     EXPECT_EQ(Count(f, F::Grass), 1);
     EXPECT_EQ(f.parameters.power, 1);
+    // And no exchange opens towards a full bag.
+    EXPECT_FALSE(Press<ActionExchange>(Near(1), f).IsExchangeOpen());
 }
 
 TEST_F(ActionPressTest, TheWizardTakesHisWishAndBettersTheWeatherThanksAloudOnlyLate) {

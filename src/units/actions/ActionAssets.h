@@ -1,7 +1,7 @@
 #pragma once
 // The action buttons' picture slots: three per drawn action (`<X>`, `<X>Off`, `<X>Block`) and one
-// `None`, 64 in all. A slot holds the name of the picture drawn for it; every slot starts with its
-// own name, which is also the name of its file under assets/. The `Mate` slots are used by no row.
+// `None`, 64 in all. A slot holds the name of the picture drawn for it, which starts as the slot's
+// own name; the buttons that draw them come later. The `Mate` slots are used by no row.
 #include <array>
 #include <string>
 #include <string_view>

@@ -24,8 +24,10 @@ void ActionExchange::SetupState() {
 }
 
 void ActionExchange::Do() {
+    ITroll* other = GetSector()->walkPlace->GetTroll();
+    if (!other) return;
     from_ = troll->walker.get();
-    to_ = GetSector()->walkPlace->GetTroll()->walker.get();
+    to_ = other->walker.get();
     ActionWorld::Play(Sounds::BagOpen);
 }
 

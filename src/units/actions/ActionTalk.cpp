@@ -30,7 +30,7 @@ void ActionTalk::Do() {
     if (IsType(s, WalkerTypes::Trader)) {
         ActionWorld::Report(LevelTargetActions::TalkWithTrader);
         ActionWorld::CloseActions();
-    } else if (IsPeasantThere(s)) {
+    } else if (IsPeasantThere(s) && s.walkPlace->GetEnemy()) {
         Enemy& peasant = *s.walkPlace->GetEnemy();
         peasant.properties.master = troll->trollType;
         peasant.properties.Slave();

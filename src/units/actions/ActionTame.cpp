@@ -31,7 +31,9 @@ void ActionTame::SetupState() {
 
 void ActionTame::Do() {
     Sector& s = *GetSector();
-    Enemy& enemy = *EnemyOn(s);
+    Enemy* target = EnemyOn(s);
+    if (!target) return;
+    Enemy& enemy = *target;
     ActionWorld::Play(ActionWorld::GetEnemySoundEat(enemy.properties.kind));
     ActionWorld::PlayLater(Sounds::TrollAttack, 0.9f);
     // One pet at a time: every pet tamed before runs away.
