@@ -18,6 +18,7 @@
 #include "units/actions/ActionGo.h"
 #include "units/actions/ActionResearch.h"
 #include "units/actions/ActionResearchQuest.h"
+#include "units/actions/ActionTest.h"
 #include "units/actions/ActionTalk.h"
 #include "units/actions/ActionTame.h"
 #include "units/actions/ActionTorch.h"
@@ -286,6 +287,13 @@ TEST_F(ActionPressTest, AllowedTargetsAreMarkedAndTheMapFollowsTheVorlin) {
 
     Press<ActionGo>(Near(0), w);
     EXPECT_EQ(centred, std::vector<Sector*>{&Near(0)});
+}
+
+TEST_F(ActionPressTest, TheTestComponentAsksForTheFindersActions) {
+    std::vector<ITroll*> asked;
+    ActionWorld::hooks.showActionsIfSelected = [&](ITroll& t) { asked.push_back(&t); };
+    engine->scene().CreateObject("SectorTest")->AddComponent<ActionTest>()->OnTap();
+    EXPECT_EQ(asked, std::vector<ITroll*>{&Of(T::FINDER)});
 }
 
 TEST_F(ActionPressTest, ThePausedShowingStopsWhenTheButtonIsHidden) {
