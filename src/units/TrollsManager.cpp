@@ -117,7 +117,7 @@ void TrollsManager::UpdateView() {
 
 bool TrollsManager::IsStepped(const ITroll& t) {
     const Building* house = t.GetBuilding();
-    const bool houseOn = house && house->saved.isAvailable;
+    const bool houseOn = house && house->isOn;
     const TrollParameters& p = t.parameters;
     return !houseOn || p.power <= 0 || p.isWeb || p.health <= 0 || p.isFrozen;
 }

@@ -1,54 +1,112 @@
 #include "village/Village.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/log.h"
+#include "localisation/LSM.h"
 #include "map/WorldManager.h"
+#include "save/SaveDamaged.h"
+#include "village/VillageBuildings.h"
+#include "village/VillageMessage.h"
 
-void Village::Initialize() {
-    for (size_t i = 0; i < buildings_.size(); ++i) {
-        buildings_[i] = Building{};
-        buildings_[i].type = static_cast<BuildingTypes>(i);
-    }
-    const int none = static_cast<int>(FindKinds::None);
-    marketOffer = std::make_shared<lMarketOffer>();
-    marketOffer->Setup(std::vector<int>(lMarketOffer::kMarketCells, none), std::vector<int>(lMarketOffer::kScalesCells, none),
-                       std::vector<int>(lMarketOffer::kScalesCells, none));
-    workshopInventory = std::make_shared<lWorkshopInventory>();
-    workshopInventory->Setup(std::vector<int>(lWorkshopInventory::kInventoryCells, none),
-                             std::vector<int>(lWorkshopInventory::kCraftTableCells, none));
-    gardens = std::make_shared<lGardens>();
+Village::Village() {
+    for (size_t i = 0; i < byType_.size(); ++i) byType_[i] = MakeBuilding(*this, static_cast<BuildingTypes>(i));
+    for (BuildingTypes t : kOrder) buildings.push_back(&GetBuilding(t));
+    // The rooms' records live as long as their rooms; the village lends them to the save.
+    marketOffer = GetBuilding(BuildingTypes::MARKET).marketRoom->record;
+    workshopInventory = GetBuilding(BuildingTypes::WORKSHOP).workshopRoom->record;
+    gardens = GetBuilding(BuildingTypes::FARM).farmRoom->record;
 }
 
-void Village::ProcessTurn() {
-    // The market's goods and the farm's gardens are not built yet: the restock only shows in the
-    // log, and the farm has nothing to grow.
-    if (WorldManager::Instance && WorldManager::Instance->worldTime.dayOfWeek == 1) eng::Log::Debug("the market restocks");
+Village::~Village() = default;
+
+void Village::Initialize() {
+    attackProcessor.Initialize(this);
+    for (Building* b : buildings) b->Initialize();
+    lSavedBuildings.assign(buildings.size(), lSavedBuilding{});
+}
+
+Building& Village::GetBuilding(BuildingTypes type) {
+    return const_cast<Building&>(static_cast<const Village&>(*this).GetBuilding(type));
+}
+
+const Building& Village::GetBuilding(BuildingTypes type) const {
+    const int i = static_cast<int>(type);
+    if (i < 0 || i >= static_cast<int>(byType_.size())) {
+        const std::string what = "no building of kind " + std::to_string(i);
+        eng::Log::Error(what);
+        throw std::out_of_range(what);
+    }
+    return *byType_[static_cast<size_t>(i)];
 }
 
 void Village::SetupBuilding(BuildingTypes type, int level, bool isAttention) {
     Building& b = GetBuilding(type);
-    b.saved.level = level;
-    b.saved.isAttention = isAttention;
+    b.Reset();
+    b.SetLevel(level);
+    b.SetupUpgradeCells();
+    b.SwitchAttention(isAttention);
 }
 
-std::vector<lSavedBuilding> Village::GetSaveBuildingsStructure() const {
-    std::vector<lSavedBuilding> out;
-    for (BuildingTypes t : kSaveOrder) out.push_back(buildings_[static_cast<size_t>(t)].saved);
-    return out;
+void Village::ProcessTurn() {
+    if (WorldManager::Instance && WorldManager::Instance->worldTime.dayOfWeek == 1)
+        GetBuilding(BuildingTypes::MARKET).marketRoom->ResetGoods();
+    GetBuilding(BuildingTypes::FARM).farmRoom->ProcessTurn();
+}
+
+void Village::ProcessEnemyAttack(Enemy* enemy) {
+    attackProcessor.ProcessEnemyAttack(enemy);
+    OpenVillageMessage(LSM::S(LocalStrings::MESSAGE_AttackOnVillage_h),
+                       VillageAttackProcessor::GetAttackDescr(attackProcessor.GetAttackResults()), false);
+}
+
+void Village::UpdateView() {
+    for (Building* b : buildings) b->UpdateView();
+}
+
+bool Village::IsNews() const {
+    for (const Building* b : buildings)
+        if (b->IsAttention()) return true;
+    return false;
+}
+
+bool Village::IsAllUpgraded() const {
+    for (const Building* b : buildings)
+        if (!b->upgrade || !b->upgrade->IsMaxLevel()) return false;
+    return true;
+}
+
+const std::vector<lSavedBuilding>& Village::GetSaveBuildingsStructure() {
+    lSavedBuildings.resize(buildings.size());
+    for (size_t i = 0; i < buildings.size(); ++i) lSavedBuildings[i] = buildings[i]->GetSaveStructure();
+    return lSavedBuildings;
 }
 
 void Village::SetupBuildings(const std::vector<lSavedBuilding>& saved) {
-    if (saved.size() != kSaveOrder.size()) throw std::runtime_error("the saved village does not hold nine buildings");
-    for (size_t i = 0; i < kSaveOrder.size(); ++i) GetBuilding(kSaveOrder[i]).saved = saved[i];
+    if (saved.size() != buildings.size())
+        throw SaveDamaged("the saved village holds " + std::to_string(saved.size()) + " buildings, not 9");
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const Building& b = *buildings[i];
+        const std::string subject = "building " + std::to_string(i);
+        if (saved[i].level < 0 || saved[i].level > b.upgrade->GetMaxLevel())
+            throw SaveDamaged(subject + " has level " + std::to_string(saved[i].level));
+        if (!b.upgrade->IsValidUpgradeState(saved[i].UpgradeState))
+            throw SaveDamaged(subject + " has an upgrade state its rules never write");
+    }
+    for (size_t i = 0; i < saved.size(); ++i) buildings[i]->Setup(saved[i]);
 }
 
 void Village::SetupMarketOffer(const std::shared_ptr<lMarketOffer>& saved) {
-    if (saved) *marketOffer = *saved;
+    BuildingMarketLogic& market = *GetBuilding(BuildingTypes::MARKET).marketRoom;
+    market.Clear();
+    if (saved) market.Setup(*saved);
 }
+
 void Village::SetupWorkshopInventory(const std::shared_ptr<lWorkshopInventory>& saved) {
-    if (saved) *workshopInventory = *saved;
+    if (saved) GetBuilding(BuildingTypes::WORKSHOP).workshopRoom->Setup(*saved);
 }
+
 void Village::SetupGardens(const std::shared_ptr<lGardens>& saved) {
-    if (saved) *gardens = *saved;
+    if (saved) GetBuilding(BuildingTypes::FARM).farmRoom->Setup(*saved);
 }

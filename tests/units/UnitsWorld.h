@@ -70,10 +70,10 @@ protected:
         static const BuildingTypes houses[] = {BuildingTypes::FINDERS, BuildingTypes::BARRACKS, BuildingTypes::SCOUTS,
                                                BuildingTypes::FINDERS, BuildingTypes::FINDERS, BuildingTypes::PRINCESS};
         Building& b = WorldManager::Instance->village.GetBuilding(houses[static_cast<int>(kind)]);
-        b.saved.level = level;
-        b.saved.isAvailable = on;
+        b.level = level;
+        b.isOn = on;
     }
-    void SetTree(int level) { WorldManager::Instance->village.GetBuilding(BuildingTypes::TREE).saved.level = level; }
+    void SetTree(int level) { WorldManager::Instance->village.GetBuilding(BuildingTypes::TREE).level = level; }
 };
 
 }  // namespace unitstest

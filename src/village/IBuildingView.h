@@ -1,0 +1,18 @@
+#pragma once
+// What a building asks of its figure on the village screen and of its decorations. The village
+// screen attaches them; a building without them works the same.
+#include <string>
+
+#include "engine/object.h"
+
+class IBuildingView : public eng::Component {
+public:
+    // Redraw after the building's level, shown flag or attention changed.
+    virtual void UpdateView() = 0;
+    // Whether this figure has a Vorlin-at-home marker at all.
+    virtual bool HasTrollAtHomeMarker() const { return false; }
+    // Shows or hides that marker (the building keeps the switch).
+    virtual void SwitchTrollAtHomeMarker(bool /*on*/) {}
+    // The building's village picture at its current level; empty when there is none.
+    virtual std::string GetSprite() const { return {}; }
+};
