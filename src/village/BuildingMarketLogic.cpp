@@ -14,6 +14,7 @@ void BuildingMarketLogic::ResetGoods() { eng::Log::Debug("the market restocks");
 
 void BuildingMarketLogic::Clear() {
     const int none = static_cast<int>(FindKinds::None);
-    record->Setup(std::vector<int>(lMarketOffer::kMarketCells, none), std::vector<int>(lMarketOffer::kScalesCells, none),
+    record->Setup(std::vector<int>(lMarketOffer::kMarketCells, none),
+                  std::vector<int>(lMarketOffer::kScalesCells, none),
                   std::vector<int>(lMarketOffer::kScalesCells, none));
 }
