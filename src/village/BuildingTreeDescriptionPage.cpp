@@ -6,7 +6,7 @@
 #include "village/Building.h"
 #include "village/IBuildingUpgradeHooks.h"
 #include "village/IBuildingUpgradePage.h"
-#include "village/VillageMessage.h"
+#include "frame/base/IHud.h"
 
 namespace {
 constexpr int kTreeCure = 5;
@@ -68,8 +68,8 @@ void BuildingTreeDescriptionPage::CheckUpgradeMessage() {
     // One message for every level: its text is about the Vorlins' lives, the Tree's one gift.
     const int level = building_->level;
     if (level >= 1 && level <= 3)
-        OpenVillageMessage(LSM::S(LocalStrings::MESSAGE_TreeUpgrade1Level_h),
-                           LSM::S(LocalStrings::MESSAGE_TreeUpgrade1Level_d), true);
+        HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_TreeUpgrade1Level_h),
+                                 LSM::S(LocalStrings::MESSAGE_TreeUpgrade1Level_d), nullptr, true);
 }
 
 void BuildingTreeDescriptionPage::CureVorlins() {

@@ -8,7 +8,7 @@
 #include "map/WorldManager.h"
 #include "save/SaveDamaged.h"
 #include "village/VillageBuildings.h"
-#include "village/VillageMessage.h"
+#include "frame/base/IHud.h"
 
 Village::Village() {
     for (size_t i = 0; i < byType_.size(); ++i) byType_[i] = MakeBuilding(*this, static_cast<BuildingTypes>(i));
@@ -57,8 +57,8 @@ void Village::ProcessTurn() {
 
 void Village::ProcessEnemyAttack(Enemy* enemy) {
     attackProcessor.ProcessEnemyAttack(enemy);
-    OpenVillageMessage(LSM::S(LocalStrings::MESSAGE_AttackOnVillage_h),
-                       VillageAttackProcessor::GetAttackDescr(attackProcessor.GetAttackResults()), false);
+    HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_AttackOnVillage_h),
+                             VillageAttackProcessor::GetAttackDescr(attackProcessor.GetAttackResults()), nullptr, false);
 }
 
 void Village::UpdateView() {

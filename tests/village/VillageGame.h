@@ -3,9 +3,9 @@
 // hand.
 #include <string>
 
-#include "frame/Interface.h"
-#include "frame/ModalDialog.h"
-#include "frame/ScreenManager.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/ModalDialog.h"
+#include "frame/ui/ScreenManager.h"
 #include "items/Find.h"
 #include "items/FindsManager.h"
 #include "support/GameFixture.h"

@@ -12,8 +12,8 @@
 
 #include "VillageGame.h"
 #include "engine/log.h"
-#include "frame/GameManager.h"
-#include "frame/GameStateGathering.h"
+#include "frame/flow/GameManager.h"
+#include "frame/flow/GameStateGathering.h"
 #include "save/SaveDamaged.h"
 #include "save/SaveProcessor.h"
 #include "save/SaveXml.h"
