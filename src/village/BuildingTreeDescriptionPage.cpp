@@ -23,7 +23,9 @@ void BuildingTreeDescriptionPage::Reset() {
 }
 
 bool BuildingTreeDescriptionPage::IsAvPlaceFind(int num, FindKinds kind) const {
-    return num >= 0 && num < kCells && !cells[num].isBlocked && kind == FindKinds::Pearl;
+    // A Tree at its top takes no pearl, whatever its cells say: the pearl would be lost.
+    const bool grows = building_ && building_->upgrade && !building_->upgrade->IsMaxLevel();
+    return grows && num >= 0 && num < kCells && !cells[num].isBlocked && kind == FindKinds::Pearl;
 }
 
 bool BuildingTreeDescriptionPage::PlaceFind(int num, Find& find) {

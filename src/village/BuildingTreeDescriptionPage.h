@@ -23,7 +23,7 @@ public:
     // Keeps the Tree; every cell free.
     void Initialize(Building* tree);
     void Reset();
-    // Whether cell `num` takes a find of that kind now: a pearl into a free cell.
+    // Whether cell `num` takes a find of that kind now: a pearl into a free cell below the top.
     bool IsAvPlaceFind(int num, FindKinds kind) const;
     // Takes a pearl into a free cell: the pearl is consumed, the cell blocked, the Tree grows.
     // False (find left where it was) for any other find or a blocked cell.

@@ -34,7 +34,8 @@ bool BuildingUpgradeInventory::IsCellsFull() const {
 }
 
 bool BuildingUpgradeInventory::IsAvPlaceFind(int num, FindKinds kind) const {
-    if (num < 0 || num >= kCells) return false;
+    // At the top a find would be consumed for nothing.
+    if (num < 0 || num >= kCells || !IsBelowMax()) return false;
     const UpgradeCell& c = cells[num];
     return !c.isBlocked && c.requFind == kind && kind != FindKinds::None;
 }

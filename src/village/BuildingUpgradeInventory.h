@@ -20,7 +20,7 @@ public:
     // cell is blocked and asks for nothing.
     void SetupUpgradeCells();
     bool IsCellsFull() const;
-    // Whether cell `num` takes a find of that kind now.
+    // Whether cell `num` takes a find of that kind now; never at the highest level.
     bool IsAvPlaceFind(int num, FindKinds kind) const;
     // Takes the find into cell `num` when it is the required kind and the cell is free: the find
     // is consumed, the cell blocked, and a full step upgrades the building. False (find left

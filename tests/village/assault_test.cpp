@@ -9,6 +9,7 @@
 #include "enemies/Enemy.h"
 #include "localisation/LSM.h"
 #include "map/MapWorld.h"
+#include "village/VillageDestroyInfo.h"
 
 namespace {
 
@@ -121,4 +122,25 @@ TEST_F(VillageAssault, ADamagedHouseLowersItsVorlinAndRefillsItsStep) {
     EXPECT_EQ(warrior.parameters.level, 1);
     EXPECT_EQ(warrior.parameters.health, std::min(warrior.parameters.healthMax, 1 + 5));
     EXPECT_EQ(house.upgradeInventory.cells[0], (UpgradeCell{FindKinds::Board, false})) << "the gold bar is lost";
+}
+
+TEST_F(VillageAssault, TheReportCardShowsTheLoweredBuildingOrThatNothingWas) {
+    eng::GameObject* o = engine->scene().CreateObject("DestroyInfo");
+    auto* card = o->AddComponent<VillageDestroyInfo>();
+    card->buildingName = engine->scene().CreateObject("Name")->AddComponent<eng::Label>();
+    card->description = engine->scene().CreateObject("Text")->AddComponent<eng::Label>();
+    card->buildingImage = engine->scene().CreateObject("Picture")->AddComponent<eng::Image>("old");
+    V().ProcessEnemyAttack(nullptr);
+    card->Setup(V().attackProcessor.GetAttackResults());
+    EXPECT_EQ(card->building, nullptr);
+    EXPECT_EQ(card->buildingName->text(), "");
+    EXPECT_EQ(card->description->text(), LSM::S(LocalStrings::MESSAGE_AttackVillageNoBuildingForCrush));
+    EXPECT_EQ(card->buildingImage->picture(), "");
+
+    B(BuildingTypes::WALL).SetLevel(3);
+    V().ProcessEnemyAttack(nullptr);
+    card->Setup(V().attackProcessor.GetAttackResults());
+    EXPECT_EQ(card->building, &B(BuildingTypes::WALL));
+    EXPECT_EQ(card->buildingName->text(), B(BuildingTypes::WALL).GetName());
+    EXPECT_EQ(card->description->text(), LSM::S(LocalStrings::MESSAGE_AttackVillageBuildingCrushed));
 }

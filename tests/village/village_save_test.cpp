@@ -219,3 +219,21 @@ TEST_F(VillageSave, ABuildingKindOutsideTheNineIsRefusedAndLogged) {
     EXPECT_THROW(V().GetBuilding(static_cast<BuildingTypes>(-1)), std::out_of_range);
     EXPECT_TRUE(eng::Log::Contains("no building of kind 9"));
 }
+
+TEST_F(VillageSave, FreeCellsReadAtTheTopTakeNoFindSoNoneIsLost) {
+    lGameState s = Gather();
+    s.buildings[5].level = 2;  // the market at its top, with cells the game never leaves there
+    s.buildings[5].UpgradeState = {15, 20, 33};
+    s.buildings[7].level = 3;  // the Tree likewise
+    s.buildings[7].UpgradeState = {1, 1, 1};
+    GameManager::Instance->LoadFromSavedData(&s);
+    ::Find* board = Make(FindKinds::Board);
+    EXPECT_FALSE(B(BuildingTypes::MARKET).upgradeInventory.PlaceFind(0, *board));
+    auto& pearls = static_cast<BuildingUpgradeTree&>(*B(BuildingTypes::TREE).upgrade).upgradeBlock;
+    ::Find* pearl = Make(FindKinds::Pearl);
+    EXPECT_FALSE(pearls.PlaceFind(0, *pearl));
+    engine->Step();
+    EXPECT_NE(eng::Handle<::Find>(board).get(), nullptr);
+    EXPECT_NE(eng::Handle<::Find>(pearl).get(), nullptr);
+    EXPECT_EQ(B(BuildingTypes::TREE).level, 3);
+}
