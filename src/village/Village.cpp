@@ -57,8 +57,8 @@ void Village::ProcessTurn() {
 
 void Village::ProcessEnemyAttack(Enemy* enemy) {
     attackProcessor.ProcessEnemyAttack(enemy);
-    HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_AttackOnVillage_h),
-                             VillageAttackProcessor::GetAttackDescr(attackProcessor.GetAttackResults()), nullptr, false);
+    const std::string report = VillageAttackProcessor::GetAttackDescr(attackProcessor.GetAttackResults());
+    HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_AttackOnVillage_h), report, nullptr, false);
 }
 
 void Village::UpdateView() {

@@ -10,6 +10,7 @@
 #include "save/SaveProcessor.h"
 #include "save/SaveXml.h"
 #include "support/GameFixture.h"
+#include "support/MainSaveFile.h"
 #include "units/TrollsFactory.h"
 
 namespace {
@@ -21,16 +22,8 @@ protected:
         StartToNewGame();
     }
     std::filesystem::path Main() const { return dataDir / "lbmeiwwc"; }
-    lGameState ReadMain() {
-        std::ifstream in(Main(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return *GameStateFromXml(SaveProcessor::DecryptData(s.str()));
-    }
-    void WriteMain(const lGameState& tree) {
-        std::ofstream out(Main(), std::ios::binary | std::ios::trunc);
-        out << SaveProcessor::EncryptData(GameStateToXml(tree));
-    }
+    lGameState ReadMain() { return test::ReadSaveTree(Main()); }
+    void WriteMain(const lGameState& tree) { test::WriteSaveTree(Main(), tree); }
     static TrollsManager& Trolls() { return *TrollsManager::Instance; }
     static ::Find* Give(ITroll& t, int index, FindKinds kind) {
         ::Find* f = FindsManager::Instance->CreateFind(kind);

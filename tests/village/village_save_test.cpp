@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VillageGame.h"
+#include "support/MainSaveFile.h"
 #include "engine/log.h"
 #include "frame/flow/GameManager.h"
 #include "frame/flow/GameStateGathering.h"
@@ -50,16 +51,8 @@ protected:
         GameManager::Instance->LoadFromSavedData(&s);
     }
     std::filesystem::path Main() const { return dataDir / "lbmeiwwc"; }
-    lGameState ReadMain() {
-        std::ifstream in(Main(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return *GameStateFromXml(SaveProcessor::DecryptData(s.str()));
-    }
-    void WriteMain(const lGameState& tree) {
-        std::ofstream out(Main(), std::ios::binary | std::ios::trunc);
-        out << SaveProcessor::EncryptData(GameStateToXml(tree));
-    }
+    lGameState ReadMain() { return test::ReadSaveTree(Main()); }
+    void WriteMain(const lGameState& tree) { test::WriteSaveTree(Main(), tree); }
 };
 
 TEST_F(VillageSave, NineRecordsInTheVillagesOrderWithTheirLayout) {
