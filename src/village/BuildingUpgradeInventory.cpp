@@ -17,6 +17,9 @@ bool BuildingUpgradeInventory::IsBelowMax() const {
 }
 
 void BuildingUpgradeInventory::SetupUpgradeCells() {
+    // Any refill ends an upgrade still waiting for one (a page made anew, a downgrade), so the
+    // next full step upgrades again.
+    isNeedToFinishUpgrade = false;
     const bool below = IsBelowMax();
     for (int i = 0; i < kCells; ++i) {
         if (below)
@@ -60,7 +63,6 @@ void BuildingUpgradeInventory::FindHasBeenAdded() {
 
 void BuildingUpgradeInventory::FinishUpgrade() {
     if (!isNeedToFinishUpgrade) return;
-    isNeedToFinishUpgrade = false;
     building_->SetupUpgradeCells();
 }
 

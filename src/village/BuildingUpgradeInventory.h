@@ -17,7 +17,7 @@ public:
     // Empties the cells and fills them for the building's current level.
     void Initialize(Building* owner);
     // Below the maximum each cell asks for the step's find and is free; at the maximum every
-    // cell is blocked and asks for nothing.
+    // cell is blocked and asks for nothing. Ends an upgrade still waiting for its refill.
     void SetupUpgradeCells();
     bool IsCellsFull() const;
     // Whether cell `num` takes a find of that kind now; never at the highest level.

@@ -89,6 +89,19 @@ TEST_F(BuildingLevels, WithAPageTheCellsWaitForItsAnimationThenRefillOnce) {
     wall.upgradeInventory.cells[0].isBlocked = true;  // a find placed in the new step
     wall.upgradeInventory.FinishUpgrade();
     EXPECT_TRUE(wall.upgradeInventory.cells[0].isBlocked) << "the refill happens once per upgrade";
+
+    // A page that goes away mid-animation: the next page's own refill ends that upgrade, and the
+    // next full step upgrades again.
+    wall.SetupUpgradeCells();
+    FillStep(wall);
+    ASSERT_EQ(wall.level, 2);
+    eng::Destroy(page->gameObject());
+    engine->Step();
+    ASSERT_FALSE(wall.upgradeView);
+    wall.SetupUpgradeCells();
+    EXPECT_FALSE(wall.upgradeInventory.isNeedToFinishUpgrade);
+    FillStep(wall);
+    EXPECT_EQ(wall.level, 3);
 }
 
 TEST_F(BuildingLevels, ADowngradeAtZeroStillHealsAndRefillsDiscardingPlacedFinds) {
