@@ -3,12 +3,14 @@
 #include "frame/ui/FrameTemplates.h"
 #include "frame/flow/GameScene.h"
 #include "items/ItemTemplates.h"
+#include "textquest/TQSceneBuild.h"
 
 namespace vorlins {
 
 void BuildGame(eng::Engine& engine) {
     RegisterFrameTemplates(engine.templates());
     RegisterItemTemplates(engine.templates());
+    engine.templates().Register(kTQPageTemplate, &MakeQuestPageTemplate);
     BuildPreLoadScene(engine.scene());
 }
 

@@ -35,4 +35,9 @@ void UpdateView() {
     if (IHud* h = Get()) h->UpdateView();
 }
 
+bool AddFindToFreeCell(int kind) {
+    IHud* h = Get();
+    return h && h->AddFindToFreeCell(kind);
+}
+
 }  // namespace HudLink

@@ -1,5 +1,6 @@
 #pragma once
-// What the game's models ask of the HUD without knowing it: the one message box and a redraw.
+// What the game's models ask of the HUD without knowing it: the one message box, a redraw and
+// its find cells.
 // The HUD registers itself at start-up; with no HUD (tests of a model alone, or after it is
 // destroyed) a message is logged and dropped and a redraw does nothing.
 #include <functional>
@@ -15,6 +16,8 @@ public:
     virtual void OpenModalDialog(const std::string& header, const std::string& description,
                                  std::function<void()> ActionOk, bool isGood, float deltaWait) = 0;
     virtual void UpdateView() = 0;
+    // Puts a find of `kind` into the first empty HUD find cell; false when every cell is taken.
+    virtual bool AddFindToFreeCell(int kind) = 0;
 };
 
 namespace HudLink {
@@ -26,4 +29,6 @@ void OpenModalDialog(const std::string& header, const std::string& description, 
 void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
                      bool isGood, float deltaWait);
 void UpdateView();
+// False with no HUD, or when its cells are all taken.
+bool AddFindToFreeCell(int kind);
 }  // namespace HudLink

@@ -34,6 +34,7 @@
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"
 #include "textquest/TQManager.h"
+#include "textquest/TQSceneBuild.h"
 #include "textquest/TQScreen.h"
 #include "units/TrollsManager.h"
 #include "village/BuildingScreenDialog.h"
@@ -149,7 +150,7 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
     HudFlags map = play;
     map.map = false;
     SetFlags(sm->mapScreen, map);
-    sm->tqScreen = AddScreen<TQScreen>(c, "TextQuest", "Book");
+    sm->tqScreen = BuildTextQuestScreen(c);
     SetFlags(sm->tqScreen, {.menu = true});
 
     GameObject* backdrop = ui::Picture(c, "DialogBG", {0, 0}, {2400, 1400}, "UI/Box/Dim")->gameObject();
@@ -213,6 +214,7 @@ void BuildGameScene(Scene& scene) {
     BuildScreens(sm, c);
     sm->loadingScreen = BuildLoadingScreen(c, managers);
     sm->interfaceBlock = BuildInterface(c);
+    BuildTextQuestLinks(c, managers->Find("TQManager")->GetComponent<TQManager>());
     for (DialogScreen* s : c->GetComponentsInChildren<DialogScreen>()) s->camera = camera;
     sm->currentScreen = sm->loadingScreen;
     // The language manager refreshes every fixed text of the screens and the HUD.

@@ -22,6 +22,15 @@ public:
         if (saved) *record_ = *saved;
     }
     std::shared_ptr<lVillageInventory> GetSaveStructure() { return record_; }
+    // The first empty cell takes the kind; false when none is empty.
+    bool AddFindAtFreeCell(FindKinds kind) {
+        for (int& slot : record_->inventory)
+            if (slot == static_cast<int>(FindKinds::None)) {
+                slot = static_cast<int>(kind);
+                return true;
+            }
+        return false;
+    }
     // Every HUD find cell emptied, its find destroyed.
     void DestroyAll() { record_->inventory.assign(lVillageInventory::kCells, static_cast<int>(FindKinds::None)); }
 
@@ -52,6 +61,7 @@ public:
         flags_ = std::make_shared<lInterface>();
     }
     void UpdateView() override {}
+    bool AddFindToFreeCell(int kind) override { return cells.AddFindAtFreeCell(static_cast<FindKinds>(kind)); }
     void Load(const std::shared_ptr<lInterface>& saved) {
         if (saved) *flags_ = *saved;
         clock.isAttention = flags_->isClockAttention;

@@ -1,0 +1,79 @@
+#pragma once
+// A running game with the text quest started on it, as the quest's level starts it, and the
+// player's taps on the quest page.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/GameFixture.h"
+#include "textquest/TQManager.h"
+#include "textquest/TQPageWidgets.h"
+#include "textquest/TQQuest1.h"
+#include "textquest/TQSceneView.h"
+
+namespace test {
+
+class QuestWorld : public GameFixture {
+protected:
+    static constexpr const char* kPage = "Canvas/TextQuest/QuestPage";
+
+    void StartQuestOnNewGame() {
+        StartToNewGame();
+        TQManager::Instance->StartNewQuest(std::make_unique<TQQuest1>());
+    }
+
+    TQQuest& Quest() { return *TQManager::Instance->curQuest; }
+    TQPlayerLogic& Hero() { return *Quest().player; }
+
+    // The actions the page shows now, in button order.
+    std::vector<TQActionKinds> Shown() {
+        std::vector<TQActionKinds> shown;
+        eng::GameObject* page = Find(kPage);
+        if (!page) return shown;
+        for (TQActionView* v : page->GetComponentsInChildren<TQActionView>(false)) shown.push_back(v->action);
+        return shown;
+    }
+
+    // Taps the shown button of `action`, then (on an action page) the result's Next.
+    bool Choose(TQActionKinds action) {
+        eng::GameObject* page = Find(kPage);
+        if (!page) return false;
+        for (TQActionView* v : page->GetComponentsInChildren<TQActionView>(false)) {
+            if (v->action != action) continue;
+            v->gameObject()->GetComponent<eng::Button>()->Click();
+            engine->Step();
+            if (action != TQActionKinds::Interlude_Run) {
+                if (!IsOpen(std::string(kPage) + "/Act/Res")) return false;
+                Click(std::string(kPage) + "/Act/Res/Next");
+            }
+            engine->RunFor(0.1);
+            return true;
+        }
+        return false;
+    }
+
+    // Plays a list of choices, stopping at the first one the page does not offer.
+    void Play(const std::vector<TQActionKinds>& road) {
+        for (TQActionKinds a : road) ASSERT_TRUE(Choose(a)) << "not offered: " << TQActionName(a);
+    }
+
+    static std::vector<TQActionKinds> WinningRoad() {
+        using A = TQActionKinds;
+        return {A::Interlude_Run,
+                A::Q1S1A1_LookAround,
+                A::Q1S1A0_Wait,
+                A::Q1S1A4_GivePotion,
+                A::Q1S2A_StealKey,
+                A::Q1S5A_LookAround,
+                A::Q1S5A_GiveAcorn,
+                A::Q1S5A_AskForFight,
+                A::Q1S5A_AttackGuardPrisonOpen,
+                A::Q1S6A_LookAround,
+                A::Q1S6A_ThrowStoneToWebWithVorlins,
+                A::Q1S7A_AskForCrystal,
+                A::Q1S7A_AgreeToRiddles,
+                A::Q1S7A_Answer_WisdomOfAncestors};
+    }
+};
+
+}  // namespace test
