@@ -137,9 +137,11 @@ void TQSceneViewAct::ShowRes(TQActionKinds action) {
 void TQSceneViewAct::ProcessAction() {
     if (scene) scene->ProcessAction(selectedAction);
     if (res) res->Hide();
-    // After an ending the page takes no further choice: the quest has stopped.
+    // After an ending the page takes no further choice: the quest has stopped. A move to an
+    // interlude has switched this pane off, and its choice is the interlude's.
     TQQuest* quest = scene ? scene->quest : nullptr;
-    if (pars && quest && quest->isActive) {
+    const bool stillHere = quest && quest->isActive && quest->curScene && quest->curScene->sceneType == TQSceneTypes::action;
+    if (pars && stillHere) {
         pars->Draw(*quest);
         pars->Show();
     }

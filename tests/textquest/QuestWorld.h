@@ -18,6 +18,7 @@ protected:
     static constexpr const char* kPage = "Canvas/TextQuest/QuestPage";
 
     void StartQuestOnNewGame() {
+        if (!engine) Launch();
         StartToNewGame();
         TQManager::Instance->StartNewQuest(std::make_unique<TQQuest1>());
     }
@@ -25,25 +26,39 @@ protected:
     TQQuest& Quest() { return *TQManager::Instance->curQuest; }
     TQPlayerLogic& Hero() { return *Quest().player; }
 
-    // The actions the page shows now, in button order.
+    TQSceneView* Page() {
+        eng::GameObject* page = Find(kPage);
+        return page ? page->GetComponent<TQSceneView>() : nullptr;
+    }
+
+    // The row that takes taps now: the parameters' while they are armed, else the interlude's.
+    TQActionsView* LiveRow() {
+        TQSceneView* page = Page();
+        if (!page) return nullptr;
+        if (page->actScene->pars->isActive) return page->actScene->pars->actions;
+        if (page->interlude->isActive) return page->interlude->actions;
+        return nullptr;
+    }
+
+    // The actions the page offers now, in button order.
     std::vector<TQActionKinds> Shown() {
         std::vector<TQActionKinds> shown;
-        eng::GameObject* page = Find(kPage);
-        if (!page) return shown;
-        for (TQActionView* v : page->GetComponentsInChildren<TQActionView>(false)) shown.push_back(v->action);
+        if (TQActionsView* row = LiveRow())
+            for (TQActionView* v : row->actionsViews)
+                if (v->gameObject()->activeSelf()) shown.push_back(v->action);
         return shown;
     }
 
     // Taps the shown button of `action`, then (on an action page) the result's Next.
     bool Choose(TQActionKinds action) {
-        eng::GameObject* page = Find(kPage);
-        if (!page) return false;
-        for (TQActionView* v : page->GetComponentsInChildren<TQActionView>(false)) {
-            if (v->action != action) continue;
+        TQActionsView* row = LiveRow();
+        if (!row) return false;
+        for (TQActionView* v : row->actionsViews) {
+            if (v->action != action || !v->gameObject()->activeSelf()) continue;
             v->gameObject()->GetComponent<eng::Button>()->Click();
             engine->Step();
             if (action != TQActionKinds::Interlude_Run) {
-                if (!IsOpen(std::string(kPage) + "/Act/Res")) return false;
+                if (!Page()->actScene->res->isActive) return false;
                 Click(std::string(kPage) + "/Act/Res/Next");
             }
             engine->RunFor(0.1);
