@@ -37,7 +37,7 @@ TEST(LangTables, GapsEmptyTextsAndOneLanguageKeysAnswerAsStored) {
     }
     m.ChoseLocal(Locals::Rus);
     EXPECT_EQ(LSMTQ::S(TQLocalStrings::attack), "Атака");
-    EXPECT_EQ(LSMTQ::S(TQLocalStrings::Q1S7_Descr_Usual), "N_T");
+    EXPECT_EQ(LSMTQ::S(TQLocalStrings::Q1S3_Description), "N_T");
     EXPECT_EQ(LSMTQ::S(TQLocalStrings::empty), "");
     EXPECT_EQ(LSMTQ::S(TQLocalStrings::chapter), "Глава ");
 }
@@ -82,7 +82,9 @@ TEST(LangTables, KeysWithoutATextHaveNoEntryInEitherTable) {
         EXPECT_FALSE(eng.Dictionary().Contains(*key)) << n;
         EXPECT_FALSE(rus.Dictionary().Contains(*key)) << n;
     }
-    for (auto key : {TQLocalStrings::Q1S3_Description, TQLocalStrings::Q1S7_Descr_Usual}) {
+    // The bookworm's plain description is shown after a redraw, so it has a text; the prison's
+    // first description is never read.
+    for (auto key : {TQLocalStrings::Q1S3_Description}) {
         EXPECT_FALSE(eng.DictionaryQuests().Contains(key)) << KeyName(key);
         EXPECT_FALSE(rus.DictionaryQuests().Contains(key)) << KeyName(key);
     }

@@ -39,6 +39,9 @@ void DialogScreen::CheckAutoDialogue() {
 }
 
 void DialogScreen::Update(float) {
-    // Only the open screen is active, so only it answers the key.
+    // A screen fading out after it was left is still active for a moment: only the open one
+    // answers the key.
+    const ScreenManager* sm = ScreenManager::Instance;
+    if (sm && sm->currentScreen != this) return;
     if (eng::Engine::Current().input().BackPressed()) ProcessBackButton();
 }
