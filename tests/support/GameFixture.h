@@ -36,14 +36,17 @@ protected:
     }
 
     // A new engine on the same data folder, as a new run of the program would be.
-    void Launch(eng::Backend backend = eng::Backend::Headless) {
+    void Launch(eng::Backend backend = eng::Backend::Headless, int width = 1280, int height = 720,
+                const char* language = "en") {
         engine.reset();
         eng::EngineOptions o;
         o.backend = backend;
+        o.width = width;
+        o.height = height;
         o.seed = 12345;
         o.platform.dataDir = dataDir.string();
         o.platform.deviceId = kDeviceId;
-        o.platform.language = "en";
+        o.platform.language = language;
         engine = std::make_unique<eng::Engine>(o);
         vorlins::BuildGame(*engine);
     }

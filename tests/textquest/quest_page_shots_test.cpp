@@ -16,19 +16,6 @@ std::filesystem::path ShotsFolder() {
 
 class QuestShots : public test::QuestWorld, public ::testing::WithParamInterface<std::tuple<int, int, const char*>> {
 protected:
-    void LaunchSoftware(int w, int h, const char* lang) {
-        engine.reset();
-        eng::EngineOptions o;
-        o.backend = eng::Backend::Software;
-        o.width = w;
-        o.height = h;
-        o.seed = 12345;
-        o.platform.dataDir = dataDir.string();
-        o.platform.deviceId = kDeviceId;
-        o.platform.language = lang;
-        engine = std::make_unique<eng::Engine>(o);
-        vorlins::BuildGame(*engine);
-    }
     void Shot(const std::string& name) {
         auto [w, h, lang] = GetParam();
         engine->RunFor(1.5);
@@ -39,7 +26,7 @@ protected:
 
 TEST_P(QuestShots, PrologueSceneResultDeathAndTheBook) {
     auto [w, h, lang] = GetParam();
-    LaunchSoftware(w, h, lang);
+    Launch(eng::Backend::Software, w, h, lang);
     StartQuestOnNewGame();
     TQManager::Instance->OpenBook();
     engine->RunFor(0.6);

@@ -159,18 +159,6 @@ TEST_F(QuestTexts, LongTextsKeepTheirLayout) {
 // Every text of the quest on the page's labels, at both screen sizes and in both languages.
 class QuestTextFit : public test::QuestWorld, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void LaunchAt(int w, int h) {
-        engine.reset();
-        eng::EngineOptions o;
-        o.width = w;
-        o.height = h;
-        o.seed = 12345;
-        o.platform.dataDir = dataDir.string();
-        o.platform.deviceId = kDeviceId;
-        o.platform.language = "en";
-        engine = std::make_unique<eng::Engine>(o);
-        vorlins::BuildGame(*engine);
-    }
     eng::Label* LabelAt(const std::string& path) { return Find(path)->GetComponent<eng::Label>(); }
     // The growing text's box at the height the page allows it.
     ::testing::AssertionResult FitsArea(eng::Label* label, float height, const std::string& text) {
@@ -188,7 +176,7 @@ bool IsResult(const std::string& name) { return name.size() > 4 && name.substr(n
 
 TEST_P(QuestTextFit, TheLongestTextsFitThePage) {
     auto [w, h] = GetParam();
-    LaunchAt(w, h);
+    Launch(eng::Backend::Headless, w, h);
     StartQuestOnNewGame();
     const std::string page = kPage;
     eng::Label* details = LabelAt(page + "/Act/Details/Description");
