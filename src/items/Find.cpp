@@ -5,7 +5,15 @@
 #include "items/FindView.h"
 #include "items/ICellController.h"
 
-bool FindView::IsOpenedMenu() const { return gameObject()->GetComponentInChildren<FindMenu>() != nullptr; }
+bool FindView::IsOpenedMenu() const {
+    FindMenu* menu = FindMenu::Current();
+    return menu && find && menu->IsOpenOn(*find);
+}
+
+void FindView::SetPicture(const std::string& picture) {
+    if (mainSprite) mainSprite->SetPicture(picture);
+    if (image) image->SetPicture(picture);
+}
 
 void Find::Initialize() {
     view = gameObject()->GetComponent<FindView>();
@@ -17,7 +25,7 @@ void Find::Initialize() {
 void Find::SetupFind(FindKinds kind_, const sFind& record) {
     kind = kind_;
     structure = &record;
-    if (view && view->mainSprite) view->mainSprite->SetPicture(record.mainSprite);
+    if (view) view->SetPicture(record.mainSprite);
 }
 
 template <class Feature, class Record>
@@ -49,4 +57,8 @@ void Find::CheckCellState() {
 
 bool Find::IsOpenedMenu() const { return view && view->IsOpenedMenu(); }
 
-void Find::TakeOutOfPlay() { eng::Destroy(gameObject()); }
+void Find::TakeOutOfPlay() {
+    // The one menu must not go down with its find.
+    if (FindMenu* menu = FindMenu::Current(); menu && menu->IsOpenOn(*this)) menu->Close();
+    eng::Destroy(gameObject());
+}

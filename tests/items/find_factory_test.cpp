@@ -69,7 +69,10 @@ std::string Describe(const std::vector<Feature>& features) {
 class TestCell : public ICellController {
 public:
     void CheckState() override { ++checks; }
-    bool IsAvDropFind() override { return allowsDrop; }
+    void PlaceFind(Find*) override {}
+    void RemoveFind() override {}
+    bool IsAvailable(const Find&) const override { return true; }
+    bool IsAvDropFind() const override { return allowsDrop; }
     bool allowsDrop = true;
     int checks = 0;
 };
@@ -146,7 +149,7 @@ TEST_F(ItemsWorld, DropIsRefusedForQuestFindsAndOtherwiseAskedOfTheCell) {
     EXPECT_EQ(stone->cell.get(), shut);
 }
 
-TEST_F(ItemsWorld, TheHoldingCellReChecksAndAMenuBelowTheFindCountsAsOpen) {
+TEST_F(ItemsWorld, TheHoldingCellReChecksAndTheMenuOpenOnTheFindCountsAsOpen) {
     auto* cell = engine.scene().CreateObject("Cell")->AddComponent<TestCell>();
     Find* find = manager->CreateFind(K::Fish);
     find->CheckCellState();  // no cell yet: nothing to do
@@ -154,11 +157,13 @@ TEST_F(ItemsWorld, TheHoldingCellReChecksAndAMenuBelowTheFindCountsAsOpen) {
     find->CheckCellState();
     EXPECT_EQ(cell->checks, 1);
     EXPECT_FALSE(find->IsOpenedMenu());
-    eng::GameObject* menu = engine.scene().CreateObject("FindMenu", find->gameObject());
-    menu->AddComponent<FindMenu>();
+    auto* menu = engine.scene().CreateObject("FindMenu")->AddComponent<FindMenu>();
+    menu->Show(find);
     EXPECT_TRUE(find->IsOpenedMenu());
-    menu->SetParent(nullptr);
+    EXPECT_EQ(cell->checks, 2);  // opening re-checks the cell
+    menu->Close();
     EXPECT_FALSE(find->IsOpenedMenu());
+    EXPECT_EQ(cell->checks, 3);
 }
 
 TEST_F(ItemsWorld, AFindTakenOutOfPlayIsGoneAfterTheFrame) {

@@ -24,6 +24,7 @@
 #include "frame/flow/StartLoader.h"
 #include "items/CellsManager.h"
 #include "items/BookOfRecipesDialog.h"
+#include "items/BookScene.h"
 #include "items/FindsManager.h"
 #include "localisation/LangManager.h"
 #include "localisation/LangManagerViewLocalizator.h"
@@ -170,7 +171,7 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
                                                                  sm->buildingMarket, sm->buildingTree, sm->buildingWall,
                                                                  sm->buildingWorkshop, sm->buildingFarm, sm->buildingPrincess})
         SetFlags(d, room);
-    sm->bookOfRecipes = AddScreen<BookOfRecipesDialog>(c, "BookOfRecipes", "Recipes");
+    sm->bookOfRecipes = BuildBookOfRecipes(c);
     SetFlags(sm->bookOfRecipes, {.menu = true, .village = true, .map = true});
 
     sm->mainMenuScreen = BuildMainMenu(c);

@@ -11,6 +11,7 @@
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/services/SoundManager.h"
+#include "items/FindMenu.h"
 #include "map/MapEventsManager.h"
 #include "map/MapScreen.h"
 #include "map/QuestManager.h"
@@ -113,6 +114,14 @@ void Interface::OpenDifSettingsDialog(bool isNewGame, std::function<void()> Afte
     dialog->Setup(isNewGame, std::move(AfterClose));
     dialog->Show();
     UpdateVisibility();
+}
+
+void Interface::OpenFindMenu(Find* find) {
+    if (FindMenu* menu = findMenu.get()) menu->Show(find);
+}
+
+void Interface::CloseFindMenu() {
+    if (FindMenu* menu = findMenu.get(); menu && menu->IsOpen()) menu->Close();
 }
 
 void Interface::OpenTitles() {

@@ -13,6 +13,8 @@
 #include "save/lGameState.h"
 
 class DialogScreen;
+class Find;
+class FindMenu;
 class InterfaceTitles;
 class ModalDialog;
 
@@ -94,7 +96,9 @@ public:
     void CloseModalDialog();
     // Hides an open box at once: no fade, no sound, no action.
     void CloseAllModalDialogs();
-    void CloseFindMenu() {}
+    // The one find menu, opened on a tapped find and closed by any press on a find or screen change.
+    void OpenFindMenu(Find* find);
+    void CloseFindMenu();
 
     // The difficulty dialog, in new-game mode (its confirmation runs `AfterClose`) or in settings mode.
     void OpenDifSettingsDialog(bool isNewGame, std::function<void()> AfterClose);
@@ -117,6 +121,9 @@ public:
     eng::Handle<eng::GameObject> titleDialogViewPlace;
     eng::Handle<eng::GameObject> difSettingsDialogViewPlace;
     eng::Handle<InterfaceTitles> titles;
+    eng::Handle<FindMenu> findMenu;
+    // Where a carried find is drawn, over the cells and windows.
+    eng::Handle<eng::GameObject> dragLayer;
 
 private:
     eng::Routine ShowModalLater(std::string header, std::string description, std::function<void()> ActionOk,

@@ -5,6 +5,8 @@
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ShellScene.h"
 #include "frame/ui/UiStyle.h"
+#include "items/FindMenu.h"
+#include "items/ItemScene.h"
 
 using namespace eng;
 
@@ -57,6 +59,9 @@ Interface* BuildInterface(GameObject* canvas) {
     hud->sceneDialogViewPlace = Place(o, "SceneDialogPlace");
     hud->donateDialogViewPlace = Place(o, "DonateDialogPlace");
     hud->difSettingsDialogViewPlace = Place(o, "DifSettingsPlace");
+    // A tapped find's menu and a carried find lie over the HUD's cells and the windows.
+    hud->findMenu = BuildFindMenu(o);
+    hud->dragLayer = Place(o, "DragLayer");
     hud->titleDialogViewPlace = Place(o, "TitlesPlace");
     hud->modalDialog = BuildModalDialog(o);
     hud->titles = o->AddComponent<InterfaceTitles>();

@@ -1,0 +1,20 @@
+#pragma once
+// Draws its cell: the background for the cell's type and state, and the faint picture of the kind
+// the cell asks for.
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+class ICellController;
+
+class CellView : public eng::Component {
+public:
+    void Initialize(ICellController* owner) { cellController = owner; }
+    void UpdateView();
+
+    // Set on the scene; the requirement view is optional.
+    eng::Image* mainSprite = nullptr;
+    eng::Image* requirementsFindSprite = nullptr;
+    eng::Color transp{1, 1, 1, 0.32f};
+    ICellController* cellController = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "items/CellsManager.h"
+
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
+#include "items/CellsAssets.h"
+#include "items/Find.h"
+#include "items/FindDrag.h"
+#include "items/ICellController.h"
+#include "map/MapScreen.h"
+
+namespace {
+
+bool IsLive(const ICellController& cell) { return cell.IsActiveAndEnabled(); }
+
+}  // namespace
+
+void CellsManager::Initialize() {
+    BecomeInstance();
+    assets = gameObject()->GetOrAddComponent<CellsAssets>();
+    isloaded = true;
+}
+
+void CellsManager::InitializeCells() {
+    if (FindDrag* drag = activeDrag.get()) drag->Cancel(false);
+    activeDrag.reset();
+    cells.clear();
+    auto* sm = ScreenManager::Instance;
+    if (!sm) return;
+    if (sm->interfaceBlock) dragLayer = sm->interfaceBlock->dragLayer;
+    if (eng::Canvas* canvas = sm->mainCanvas.get()) AddCellsBelow(*canvas->gameObject());
+    // The map screen lies below the main canvas in our scene, so its cells are already in.
+    if (sm->mapScreen) AddCellsBelow(*sm->mapScreen->gameObject());
+}
+
+void CellsManager::AddCellsBelow(const eng::GameObject& root) {
+    for (ICellController* cell : root.GetComponentsInChildren<ICellController>(true)) {
+        bool known = false;
+        for (const auto& h : cells) known = known || h.get() == cell;
+        if (!known) cells.emplace_back(cell);
+    }
+}
+
+void CellsManager::FindIsDragging(const Find& find) { CheckCellsOnAvailability(find); }
+
+void CellsManager::FindIsDropped() { CheckCellsNormalState(); }
+
+void CellsManager::CheckCellsOnAvailability(const Find& find) {
+    for (const auto& h : cells)
+        if (ICellController* cell = h.get(); cell && IsLive(*cell)) cell->CheckAvailability(find);
+}
+
+void CellsManager::CheckCellsNormalState() {
+    for (const auto& h : cells)
+        if (ICellController* cell = h.get(); cell && IsLive(*cell)) cell->CheckState();
+}
+
+void ReturnFind(Find& find) {
+    if (ICellController* old = find.cell.get())
+        old->PlaceFind(&find);
+    else
+        find.TakeOutOfPlay();
+}
+
+void CellsManager::FindIsDroppedOnCell(Find* find, ICellController* newCell) {
+    if (!find) return;
+    ICellController* old = find->cell.get();
+    if (!newCell || newCell == old) {
+        ReturnFind(*find);
+    } else if (newCell->IsFree()) {
+        if (newCell->IsAvailable(*find)) {
+            if (old) old->RemoveFind();
+            newCell->PlaceFind(find);
+        } else {
+            ReturnFind(*find);
+        }
+    } else {
+        Find* other = newCell->GetFind();
+        if (old && newCell->IsAvailable() && old->IsAvailable(*other)) {
+            // The target first: each placement overwrites what its cell recorded.
+            newCell->PlaceFind(find);
+            old->PlaceFind(other);
+        } else {
+            ReturnFind(*find);
+        }
+    }
+    CheckCellsNormalState();
+}

@@ -1,0 +1,107 @@
+#include "items/FindMenu.h"
+
+#include "campaign/LevelManager.h"
+#include "frame/ui/ScreenManager.h"
+#include "items/BookOfRecipesDialog.h"
+#include "items/CellMessages.h"
+#include "items/Find.h"
+#include "items/FindDrag.h"
+#include "items/ICellController.h"
+#include "localisation/LSM.h"
+
+namespace {
+
+bool IsLive(const Find* f) { return f && !f->gameObject()->IsDestroyQueued(); }
+
+}  // namespace
+
+void FindMenuItem::Setup(Find* forFind, bool active) {
+    isClick = false;
+    find = forFind;
+    isActive = active;
+    gameObject()->SetActive(active);
+}
+
+void FindMenuItem::Close() {
+    if (menu) menu->Close();
+}
+
+void FindMenuItem::OnTap(const eng::PointerEvent&) {
+    if (!isClick) return;
+    isClick = false;
+    ProcessClick();
+}
+
+void FindMenuItemOpenBook::ProcessClick() {
+    Find* f = find.get();
+    if (!IsLive(f)) return Close();
+    FindKinds kind = f->kind;
+    auto* sm = ScreenManager::Instance;
+    if (LevelManager::Instance && LevelManager::Instance->IsAvBookOfRecipes() && sm && sm->bookOfRecipes) {
+        // Opening a screen closes the message box and this menu.
+        sm->OpenScreen(sm->bookOfRecipes);
+        sm->bookOfRecipes->OpenPage(kind);
+    } else {
+        const sFind& record = f->GetStructure();
+        ShowItemMessage(record.fName(), record.fDescription(), true);
+    }
+    Close();
+}
+
+void ThrowAwayFind(const eng::Handle<Find>& find, const eng::Handle<ICellController>& cell) {
+    Find* f = find.get();
+    ICellController* c = cell.get();
+    if (!IsLive(f) || !c || f->cell.get() != c || c->GetFind() != f) return;
+    // A drag of this very find ends first, so no cell stays lit.
+    if (f->drag) f->drag->Cancel(false);
+    c->RemoveFind();
+    f->TakeOutOfPlay();
+}
+
+void FindMenuItemDrop::ProcessClick() {
+    Find* f = find.get();
+    Close();
+    if (!IsLive(f)) return;
+    eng::Handle<Find> target = f;
+    eng::Handle<ICellController> cell = f->cell;
+    ShowItemMessage(LSM::S(LocalStrings::MESSAGE_RemoveFind_h), LSM::S(LocalStrings::MESSAGE_RemoveFind_d), false,
+                    [target, cell] { ThrowAwayFind(target, cell); });
+}
+
+FindMenu::FindMenu() { current_ = this; }
+
+void FindMenu::Show(Find* forFind) {
+    Find* previous = find.get();
+    find = forFind;
+    if (previous && previous != forFind && IsLive(previous)) previous->CheckCellState();
+    if (openBook) openBook->Setup(forFind, true);
+    if (drop) drop->Setup(forFind, forFind && forFind->IsAvDrop());
+    gameObject()->SetActive(true);
+    FollowFind();
+    if (forFind) forFind->CheckCellState();
+}
+
+void FindMenu::Close() {
+    gameObject()->SetActive(false);
+    Find* f = find.get();
+    find.reset();
+    if (IsLive(f)) f->CheckCellState();
+}
+
+bool FindMenu::IsOpenOn(const Find& candidate) const { return IsOpen() && find.get() == &candidate; }
+
+void FindMenu::FollowFind() {
+    Find* f = find.get();
+    if (!f) return;
+    eng::Vec3 p = f->gameObject()->position();
+    eng::GameObject* o = gameObject();
+    eng::GameObject* parent = o->parent();
+    eng::Vec3 local = parent ? parent->InverseTransformPoint(p) : p;
+    o->SetLocalPosition({local.x + offset.x, local.y + offset.y, 0});
+}
+
+void FindMenu::Update(float) {
+    Find* f = find.get();
+    if (!IsLive(f) || !f->gameObject()->activeInHierarchy()) return Close();
+    FollowFind();
+}
