@@ -1,0 +1,302 @@
+// The find menu and the recipe book in the real game, headless.
+#include <gtest/gtest.h>
+
+#include "../support/GameFixture.h"
+#include "campaign/LevelManager.h"
+#include "engine/canvas.h"
+#include "engine/input.h"
+#include "frame/Interface.h"
+#include "frame/ModalDialog.h"
+#include "frame/ScreenManager.h"
+#include "items/BookContents.h"
+#include "items/BookOfRecipesBookmarks.h"
+#include "items/BookOfRecipesDialog.h"
+#include "items/BookPage.h"
+#include "items/BookScene.h"
+#include "items/CellController.h"
+#include "items/CellsManager.h"
+#include "items/Find.h"
+#include "items/FindMenu.h"
+#include "items/FindRecipes.h"
+#include "items/FindsDictionary.h"
+#include "items/FindsManager.h"
+#include "items/ItemScene.h"
+#include "localisation/LSM.h"
+#include "map/IWalkPlace.h"
+#include "map/MapManager.h"
+#include "map/Sector.h"
+#include "map/SectorsStructure.h"
+#include "map/WorldManager.h"
+#include "village/VillageScreen.h"
+
+namespace {
+
+using K = FindKinds;
+
+class BookInGame : public test::GameFixture {
+protected:
+    ScreenManager* sm = nullptr;
+    BookOfRecipesDialog* book = nullptr;
+    eng::GameObject* row = nullptr;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        Launch();
+        StartToNewGame();
+        sm = ScreenManager::Instance;
+        book = sm->bookOfRecipes;
+        sm->OpenScreen(sm->villageScreen);
+        engine->Step();
+        // A row of plain cells on the HUD, as the HUD's own cells will be.
+        row = eng::ui::Node(sm->interfaceBlock->gameObject(), "TestCells", {0, -250}, {600, 100});
+        row->SetSiblingIndex(0);
+    }
+    CellController* Cell(float x) {
+        auto* c = MakeCell<CellController>(row, "Cell" + std::to_string(static_cast<int>(x)), {x, 0}, CellTypes::Inventory);
+        c->Initialize();
+        CellsManager::Instance->AddCellsBelow(*row);
+        return c;
+    }
+    ::Find* Put(ICellController* c, K kind) {
+        ::Find* f = FindsManager::Instance->CreateFind(kind);
+        c->PlaceFind(f);
+        return f;
+    }
+    void SetBook(bool on, int workshop = 3) {
+        LevelManager::Instance->curLevel->saved.isAvButtonRecipes = on;
+        WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, workshop, false);
+    }
+    void Tap(const eng::GameObject* o) {
+        eng::Vec2 p = eng::UiScreenRect(*o)->Center();
+        engine->input().PressAt(p);
+        engine->Step();
+        engine->input().Release();
+        engine->Step();
+    }
+    FindMenu* Menu() { return sm->interfaceBlock->findMenu.get(); }
+    ModalDialog* Box() { return sm->interfaceBlock->modalDialog.get(); }
+};
+
+TEST_F(BookInGame, ATapOpensTheMenuAndAQuestFindOffersOnlyTheBook) {
+    auto* a = Cell(-100);
+    auto* b = Cell(100);
+    ::Find* stone = Put(a, K::Stone);
+    ::Find* quest = Put(b, K::Book);
+    engine->audio().ClearPlayed();
+    Tap(stone->gameObject());
+    EXPECT_EQ(PlaysOf("CellPutDown"), 1);
+    ASSERT_TRUE(Menu()->IsOpenOn(*stone));
+    EXPECT_EQ(a->state, CellStates::MENU_OPENED);
+    EXPECT_TRUE(Menu()->drop->gameObject()->activeSelf());
+    Tap(quest->gameObject());
+    EXPECT_TRUE(Menu()->IsOpenOn(*quest)) << "opening on another find moves it";
+    EXPECT_EQ(a->state, CellStates::BUSY);
+    EXPECT_EQ(b->state, CellStates::MENU_OPENED);
+    EXPECT_TRUE(Menu()->openBook->gameObject()->activeSelf());
+    EXPECT_FALSE(Menu()->drop->gameObject()->activeSelf());
+    // Pressing the find closes its menu first; the tap then opens it again.
+    engine->input().PressAt(eng::UiScreenRect(*quest->gameObject())->Center());
+    engine->Step();
+    EXPECT_FALSE(Menu()->IsOpen());
+    engine->input().Release();
+    engine->Step();
+    EXPECT_TRUE(Menu()->IsOpenOn(*quest));
+}
+
+TEST_F(BookInGame, WithoutTheBookTheMenuShowsTheDescription) {
+    SetBook(false);
+    ::Find* stone = Put(Cell(0), K::Stone);
+    Tap(stone->gameObject());
+    Tap(Menu()->openBook->gameObject());
+    EXPECT_FALSE(Menu()->IsOpen());
+    EXPECT_TRUE(Box()->IsActiveDialog());
+    EXPECT_EQ(Box()->header->text(), stone->GetStructure().fName());
+    EXPECT_EQ(Box()->description->text(), stone->GetStructure().fDescription());
+    EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->villageScreen));
+}
+
+TEST_F(BookInGame, DropThenCloseKeepsTheFindAndOkThrowsOnlyTheSameFindAway) {
+    auto* a = Cell(0);
+    ::Find* stone = Put(a, K::Stone);
+    Tap(stone->gameObject());
+    Tap(Menu()->drop->gameObject());
+    ASSERT_TRUE(Box()->IsActiveDialog());
+    EXPECT_EQ(Box()->header->text(), LSM::S(LocalStrings::MESSAGE_RemoveFind_h));
+    Box()->Close();
+    ASSERT_TRUE(engine->RunUntil([&] { return !Box()->gameObject()->activeSelf(); }, 5));
+    EXPECT_EQ(a->GetFind(), stone);
+    EXPECT_EQ(a->state, CellStates::BUSY);
+    Tap(stone->gameObject());
+    ASSERT_TRUE(Menu()->IsOpenOn(*stone));
+    Tap(Menu()->drop->gameObject());
+    ASSERT_TRUE(Box()->IsActiveDialog());
+    Box()->OK();
+    ASSERT_TRUE(engine->RunUntil([&] { return !Box()->gameObject()->activeSelf(); }, 5));
+    engine->Step();
+    EXPECT_TRUE(a->IsFree());
+    EXPECT_EQ(a->state, CellStates::FREE);
+    // The find moved before OK: nothing is thrown away.
+    auto* b = Cell(150);
+    ::Find* wood = Put(a, K::Wood);
+    Tap(wood->gameObject());
+    Tap(Menu()->drop->gameObject());
+    CellsManager::Instance->FindIsDroppedOnCell(wood, b);
+    Box()->OK();
+    ASSERT_TRUE(engine->RunUntil([&] { return !Box()->gameObject()->activeSelf(); }, 5));
+    engine->Step();
+    EXPECT_EQ(b->GetFind(), wood);
+}
+
+TEST_F(BookInGame, AFindDestroyedWhileItsMenuIsOpenLeavesTheMenuUsable) {
+    auto* a = Cell(-100);
+    ::Find* stone = Put(a, K::Stone);
+    ::Find* wood = Put(Cell(100), K::Wood);
+    Tap(stone->gameObject());
+    a->DestroyFind();
+    engine->Step();
+    EXPECT_FALSE(Menu()->IsOpen());
+    Tap(wood->gameObject());
+    EXPECT_TRUE(Menu()->IsOpenOn(*wood));
+}
+
+TEST_F(BookInGame, TheMenuOpensTheBookOnTheFindAndReplacesAnEarlierPage) {
+    SetBook(true);
+    ::Find* stone = Put(Cell(-100), K::Stone);
+    ::Find* sword = Put(Cell(100), K::SwordSteel);
+    Tap(stone->gameObject());
+    Tap(Menu()->openBook->gameObject());
+    ASSERT_EQ(sm->currentScreen, static_cast<DialogScreen*>(book));
+    EXPECT_TRUE(book->IsPageShown());
+    EXPECT_EQ(book->page->findKind, K::Stone);
+    auto on = [&] {
+        for (Bookmark* b : book->bookmarks->bookmarks)
+            if (b->isOn) return b->findType;
+        return FindTypes::NONE;
+    };
+    EXPECT_EQ(on(), FindTypes::RESOURCE);
+    engine->audio().ClearPlayed();
+    engine->input().Key("Escape");
+    engine->Step();
+    EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->villageScreen));
+    EXPECT_EQ(PlaysOf("BookClose"), 0) << "the back key is silent";
+    Tap(sword->gameObject());
+    Tap(Menu()->openBook->gameObject());
+    EXPECT_EQ(book->page->findKind, K::SwordSteel);
+    EXPECT_EQ(on(), FindTypes::WEAPON);
+    book->CloseDialog();
+    EXPECT_EQ(PlaysOf("BookClose"), 1);
+    EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->villageScreen));
+    // Neither None nor an unknown number changes the page.
+    book->OpenPage(K::None);
+    book->OpenPage(static_cast<K>(300));
+    EXPECT_EQ(book->page->findKind, K::SwordSteel);
+}
+
+TEST_F(BookInGame, PagingWrapsBothWaysAndAnEmptyListIsOnePage) {
+    BookContentsFinds* list = book->contents->finds;
+    BookContentsPageSelector* pages = list->pageSelector;
+    const int s = static_cast<int>(list->finds.size());
+    ASSERT_EQ(s, kBookEntriesOnPage);
+    std::vector<K> kinds;
+    for (const auto& [kind, record] : FindsManager::Instance->dictionary->mapFinds())
+        if (kind != K::None && static_cast<int>(kinds.size()) <= s) kinds.push_back(kind);
+    auto show = [&](int n) {
+        list->findKinds.assign(kinds.begin(), kinds.begin() + n);
+        pages->Setup(n, s);
+        list->ShowPage(1);
+    };
+    show(s);
+    EXPECT_EQ(pages->pagesCount, 1);
+    EXPECT_FALSE(pages->buttonLeft->activeSelf());
+    show(s + 1);
+    EXPECT_EQ(pages->pagesCount, 2);
+    EXPECT_TRUE(pages->buttonRight->activeSelf());
+    pages->Left();
+    EXPECT_EQ(pages->currentPage, 2) << "left from page 1 wraps to the last";
+    EXPECT_EQ(list->finds[0]->find, kinds[static_cast<size_t>(s)]);
+    EXPECT_FALSE(list->finds[1]->gameObject()->activeSelf());
+    pages->Right();
+    EXPECT_EQ(pages->currentPage, 1) << "right from the last wraps to page 1";
+    show(0);
+    EXPECT_EQ(pages->pagesCount, 1);
+    pages->Setup(5, 0);  // no slots at all: still one page
+    EXPECT_EQ(pages->pagesCount, 1);
+}
+
+TEST_F(BookInGame, LevelZeroListsOnlyItsKindsAndAKindWithoutRecipeIsReachable) {
+    SetBook(true, 0);
+    sm->OpenScreen(book);
+    for (FindTypes type : {FindTypes::INSTRUMENT, FindTypes::RESOURCE, FindTypes::FOOD}) {
+        book->bookmarks->OpenContents(type);
+        for (K kind : book->contents->finds->findKinds)
+            EXPECT_EQ(FindsManager::Instance->dictionary->GetSFind(kind)->minLevel, 0) << FindKindName(kind);
+    }
+    book->bookmarks->OpenContents(FindTypes::RESOURCE);
+    BookContentsFind* first = book->contents->finds->finds[0];
+    ASSERT_FALSE(FindsManager::Instance->recipes->HasRecipe(first->find));
+    EXPECT_EQ(first->level, 0);
+    EXPECT_EQ(first->text->text(), FindsManager::Instance->dictionary->GetSFind(first->find)->fName());
+}
+
+TEST_F(BookInGame, DetailPageBlocksAndNumbers) {
+    SetBook(true, 3);
+    sm->OpenScreen(book);
+    BookPage* page = book->page;
+    auto bonus = [&](BookPageFindBonus* b) { return b->text->text(); };
+    book->OpenPage(K::Board);  // made by a recipe
+    EXPECT_TRUE(page->recipeView->gameObject()->activeSelf());
+    EXPECT_FALSE(page->instrument->gameObject()->activeSelf());
+    EXPECT_TRUE(page->recipeView->components2->activeSelf());
+    EXPECT_EQ(page->recipeView->components[0]->find, K::Wood);
+    book->OpenPage(K::Wood);  // gathered with a tool
+    EXPECT_FALSE(page->recipeView->gameObject()->activeSelf());
+    EXPECT_TRUE(page->instrument->gameObject()->activeSelf());
+    EXPECT_EQ(page->instrument->find->find, K::StoneAxe);
+    book->OpenPage(K::Stone);  // picked up by hand
+    EXPECT_TRUE(page->instrument->noInstrument->activeSelf());
+    EXPECT_FALSE(page->instrument->find->gameObject()->activeSelf());
+    EXPECT_EQ(bonus(page->bonuses->bonusHealthView), "0");
+    EXPECT_EQ(bonus(page->bonuses->bonusPowerView), "0");
+    EXPECT_EQ(bonus(page->bonuses->bonusAttackView), "0");
+    EXPECT_EQ(bonus(page->bonuses->bonusDefenceView), "0");
+    EXPECT_EQ(page->bonuses->bonusHealthView->text->color(), page->bonuses->bonusHealthView->colorPassive);
+    book->OpenPage(K::QuartzBomb);
+    EXPECT_EQ(bonus(page->bonuses->bonusAttackView), "20") << "attack plus explosion";
+    book->OpenPage(K::PotionHealth);
+    EXPECT_EQ(bonus(page->bonuses->bonusHealthView), "8");
+    EXPECT_EQ(bonus(page->bonuses->bonusPowerView), "5");
+    EXPECT_EQ(page->bonuses->bonusPowerView->text->color(), page->bonuses->bonusPowerView->colorActive);
+    // The sapphire is used by five recipes: every slot in range, none past it.
+    book->OpenPage(K::Sapphire);
+    int shown = 0;
+    for (BookContentsFind* e : page->baseView->components) shown += e->gameObject()->activeSelf();
+    EXPECT_EQ(shown, static_cast<int>(FindsManager::Instance->recipes->GetRecipesForComponent(K::Sapphire, LevelManager::Instance->curLevel->num).size()));
+    // Three torches on the map.
+    int torches = 0;
+    for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors()) {
+        s->walkPlace->isTorch = torches < 3;
+        ++torches;
+    }
+    book->OpenPage(K::Torch);
+    const std::string& text = page->findView->description->text();
+    EXPECT_NE(text.find("\nInstalled: 3/15"), std::string::npos) << text;
+    // A kind beyond the workshop: greyed, named Unknown, the level it needs, its short text kept.
+    SetBook(true, 0);
+    book->OpenPage(K::Board);
+    EXPECT_EQ(page->findView->name->text->text(), "Unknown");
+    EXPECT_EQ(page->findView->description->text(), "For creating this thing the level 1 workshop is needed.");
+    EXPECT_EQ(page->findView->shortDescription->text(), FindsManager::Instance->dictionary->GetSFind(K::Board)->shortDescription());
+    EXPECT_LT(page->findView->image->color().r, 0.5f);
+}
+
+TEST(BookSlots, TheUsesBlockHasRoomForTheMostUsedComponent) {
+    eng::Engine engine;
+    auto* m = engine.scene().CreateObject("FindsManager")->AddComponent<FindsManager>();
+    m->Initialize();
+    size_t most = 0;
+    for (const auto& [kind, record] : m->dictionary->mapFinds())
+        most = std::max(most, m->recipes->GetRecipesForComponent(kind, 1000).size());
+    EXPECT_GE(static_cast<size_t>(kBookUsesSlots), most);
+}
+
+}  // namespace
