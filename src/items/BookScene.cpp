@@ -43,7 +43,7 @@ BookContentsFind* Entry(GameObject* parent, const std::string& name, Vec2 positi
     auto* entry = o->AddComponent<BookContentsFind>();
     entry->finds = list;
     entry->image = ui::Picture(o, "Image", {0, 22}, {78, 78}, "");
-    entry->text = ui::Text(o, "Name", {0, -48}, {116, 48}, "", 16, style::kInk);
+    entry->text = ui::Text(o, "Name", {0, -46}, {118, 56}, "", 16, style::kInk);
     entry->levelView = LevelView(o, {46, 60}, 34);
     o->SetActive(false);
     return entry;
@@ -179,8 +179,10 @@ BookOfRecipesDialog* BuildBookOfRecipes(GameObject* canvas) {
     GameObject* o = ui::Node(canvas, "BookOfRecipes", {0, 0}, {1280, 720});
     ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Menu/Background");
     auto* dialog = o->AddComponent<BookOfRecipesDialog>();
-    // The tabs lie behind the book's edge, the pages over it.
-    GameObject* book = ui::Node(o, "Book", {0, -28}, {940, 600});
+    // The tabs lie behind the book's edge, the pages over it. The book keeps clear of the HUD's
+    // corner buttons.
+    GameObject* book = ui::Node(o, "Book", {0, 36}, {940, 600});
+    book->SetLocalScale({0.86f, 0.86f, 1});
     dialog->bookmarks = BuildBookmarks(book, dialog);
     Image* pages = ui::Picture(book, "Pages", {0, 0}, {940, 600}, "UI/Book/Pages");
     pages->raycastTarget = true;

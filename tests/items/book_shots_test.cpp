@@ -1,0 +1,116 @@
+// Pictures of the cells mid-drag, the find menu, the book's contents and detail pages, in both
+// languages and at two screen sizes. Runs only when VORLINS_SHOTS_DIR names a folder to write to.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../support/GameFixture.h"
+#include "campaign/LevelManager.h"
+#include "engine/canvas.h"
+#include "engine/input.h"
+#include "frame/Interface.h"
+#include "frame/ScreenManager.h"
+#include "items/BookOfRecipesBookmarks.h"
+#include "items/BookOfRecipesDialog.h"
+#include "items/CellController.h"
+#include "items/CellsManager.h"
+#include "items/Find.h"
+#include "items/FindMenu.h"
+#include "items/FindsManager.h"
+#include "items/ItemScene.h"
+#include "map/WorldManager.h"
+#include "village/VillageScreen.h"
+
+namespace {
+
+using K = FindKinds;
+
+struct Shot {
+    const char* lang;
+    int w, h;
+};
+
+class BookShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(BookShots, CellsMenuContentsAndPages) {
+    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    const Shot s = GetParam();
+    eng::EngineOptions o;
+    o.backend = eng::Backend::Software;
+    o.width = s.w;
+    o.height = s.h;
+    o.seed = 12345;
+    o.platform.dataDir = dataDir.string();
+    o.platform.deviceId = kDeviceId;
+    o.platform.language = s.lang;
+    engine = std::make_unique<eng::Engine>(o);
+    vorlins::BuildGame(*engine);
+    StartToNewGame();
+    auto* sm = ScreenManager::Instance;
+    LevelManager::Instance->curLevel->saved.isAvButtonRecipes = true;
+    WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
+    sm->OpenScreen(sm->villageScreen);
+    engine->RunFor(1);
+    // A row of HUD cells as the HUD will hold them.
+    eng::GameObject* row = eng::ui::Node(sm->interfaceBlock->gameObject(), "TestCells", {-200, -282}, {700, 100});
+    row->SetSiblingIndex(0);
+    const K kinds[] = {K::Torch, K::Wood, K::None, K::Blueberry, K::None, K::SwordSteel};
+    std::vector<ICellController*> cells;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = MakeCell<CellController>(row, "Cell" + std::to_string(i), {-260.f + 104 * i, 0}, CellTypes::Inventory);
+        c->Initialize();
+        if (kinds[i] != K::None) c->PlaceFind(FindsManager::Instance->CreateFind(kinds[i]));
+        cells.push_back(c);
+    }
+    cells[4]->SetState(CellStates::BLOCKED);
+    CellsManager::Instance->AddCellsBelow(*row);
+    auto at = [&](ICellController* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
+    auto file = [&](const char* what) {
+        return (std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png"));
+    };
+    auto& in = engine->input();
+    // Mid-drag: the wood lifted between two cells, the cells that take it lit.
+    in.PressAt(at(cells[1]));
+    engine->Step();
+    engine->RunFor(0.3);
+    eng::Vec2 a = at(cells[1]), b = at(cells[2]);
+    in.MoveTo({(a.x + b.x) / 2, a.y - 30});
+    engine->Step();
+    ASSERT_TRUE(engine->SaveScreenshot(file("cells_drag")));
+    in.MoveTo(b);
+    engine->Step();
+    in.Release();
+    engine->Step();
+    // A tap on the torch: its menu.
+    in.PressAt(at(cells[0]));
+    engine->Step();
+    in.Release();
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("menu")));
+    // The menu's book item: the torch's page.
+    ASSERT_TRUE(sm->interfaceBlock->findMenu->IsOpen());
+    in.PressAt(eng::UiScreenRect(*sm->interfaceBlock->findMenu->openBook->gameObject())->Center());
+    engine->Step();
+    in.Release();
+    engine->RunFor(0.3);
+    ASSERT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->bookOfRecipes));
+    row->SetActive(false);  // the book screen shows no HUD cells
+    ASSERT_TRUE(engine->SaveScreenshot(file("page_torch")));
+    sm->bookOfRecipes->OpenPage(K::Wood);
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("page_wood")));
+    sm->bookOfRecipes->OpenPage(K::TorchCrystal);  // beyond a level 2 workshop
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("page_unknown")));
+    sm->bookOfRecipes->bookmarks->OpenContents(FindTypes::RESOURCE);
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("contents")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BookShots,
+                         ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
+                                           Shot{"ru", 1920, 1080}));
+
+}  // namespace
