@@ -111,6 +111,9 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BookShots,
                          ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
-                                           Shot{"ru", 1920, 1080}));
+                                           Shot{"ru", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Shot>& i) {
+                             return std::string(i.param.lang) + "_" + std::to_string(i.param.w);
+                         });
 
 }  // namespace
