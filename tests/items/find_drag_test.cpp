@@ -9,7 +9,7 @@
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
-#include "frame/SoundManager.h"
+#include "frame/services/SoundManager.h"
 #include "items/FindDrag.h"
 
 namespace cellstest {
