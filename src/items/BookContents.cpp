@@ -7,7 +7,7 @@
 #include "frame/services/SoundManager.h"
 #include "items/BookOfRecipesDialog.h"
 #include "items/BuildingLevelView.h"
-#include "items/CellMessages.h"
+#include "frame/base/IHud.h"
 #include "items/FindRecipes.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
@@ -48,10 +48,10 @@ void BookContentsFind::Select() {
         return;
     }
     PlaySound(Sounds::BookLookPage);
-    ShowItemMessage(LSM::S(LocalStrings::MESSAGE_UnknownFind_h),
-                    LSM::S(LocalStrings::MESSAGE_UnknownFind_d1) + std::to_string(level) +
-                        LSM::S(LocalStrings::MESSAGE_UnknownFind_d2),
-                    false);
+    HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_UnknownFind_h),
+                             LSM::S(LocalStrings::MESSAGE_UnknownFind_d1) + std::to_string(level) +
+                                 LSM::S(LocalStrings::MESSAGE_UnknownFind_d2),
+                             nullptr, false);
 }
 
 void BookContentsPageSelector::Setup(int newCount, int newCountOnPage) {

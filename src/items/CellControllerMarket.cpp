@@ -1,7 +1,7 @@
 #include "items/CellControllerMarket.h"
 
 #include "items/CellController.h"
-#include "items/CellMessages.h"
+#include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
@@ -31,5 +31,5 @@ void CellControllerMarket::ShowRequirement() const {
     if (!record) return;
     LocalStrings text =
         state == CellStates::BLOCKED ? LocalStrings::MESSAGE_MarketNeedUpgrade_d : LocalStrings::MESSAGE_MarketNeedWeek_d;
-    ShowItemMessage(record->fName(), LSM::S(text), true);
+    HudLink::OpenModalDialog(record->fName(), LSM::S(text), nullptr, true);
 }

@@ -1,7 +1,7 @@
 #include "items/CellControllerTrollInventory.h"
 
 #include "frame/services/SoundManager.h"
-#include "items/CellMessages.h"
+#include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/ToolCheck.h"
 #include "localisation/LSM.h"
@@ -54,12 +54,12 @@ void CellControllerTrollInventory::CheckAvailabilityForTroll(const Find& find) c
     if (v.isAllowed) return PlaySound(Sounds::SwitchOnAction);
     const std::string header = find.GetStructure().fName();
     if (v.isListed) {
-        ShowItemMessage(header, LSM::S(LocalStrings::MESSAGE_LowExp_d) + v.actionName + "'", false);
+        HudLink::OpenModalDialog(header, LSM::S(LocalStrings::MESSAGE_LowExp_d) + v.actionName + "'", nullptr, false);
     } else if (v.isNeedAlarm) {
-        ShowItemMessage(header,
-                        LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d1) + v.actionName +
-                            LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d2) + troll->GetName_G(),
-                        false);
+        HudLink::OpenModalDialog(header,
+                                 LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d1) + v.actionName +
+                                     LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d2) + troll->GetName_G(),
+                                 nullptr, false);
     }
 }
 

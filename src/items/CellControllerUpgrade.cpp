@@ -3,7 +3,7 @@
 #include "campaign/LevelManager.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/BookOfRecipesDialog.h"
-#include "items/CellMessages.h"
+#include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
@@ -47,7 +47,7 @@ void CellControllerUpgrade::ShowRequirement() const {
         return;
     }
     const sFind* record = FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFind(requFind) : nullptr;
-    if (record) ShowItemMessage(record->fName(), record->fDescription(), true);
+    if (record) HudLink::OpenModalDialog(record->fName(), record->fDescription(), nullptr, true);
 }
 
 void CellControllerTree::CheckState() { SetState(ConsumingState(*this)); }

@@ -3,7 +3,7 @@
 #include "campaign/LevelManager.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/BookOfRecipesDialog.h"
-#include "items/CellMessages.h"
+#include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindDrag.h"
 #include "items/ICellController.h"
@@ -43,7 +43,7 @@ void FindMenuItemOpenBook::ProcessClick() {
         sm->bookOfRecipes->OpenPage(kind);
     } else {
         const sFind& record = f->GetStructure();
-        ShowItemMessage(record.fName(), record.fDescription(), true);
+        HudLink::OpenModalDialog(record.fName(), record.fDescription(), nullptr, true);
     }
     Close();
 }
@@ -64,8 +64,8 @@ void FindMenuItemDrop::ProcessClick() {
     if (!IsLive(f)) return;
     eng::Handle<Find> target = f;
     eng::Handle<ICellController> cell = f->cell;
-    ShowItemMessage(LSM::S(LocalStrings::MESSAGE_RemoveFind_h), LSM::S(LocalStrings::MESSAGE_RemoveFind_d), false,
-                    [target, cell] { ThrowAwayFind(target, cell); });
+    HudLink::OpenModalDialog(LSM::S(LocalStrings::MESSAGE_RemoveFind_h), LSM::S(LocalStrings::MESSAGE_RemoveFind_d),
+                             [target, cell] { ThrowAwayFind(target, cell); }, false);
 }
 
 FindMenu::FindMenu() { current_ = this; }
