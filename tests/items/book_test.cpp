@@ -14,6 +14,9 @@
 #include "items/BookPage.h"
 #include "items/BookScene.h"
 #include "items/CellController.h"
+#include "items/CellControllerTrollInventory.h"
+#include "units/ITroll.h"
+#include "units/TrollsManager.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
 #include "items/FindMenu.h"
@@ -103,6 +106,49 @@ TEST_F(BookInGame, ATapOpensTheMenuAndAQuestFindOffersOnlyTheBook) {
     EXPECT_TRUE(Menu()->IsOpenOn(*quest));
 }
 
+TEST_F(BookInGame, ASecondFingerCancelsTheDragAndTheLiftOpensTheMenu) {
+    auto* a = Cell(-100);
+    auto* b = Cell(100);
+    ::Find* stone = Put(a, K::Stone);
+    auto& in = engine->input();
+    in.PressAt(eng::UiScreenRect(*stone->gameObject())->Center());
+    engine->Step();
+    engine->RunFor(0.3);
+    ASSERT_EQ(b->state, CellStates::AVAILABLE);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 3;
+    e.tfinger.x = e.tfinger.y = 0.9f;
+    in.HandleSdlEvent(e);
+    engine->Step();
+    EXPECT_EQ(b->state, CellStates::FREE);
+    in.MoveTo(eng::UiScreenRect(*b->gameObject())->Center());
+    engine->Step();
+    in.Release();
+    e.type = SDL_FINGERUP;
+    in.HandleSdlEvent(e);
+    engine->Step();
+    EXPECT_EQ(a->GetFind(), stone);
+    EXPECT_TRUE(Menu()->IsOpenOn(*stone));
+}
+
+TEST_F(BookInGame, ANewGameDuringADragPutsTheFindBackWithNoMenu) {
+    auto* a = Cell(-100);
+    auto* b = Cell(100);
+    ::Find* stone = Put(a, K::Stone);
+    engine->input().PressAt(eng::UiScreenRect(*stone->gameObject())->Center());
+    engine->Step();
+    engine->RunFor(0.3);
+    ASSERT_EQ(b->state, CellStates::AVAILABLE);
+    CellsManager::Instance->InitializeCells();
+    EXPECT_EQ(b->state, CellStates::FREE);
+    EXPECT_EQ(stone->gameObject()->parent(), a->gameObject());
+    engine->input().Release();
+    engine->Step();
+    EXPECT_EQ(a->GetFind(), stone);
+    EXPECT_FALSE(Menu()->IsOpen());
+}
+
 TEST_F(BookInGame, WithoutTheBookTheMenuShowsTheDescription) {
     SetBook(false);
     ::Find* stone = Put(Cell(0), K::Stone);
@@ -145,6 +191,32 @@ TEST_F(BookInGame, DropThenCloseKeepsTheFindAndOkThrowsOnlyTheSameFindAway) {
     ASSERT_TRUE(engine->RunUntil([&] { return !Box()->gameObject()->activeSelf(); }, 5));
     engine->Step();
     EXPECT_EQ(b->GetFind(), wood);
+}
+
+// The Warrior's bag as its house dialog will show it.
+class WarriorBag : public ICellBagOwner {
+public:
+    ITroll* GetTroll() const override { return TrollsManager::Instance->warrior.get(); }
+    void AddFind(int index, ::Find* find) override { GetTroll()->inventory.AddFind(index, find); }
+    void RemoveFind(int index) override { GetTroll()->inventory.RemoveFind(index); }
+    void EatFind(::Find& find) override { GetTroll()->EatFind(find); }
+};
+
+TEST_F(BookInGame, ThrowingAwayFromABagSlotEmptiesThatSlotOfTheBag) {
+    auto* slot = MakeCell<CellControllerTrollInventory>(row, "Slot", {0, 0}, CellTypes::TrollInventory);
+    slot->index = 2;
+    slot->inventory = row->AddComponent<WarriorBag>();
+    slot->Initialize();
+    ::Find* stone = Put(slot, K::Stone);
+    ITroll& warrior = *TrollsManager::Instance->warrior;
+    ASSERT_EQ(warrior.inventory.GetFind(2), stone);
+    Tap(stone->gameObject());
+    Tap(Menu()->drop->gameObject());
+    Box()->OK();
+    ASSERT_TRUE(engine->RunUntil([&] { return !Box()->gameObject()->activeSelf(); }, 5));
+    engine->Step();
+    EXPECT_EQ(warrior.inventory.GetFind(2), nullptr);
+    EXPECT_TRUE(slot->IsFree());
 }
 
 TEST_F(BookInGame, AFindDestroyedWhileItsMenuIsOpenLeavesTheMenuUsable) {
