@@ -44,8 +44,8 @@ void FindDrag::Lift() {
     auto* manager = CellsManager::Instance;
     eng::GameObject* layer = manager ? manager->dragLayer.get() : nullptr;
     if (!layer || !layer->activeInHierarchy()) return;
-    // Drawn over every cell while it is carried; its cell still holds it.
-    layer->SetAsLastSibling();
+    // Drawn over the cells and windows while it is carried (the message box stays on top); its
+    // cell still holds it.
     gameObject()->SetParent(layer, true);
 }
 
