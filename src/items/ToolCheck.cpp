@@ -6,10 +6,8 @@
 #include "items/Find.h"
 #include "items/FindFeatures.h"
 #include "localisation/LSM.h"
-#include "map/MapManager.h"
 #include "units/ActionDictionary.h"
 #include "units/ITroll.h"
-#include "units/TrollsManager.h"
 
 namespace {
 
@@ -25,24 +23,16 @@ std::string ActionName(ActionTypes action) {
     return LSM::S("ACTIONS_" + std::string(kActionNames[i]) + "_h");
 }
 
-const sAction& ActionRow(ActionTypes action) {
-    auto* map = MapManager::Instance;
-    return map && map->actionDictionary ? map->actionDictionary->GetSAction(action) : ActionDictionary::Row(action);
-}
-
 }  // namespace
 
 ToolVerdict CheckTool(const ITroll& troll, const Find& find) {
     ToolVerdict v;
     if (!find.instrument || !find.instrument->structure) return v;
     ActionTypes action = find.instrument->structure->action;
-    const sAction& row = ActionRow(action);
-    const sTrollSettings& settings =
-        TrollsManager::Instance ? TrollsManager::Instance->GetTrollSettings(troll.trollType) : troll.GetSettings();
     v.isTool = true;
-    v.isListed = settings.ContainsAction(action);
-    v.isAllowed = v.isListed && troll.parameters.level >= row.minLevel;
-    v.isNeedAlarm = row.isNeedAlarm;
+    v.isListed = troll.GetSettings().ContainsAction(action);
+    v.isAllowed = troll.inventory.IsAvInstrument(find);
+    v.isNeedAlarm = ActionDictionary::Row(action).isNeedAlarm;
     v.actionName = ActionName(action);
     return v;
 }

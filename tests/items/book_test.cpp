@@ -14,7 +14,9 @@
 #include "items/BookPage.h"
 #include "items/BookScene.h"
 #include "items/CellController.h"
+#include "items/CellControllerMarket.h"
 #include "items/CellControllerTrollInventory.h"
+#include "items/CellControllerUpgrade.h"
 #include "units/ITroll.h"
 #include "units/TrollsManager.h"
 #include "items/CellsManager.h"
@@ -193,10 +195,11 @@ TEST_F(BookInGame, DropThenCloseKeepsTheFindAndOkThrowsOnlyTheSameFindAway) {
     EXPECT_EQ(b->GetFind(), wood);
 }
 
-// The Warrior's bag as its house dialog will show it.
+// A Vorlin's bag as its house dialog will show it.
 class WarriorBag : public ICellBagOwner {
 public:
-    ITroll* GetTroll() const override { return TrollsManager::Instance->warrior.get(); }
+    TrollTypes kind = TrollTypes::WARRIOR;
+    ITroll* GetTroll() const override { return TrollsManager::Instance->GetTroll(kind); }
     void AddFind(int index, ::Find* find) override { GetTroll()->inventory.AddFind(index, find); }
     void RemoveFind(int index) override { GetTroll()->inventory.RemoveFind(index); }
     void EatFind(::Find& find) override { GetTroll()->EatFind(find); }
@@ -217,6 +220,72 @@ TEST_F(BookInGame, ThrowingAwayFromABagSlotEmptiesThatSlotOfTheBag) {
     engine->Step();
     EXPECT_EQ(warrior.inventory.GetFind(2), nullptr);
     EXPECT_TRUE(slot->IsFree());
+}
+
+class UpgradeBlock : public ICellUpgradeOwner {
+public:
+    void FindHasBeenAdded() override {}
+};
+class MarketPage : public ICellMarketOwner {
+public:
+    void UpdateView() override {}
+};
+
+TEST_F(BookInGame, RequirementTapsOfUpgradeAndMarketCells) {
+    auto* up = MakeCell<CellControllerUpgrade>(row, "Upgrade", {-100, 0}, CellTypes::Upgrade);
+    up->upgradeBlock = row->AddComponent<UpgradeBlock>();
+    up->Initialize();
+    Tap(up->gameObject());
+    EXPECT_FALSE(Box()->IsActiveDialog()) << "no requirement, no answer";
+    up->SetRequirementFind(K::Board);
+    SetBook(false);
+    Tap(up->gameObject());
+    ASSERT_TRUE(Box()->IsActiveDialog());
+    const sFind& board = *FindsManager::Instance->dictionary->GetSFind(K::Board);
+    EXPECT_EQ(Box()->header->text(), board.fName());
+    EXPECT_EQ(Box()->description->text(), board.fDescription());
+    Box()->Hide();
+    SetBook(true);
+    Tap(up->gameObject());
+    EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(book));
+    EXPECT_EQ(book->page->findKind, K::Board);
+    book->ProcessBackButton();
+    engine->Step();
+
+    auto* shelf = MakeCell<CellControllerMarket>(row, "Shelf", {100, 0}, CellTypes::Market);
+    shelf->market = row->AddComponent<MarketPage>();
+    shelf->Initialize();
+    shelf->SetRequirementFind(K::Stone);
+    Tap(shelf->gameObject());
+    ASSERT_TRUE(Box()->IsActiveDialog());
+    EXPECT_EQ(Box()->description->text(), LSM::S(LocalStrings::MESSAGE_MarketNeedWeek_d));
+    Box()->Hide();
+    shelf->SetState(CellStates::BLOCKED);
+    Tap(shelf->gameObject());
+    EXPECT_EQ(Box()->description->text(), LSM::S(LocalStrings::MESSAGE_MarketNeedUpgrade_d));
+}
+
+TEST_F(BookInGame, TheToolCheckPlaysTheSoundOrJoinsTheWarning) {
+    auto* slot = MakeCell<CellControllerTrollInventory>(row, "Slot", {0, 0}, CellTypes::TrollInventory);
+    auto* bag = row->AddComponent<WarriorBag>();
+    slot->inventory = bag;
+    slot->Initialize();
+    ITroll& warrior = *bag->GetTroll();
+    ASSERT_FALSE(warrior.GetSettings().ContainsAction(ActionTypes::Fish));
+    ::Find* rod = Put(slot, K::FishingRod);
+    ASSERT_TRUE(Box()->IsActiveDialog());
+    EXPECT_EQ(Box()->header->text(), rod->GetStructure().fName());
+    EXPECT_EQ(Box()->description->text(), LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d1) + LSM::S("ACTIONS_Fish_h") +
+                                              LSM::S(LocalStrings::MESSAGE_ActionNotAllowed_d2) + warrior.GetName_G());
+    EXPECT_EQ(slot->state, CellStates::NOT_WORK);
+    Box()->Hide();
+    slot->DestroyFind();
+    bag->kind = TrollTypes::FINDER;
+    engine->audio().ClearPlayed();
+    Put(slot, K::Pickax);
+    EXPECT_EQ(PlaysOf("SwitchOnAction"), 1);
+    EXPECT_FALSE(Box()->IsActiveDialog());
+    EXPECT_EQ(slot->state, CellStates::BUSY);
 }
 
 TEST_F(BookInGame, AFindDestroyedWhileItsMenuIsOpenLeavesTheMenuUsable) {
