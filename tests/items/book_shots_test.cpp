@@ -1,5 +1,6 @@
 // Pictures of the cells mid-drag, the find menu, the book's contents and detail pages, in both
-// languages and at two screen sizes. Runs only when VORLINS_SHOTS_DIR names a folder to write to.
+// languages and at two screen sizes (only when VORLINS_SHOTS_DIR names a folder to write to), and
+// the check that every page's texts fit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +14,10 @@
 #include "frame/ui/ScreenManager.h"
 #include "items/BookOfRecipesBookmarks.h"
 #include "items/BookOfRecipesDialog.h"
+#include "items/BookContents.h"
+#include "items/BookPage.h"
 #include "items/CellController.h"
+#include "items/FindsDictionary.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
 #include "items/FindMenu.h"
@@ -108,6 +112,41 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
     engine->RunFor(0.2);
     ASSERT_TRUE(engine->SaveScreenshot(file("contents")));
 }
+
+class BookFit : public test::GameFixture, public ::testing::WithParamInterface<const char*> {};
+
+// Every kind's page, in each language, fits its name, texts and entry captions into their boxes.
+TEST_P(BookFit, EveryPageFitsItsTexts) {
+    eng::EngineOptions o;
+    o.seed = 12345;
+    o.platform.dataDir = dataDir.string();
+    o.platform.deviceId = kDeviceId;
+    o.platform.language = GetParam();
+    engine = std::make_unique<eng::Engine>(o);
+    vorlins::BuildGame(*engine);
+    StartToNewGame();
+    auto* sm = ScreenManager::Instance;
+    LevelManager::Instance->curLevel->saved.isAvButtonRecipes = true;
+    WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 3, false);
+    sm->OpenScreen(sm->bookOfRecipes);
+    for (const auto& [kind, record] : FindsManager::Instance->dictionary->mapFinds()) {
+        if (kind == K::None) continue;
+        sm->bookOfRecipes->OpenPage(kind);
+        for (eng::Label* label : {sm->bookOfRecipes->page->findView->description, sm->bookOfRecipes->page->findView->shortDescription}) {
+            float room = label->gameObject()->GetComponent<eng::RectTransform>()->size.y;
+            EXPECT_LE(label->PreferredHeight(), room) << FindKindName(kind) << ": " << label->text();
+        }
+        BookContentsFind* entry = sm->bookOfRecipes->contents->finds->finds[0];
+        entry->Setup(kind);
+        EXPECT_LE(entry->text->PreferredHeight(), entry->text->gameObject()->GetComponent<eng::RectTransform>()->size.y)
+            << FindKindName(kind) << ": " << entry->text->text();
+    }
+    // The measure itself works here: the last page has a description of some height.
+    EXPECT_GT(sm->bookOfRecipes->page->findView->description->PreferredHeight(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BookFit, ::testing::Values("en", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BookShots,
                          ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
