@@ -1,5 +1,6 @@
 #include "items/BookScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui_builder.h"
@@ -43,7 +44,7 @@ BookContentsFind* Entry(GameObject* parent, const std::string& name, Vec2 positi
     auto* entry = o->AddComponent<BookContentsFind>();
     entry->finds = list;
     entry->image = ui::Picture(o, "Image", {0, 22}, {78, 78}, "");
-    entry->text = ui::Text(o, "Name", {0, -46}, {118, 56}, "", 16, style::kInk);
+    entry->text = ui::Text(o, "Name", {0, -45}, {120, 58}, "", 15, style::kInk);
     entry->levelView = LevelView(o, {46, 60}, 34);
     o->SetActive(false);
     return entry;
@@ -173,6 +174,18 @@ BookOfRecipesBookmarks* BuildBookmarks(GameObject* book, BookOfRecipesDialog* di
     return marks;
 }
 
+// Lays a tree out smaller in place, positions, sizes and fonts alike, so its texts are rendered
+// at their drawn size instead of being shrunk as pictures.
+void Shrink(GameObject& root, float f) {
+    root.Visit([f](GameObject& o) {
+        Vec3 p = o.localPosition();
+        o.SetLocalPosition({p.x * f, p.y * f, p.z});
+        if (auto* rect = o.GetComponent<RectTransform>()) rect->SetSize(rect->size * f);
+        if (auto* label = o.GetComponent<Label>()) label->SetFontSize(static_cast<int>(std::lround(label->fontSize() * f)));
+        return true;
+    });
+}
+
 }  // namespace
 
 BookOfRecipesDialog* BuildBookOfRecipes(GameObject* canvas) {
@@ -182,7 +195,6 @@ BookOfRecipesDialog* BuildBookOfRecipes(GameObject* canvas) {
     // The tabs lie behind the book's edge, the pages over it. The book keeps clear of the HUD's
     // corner buttons.
     GameObject* book = ui::Node(o, "Book", {0, 36}, {940, 600});
-    book->SetLocalScale({0.86f, 0.86f, 1});
     dialog->bookmarks = BuildBookmarks(book, dialog);
     Image* pages = ui::Picture(book, "Pages", {0, 0}, {940, 600}, "UI/Book/Pages");
     pages->raycastTarget = true;
@@ -190,6 +202,8 @@ BookOfRecipesDialog* BuildBookOfRecipes(GameObject* canvas) {
     dialog->page = BuildPage(book, dialog, dialog->contents->finds);
     dialog->page->bookmarks = dialog->bookmarks;
     style::IconButton(book, "ButtonClose", {446, 276}, {84, 84}, "UI/Icons/Close", [dialog] { dialog->CloseDialog(); });
+    Shrink(*book, 0.86f);
+    book->SetLocalPosition({0, 36, 0});
     o->SetActive(false);
     return dialog;
 }
