@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "enemies/EnemyTemplates.h"
 #include "frame/ui/FrameTemplates.h"
 #include "frame/flow/GameScene.h"
 #include "items/ItemTemplates.h"
@@ -11,6 +12,7 @@ void BuildGame(eng::Engine& engine) {
     RegisterFrameTemplates(engine.templates());
     RegisterItemTemplates(engine.templates());
     engine.templates().Register(kTQPageTemplate, &MakeQuestPageTemplate);
+    RegisterEnemyTemplates(engine.templates());
     BuildPreLoadScene(engine.scene());
 }
 

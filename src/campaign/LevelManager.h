@@ -26,6 +26,10 @@ public:
     }
     // The level's repair step for a stuck story state; empty unless the level's set-up has one.
     void Fix() {}
+    // Added to every enemy's attack while the level is current, and to the health of every enemy
+    // made then: 1 on the 30th to the 32nd level, else 0.
+    int GetEnemyAttackBonus() const { return num >= 29 && num <= 31 ? 1 : 0; }
+    int GetEnemyHealthBonus() const { return num >= 29 && num <= 31 ? 1 : 0; }
 };
 
 class LevelManager : public ManagerInstance<LevelManager> {

@@ -1,144 +1,143 @@
 #include "enemies/EnemiesWalkersManager.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
-#include "engine/engine.h"
-#include "frame/services/DifficultManager.h"
-#include "frame/base/ITurnFlow.h"
+#include "enemies/EnemyBonuses.h"
+#include "frame/services/AchivManager.h"
 #include "map/IWalkPlace.h"
-#include "map/MapManager.h"
 #include "map/Sector.h"
 
 namespace {
 
-// Keeps a removed walker until the engine's destruction flush at the end of the frame, so the
-// step that removed it can finish with it.
-template <class T>
-class Remains : public eng::Component {
-public:
-    std::unique_ptr<T> held;
-};
+bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
 
-template <class T>
-void Bury(std::unique_ptr<T> walker) {
-    if (!eng::Engine::HasCurrent()) return;  // nothing can still be running: it goes now
-    eng::GameObject* grave = eng::Engine::Current().scene().CreateObject("Remains");
-    grave->AddComponent<Remains<T>>()->held = std::move(walker);
-    eng::Destroy(grave);
+// Leaves the sector only while the sector still holds it: a Vorlin may already stand on the
+// sector of a den that is fading out.
+void LeaveSector(IMapWalker& walker) {
+    if (Sector* s = walker.GetSector(); s && s->walkPlace->IsWalkerAtSector(walker)) s->walkPlace->ClearWalker(walker);
 }
 
 template <class T>
-bool Remove(std::vector<std::unique_ptr<T>>& list, T* walker) {
-    auto it =
-        std::find_if(list.begin(), list.end(), [walker](const std::unique_ptr<T>& p) { return p.get() == walker; });
+bool Erase(std::vector<T*>& list, T* entry) {
+    auto it = std::find(list.begin(), list.end(), entry);
     if (it == list.end()) return false;
-    std::unique_ptr<T> removed = std::move(*it);
     list.erase(it);
-    Bury(std::move(removed));
     return true;
-}
-
-Sector* SectorAt(int x, int y) {
-    Sector* s = MapManager::Instance && MapManager::Instance->sectorsStructure
-                    ? MapManager::Instance->sectorsStructure->GetSector(x, y)
-                    : nullptr;
-    if (!s)
-        throw std::runtime_error("no sector at (" + std::to_string(x) + ", " + std::to_string(y) +
-                                 ") for a saved walker");
-    return s;
 }
 
 }  // namespace
 
-EnemiesWalkersManager::EnemiesWalkersManager() = default;
-EnemiesWalkersManager::~EnemiesWalkersManager() = default;
-
 void EnemiesWalkersManager::Initialize() {
-    enemies_.clear();
-    dens_.clear();
-    record_ = std::make_shared<lEnemies>();
+    enemyBuilder = gameObject()->GetOrAddComponent<EnemyWalkerBuilder>();
+    enemyBuilder->Initialize();
+    enemyAssets = gameObject()->GetOrAddComponent<EnemyAssets>();
+    enemyAssets->Initialize();
+    ClearEnemiesAndDens();
 }
 
-void EnemiesWalkersManager::StartNewGame() {
-    for (auto& e : enemies_) e->walker.SetSector(nullptr);
-    for (auto& d : dens_) d->walker.SetSector(nullptr);
+void EnemiesWalkersManager::ClearEnemiesAndDens() {
+    StopAllRoutines();
+    phase_ = Phase::Idle;
+    isEnemyTurn = false;
+    enemiesToTurn_.clear();
+    densToTurn_.clear();
+    sectorsToTurn_.clear();
+    const std::vector<Enemy*> enemies = std::move(enemies_);
+    const std::vector<Den*> dens = std::move(dens_);
     enemies_.clear();
     dens_.clear();
-}
-
-void EnemiesWalkersManager::FinishTurn() {
-    TurnFlow::FinishEnemyTurn();
+    for (Enemy* e : enemies) Remove(e);
+    for (Den* d : dens) Remove(d);
 }
 
 Enemy* EnemiesWalkersManager::CreateEnemy(Sector* sector, EnemyKinds kind) {
-    auto enemy = std::make_unique<Enemy>(Enemy::WalkerTypeOf(kind));
-    enemy->properties.kind = kind;
-    enemy->properties.isTrader = kind == EnemyKinds::Trader;
-    enemy->walker.SetSector(sector);
-    enemies_.push_back(std::move(enemy));
-    return enemies_.back().get();
+    Enemy* enemy = enemyBuilder->CreateEnemy(sector, kind);
+    if (enemy) enemies_.push_back(enemy);
+    return enemy;
 }
 
 Den* EnemiesWalkersManager::CreateDen(Sector* sector, EnemyKinds kind) {
-    auto den = std::make_unique<Den>();
-    den->properties.enemyKind = kind;
-    den->walker.SetSector(sector);
-    dens_.push_back(std::move(den));
-    return dens_.back().get();
+    Den* den = enemyBuilder->CreateDen(sector, kind);
+    if (den) dens_.push_back(den);
+    return den;
 }
 
-bool EnemiesWalkersManager::DestroyEnemy(Enemy* enemy) { return Remove(enemies_, enemy); }
+bool EnemiesWalkersManager::DestroyEnemy(Enemy* enemy) {
+    if (!enemy || !Erase(enemies_, enemy)) return false;
+    if (enemy->properties.IsDead() && AchivManager::Instance) {
+        if (enemy->properties.kind == EnemyKinds::SnowSpider)
+            AchivManager::Instance->ProcessAction(AchivActions::SnowSpiderIsWinned);
+        AchivManager::Instance->ProcessAction(AchivActions::EnemyIsKilled);
+    }
+    Remove(enemy);
+    return true;
+}
 
-bool EnemiesWalkersManager::DestroyDen(Den* den) { return Remove(dens_, den); }
+bool EnemiesWalkersManager::DestroyDen(Den* den) {
+    if (!den || !Erase(dens_, den)) return false;
+    Remove(den);
+    return true;
+}
+
+void EnemiesWalkersManager::Remove(Enemy* enemy) {
+    enemy->isRemoved = true;
+    LeaveSector(enemy->walker);
+    if (eng::GameObject* o = enemy->gameObject()) eng::Destroy(o);
+}
+
+void EnemiesWalkersManager::Remove(Den* den) {
+    den->isRemoved = true;
+    LeaveSector(den->walker);
+    if (eng::GameObject* o = den->gameObject()) eng::Destroy(o);
+}
+
+void EnemiesWalkersManager::Forget(Enemy* enemy) { Erase(enemies_, enemy); }
+void EnemiesWalkersManager::Forget(Den* den) { Erase(dens_, den); }
+
+int EnemiesWalkersManager::GetEnemyCount(EnemyKinds kind) const {
+    return static_cast<int>(
+        std::count_if(enemies_.begin(), enemies_.end(), [kind](const Enemy* e) { return e->properties.kind == kind; }));
+}
+
+int EnemiesWalkersManager::GetDensCount(EnemyKinds kind) const {
+    return static_cast<int>(
+        std::count_if(dens_.begin(), dens_.end(), [kind](const Den* d) { return d->properties.enemyKind == kind; }));
+}
 
 int EnemiesWalkersManager::GetRealEnemiesCount() const {
     int n = 0;
-    for (const auto& e : enemies_) {
+    for (const Enemy* e : enemies_) {
         const WalkerTypes t = e->walker.walkerType;
         n += (t == WalkerTypes::Enemy && !e->properties.isSlave) || t == WalkerTypes::Winterella;
     }
     return n;
 }
 
-bool EnemiesWalkersManager::IsAllowedEnemyGeneration() const {
-    const int cap = DifficultManager::Instance ? DifficultManager::Instance->difLevel->enemyMaxCount : 0;
-    return GetRealEnemiesCount() < cap;
+bool EnemiesWalkersManager::IsAllowedEnemyGeneration() const { return GetRealEnemiesCount() < PresetEnemyMaxCount(); }
+
+int EnemiesWalkersManager::GetSlavesCount() const {
+    return static_cast<int>(std::count_if(enemies_.begin(), enemies_.end(), [](const Enemy* e) {
+        return e->properties.isSlave && !IsPeasant(e->properties.kind);
+    }));
 }
 
-void EnemiesWalkersManager::Setup(const lEnemies& saved) {
-    for (const lEnemy& slot : saved.enemies) {
-        if (!slot.isActive) continue;
-        Enemy* e = CreateEnemy(SectorAt(slot.x, slot.y), static_cast<EnemyKinds>(slot.kind));
-        e->properties.power = slot.power;
-        e->properties.health = slot.health;
-        e->properties.isStopped = slot.isStopped;
-        e->properties.isSlave = slot.isSlave;
-        e->properties.master = static_cast<TrollTypes>(slot.master);
-        e->properties.delayChangeSector = slot.changeSectorDelay;
-    }
-    for (const lDen& slot : saved.dens) {
-        if (!slot.isActive) continue;
-        Den* d = CreateDen(SectorAt(slot.x, slot.y), static_cast<EnemyKinds>(slot.kind));
-        d->properties.health = slot.health;
-    }
+void EnemiesWalkersManager::KillSlaves() {
+    for (Enemy* e : enemies_)
+        if (e->properties.isSlave && !IsPeasant(e->properties.kind)) {
+            DestroyEnemy(e);
+            return;
+        }
 }
 
-std::shared_ptr<lEnemies> EnemiesWalkersManager::GetSaveStructure() {
-    record_->FillEnemies(
-        enemies_, [](const std::unique_ptr<Enemy>& e) { return e->walker.IsAlive(); },
-        [](const std::unique_ptr<Enemy>& e, lEnemy& slot) {
-            const Sector* s = e->walker.GetSector();
-            const EnemyProperties& p = e->properties;
-            slot.Setup(p.kind, p.power, p.health, s ? s->position.x : 0, s ? s->position.y : 0, p.isSlave, p.isStopped,
-                       p.master, p.delayChangeSector);
-        });
-    record_->FillDens(
-        dens_, [](const std::unique_ptr<Den>& d) { return d->walker.IsAlive(); },
-        [](const std::unique_ptr<Den>& d, lDen& slot) {
-            const Sector* s = d->walker.GetSector();
-            slot.Setup(d->properties.enemyKind, d->properties.health, s ? s->position.x : 0, s ? s->position.y : 0);
-        });
-    return record_;
+void EnemiesWalkersManager::FreeSlaves() {
+    for (Enemy* e : enemies_)
+        if (e->properties.isSlave && !IsPeasant(e->properties.kind)) {
+            e->properties.FreeFromSlave();
+            e->UpdateView();
+        }
+}
+
+void EnemiesWalkersManager::UpdateAllViews() {
+    for (Enemy* e : enemies_) e->UpdateView();
+    for (Den* d : dens_) d->walker.UpdateView();
 }

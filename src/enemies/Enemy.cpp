@@ -1,25 +1,62 @@
 #include "enemies/Enemy.h"
 
-#include "enemies/Den.h"
-#include "frame/services/DifficultManager.h"
+#include <utility>
+
 #include "map/MapManager.h"
 
-namespace {
-int DifficultyAttackBonus() {
-    return DifficultManager::Instance ? DifficultManager::Instance->difLevel->enemyAttackBonus : 0;
+Enemy::Enemy(std::unique_ptr<EnemyWalker> ownWalker) : walker_(std::move(ownWalker)), walker(*walker_) {
+    // Bound at once, so a walker standing on a sector always answers with its enemy.
+    walker.enemy = this;
+    properties.Initialize(this);
 }
 
-bool IsPeasant(WalkerTypes t) { return t == WalkerTypes::PeasantMale || t == WalkerTypes::PeasantFemale; }
+Enemy::~Enemy() = default;
 
-// The enemy of a walker of type `Enemy`; none for any other walker.
-const Enemy* EnemyOf(const IMapWalker& w) {
-    if (w.walkerType != WalkerTypes::Enemy) return nullptr;
-    const auto* e = dynamic_cast<const EnemyWalker*>(&w);
-    return e ? e->enemy : nullptr;
+void Enemy::Initialize() {
+    eng::GameObject* o = gameObject();
+    localAssets = o ? o->GetComponent<EnemyLocalAssets>() : nullptr;
+    properties.Initialize(this);
+    walker.Initialize(*this);
+    animations = o ? o->GetComponent<IEnemyAnimations>() : nullptr;
+    if (IEnemyAnimations* a = animations.get()) a->Initialize(*this);
+    view = o ? o->GetComponent<IEnemyView>() : nullptr;
+    if (IEnemyView* v = view.get()) v->Initialize(*this);
+    childsCreator = std::make_unique<EnemyChildsCreator>(*this);
 }
-}  // namespace
 
-int EnemyProperties::GetAttackWithBonus() const { return attack + DifficultyAttackBonus(); }
+void Enemy::Setup(const sEnemy& row) {
+    properties.Setup(row);
+    if (childsCreator) childsCreator->Setup(row);
+}
+
+void Enemy::ProcessTurn(std::function<void()> NotifyAfterFinish) {
+    if (properties.IsDead()) {
+        if (NotifyAfterFinish) NotifyAfterFinish();
+        return;
+    }
+    if (!walker.actionProcessor) walker.Initialize(*this);
+    properties.ProcessTurn();
+    walker.ProcessTurn(std::move(NotifyAfterFinish));
+    // The step loop may still run through animations; its end calls back.
+    if (!isRemoved) UpdateView();
+}
+
+void Enemy::OnDestroy() {
+    if (isRemoved || !MapManager::Instance || !MapManager::Instance->walkersManager) return;
+    if (EnemiesWalkersManager* roster = MapManager::Instance->walkersManager->GetEnemyManager()) roster->Forget(this);
+}
+
+void Enemy::UpdateView() {
+    if (IEnemyView* v = view.get()) v->UpdateView();
+}
+
+void Enemy::Win() {
+    if (IEnemyAnimations* a = animations.get()) a->PlayWin();
+}
+
+void Enemy::PlayGoToSector(bool isChangeLook, bool isFast) {
+    if (IEnemyAnimations* a = animations.get()) a->PlayGoToSector(isChangeLook, isFast, nullptr);
+}
 
 WalkerTypes Enemy::WalkerTypeOf(EnemyKinds kind) {
     switch (kind) {
@@ -30,52 +67,4 @@ WalkerTypes Enemy::WalkerTypeOf(EnemyKinds kind) {
         case EnemyKinds::WizardEvil: return WalkerTypes::EvilWizard;
         default: return WalkerTypes::Enemy;
     }
-}
-
-bool EnemyWalker::IsOpponentForWalker(const IMapWalker& walker) const {
-    const EnemyProperties& me = enemy->properties;
-    const Enemy* other = EnemyOf(walker);
-    switch (walkerType) {
-        case WalkerTypes::Enemy:
-            if (!walker.IsAlive() || !IsAlive() || &walker == this || me.isSlave) return false;
-            return walker.walkerType == WalkerTypes::Troll || IsPeasant(walker.walkerType) ||
-                   (other && other->properties.isSlave);
-        case WalkerTypes::PeasantMale:
-        case WalkerTypes::PeasantFemale:
-            if (me.IsDead()) return false;
-            return walker.walkerType == WalkerTypes::Winterella || (other && !other->properties.isSlave);
-        case WalkerTypes::Winterella:
-            if (me.IsDead()) return false;
-            return walker.walkerType == WalkerTypes::Troll || IsPeasant(walker.walkerType) ||
-                   (other && other->properties.isSlave);
-        default:
-            // Nobody fights the trader or the evil wizard.
-            return false;
-    }
-}
-
-bool EnemyWalker::IsFogScout() const { return walkerType == WalkerTypes::Enemy && enemy->properties.isSlave; }
-
-bool EnemyWalker::IsAlive() const { return !enemy->properties.IsDead(); }
-
-int EnemyWalker::GetAttack() const { return enemy->properties.GetAttackWithBonus(); }
-
-void EnemyWalker::Hurt(int hurt) { enemy->properties.Hurt(hurt); }
-
-bool DenWalker::IsOpponentForWalker(const IMapWalker& walker) const {
-    return den->properties.health > 0 && walker.IsAlive() && &walker != this && walker.walkerType == WalkerTypes::Troll;
-}
-
-bool DenWalker::IsAlive() const { return den->properties.health > 0; }
-
-int DenWalker::GetAttack() const { return den->properties.attack + DifficultyAttackBonus(); }
-
-void DenWalker::Hurt(int hurt) {
-    den->properties.health = den->properties.health - hurt < 0 ? 0 : den->properties.health - hurt;
-}
-
-void DenWalker::CheckDead() {
-    if (den->properties.health > 0) return;
-    if (MapManager::Instance && MapManager::Instance->walkersManager)
-        MapManager::Instance->walkersManager->DestroyDen(den);
 }

@@ -1,61 +1,55 @@
 #pragma once
-// One enemy on the map: its live values and its walker. The kind table, the step machinery and
-// the views come with the enemies; until then an enemy carries the values the Vorlins, the
-// battle and the saved game read.
-#include "enemies/EnemyKinds.h"
-#include "units/IMapWalker.h"
-#include "units/TrollTypes.h"
+// One enemy on the map: a component of its own scene object, made by the enemy builder from its
+// kind's template, kept in the roster and removed by it. It gathers its live values, its walker,
+// its child creator and, once the enemy views exist, its picture and animations.
+#include <functional>
+#include <memory>
 
-class Enemy;
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "enemies/EnemyChildsCreator.h"
+#include "enemies/EnemyLocalAssets.h"
+#include "enemies/EnemyProperties.h"
+#include "enemies/EnemyWalker.h"
+#include "enemies/IEnemyView.h"
 
-struct EnemyProperties {
-    EnemyKinds kind = EnemyKinds::None;
-    // Step points left this turn and the per-turn refill.
-    int power = 0;
-    int powerMax = 0;
-    int health = 1;
-    int healthMax = 1;
-    int attack = 0;
-    bool isPredator = false;
-    // Tamed: it follows a Vorlin.
-    bool isSlave = false;
-    bool isTrader = false;
-    bool isStopped = false;
-    // The Vorlin that leads it; `NONE` when none does.
-    TrollTypes master = TrollTypes::NONE;
-    // Turns before it may change a sector's surface again.
-    int delayChangeSector = 0;
-
-    void Slave() { isSlave = true; }
-    bool IsDead() const { return health <= 0; }
-    void Hurt(int hurt) { health = health - hurt < 0 ? 0 : health - hurt; }
-    void SpendPower(int value) { power = power - value < 0 ? 0 : power - value; }
-    // The attack with the difficulty's bonus.
-    int GetAttackWithBonus() const;
-};
-
-class EnemyWalker : public IMapWalker {
+class Enemy : public eng::Component {
 public:
-    EnemyWalker(Enemy& enemy_, WalkerTypes type) : IMapWalker(type), enemy(&enemy_) {}
-
-    Enemy* enemy;
-
-    bool IsOpponentForWalker(const IMapWalker& walker) const override;
-    // A tamed enemy scouts for the Vorlins.
-    bool IsFogScout() const override;
-    bool IsAlive() const override;
-    int GetAttack() const override;
-    void Hurt(int hurt) override;
-};
-
-class Enemy : public eng::Tracked {
-public:
-    explicit Enemy(WalkerTypes type = WalkerTypes::Enemy) : walker(*this, type) {}
+    // With a plain walker of that type; the templates of the special kinds pass their own walker.
+    explicit Enemy(WalkerTypes type = WalkerTypes::Enemy) : Enemy(std::make_unique<EnemyWalker>(type)) {}
+    explicit Enemy(std::unique_ptr<EnemyWalker> ownWalker);
+    ~Enemy() override;
     Enemy(const Enemy&) = delete;
     Enemy& operator=(const Enemy&) = delete;
 
+private:
+    std::unique_ptr<EnemyWalker> walker_;
+
+public:
     EnemyProperties properties;
-    EnemyWalker walker;
+    EnemyWalker& walker;
+    eng::Handle<IEnemyAnimations> animations;
+    eng::Handle<IEnemyView> view;
+    std::unique_ptr<EnemyChildsCreator> childsCreator;
+    eng::Handle<EnemyLocalAssets> localAssets;
+    // Off the roster: the object only waits for the end of the frame to go.
+    bool isRemoved = false;
+
+    // Once, right after the object is made: assets, properties, walker, animations, view, and the
+    // child creator, in this order.
+    void Initialize();
+    // From the kind's row.
+    void Setup(const sEnemy& row);
+    // The own turn; `NotifyAfterFinish` runs exactly once when it is over (at once when dead).
+    void ProcessTurn(std::function<void()> NotifyAfterFinish);
+    void UpdateView();
+    void Kill() {}
+    void Win();
+    // The walk to its sector's slot; nothing to wait for without animations.
+    void PlayGoToSector(bool isChangeLook, bool isFast);
+
+    // Destroyed with its object by anything but the roster: the roster forgets it.
+    void OnDestroy() override;
 
     // The walker type an enemy kind walks as.
     static WalkerTypes WalkerTypeOf(EnemyKinds kind);

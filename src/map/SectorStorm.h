@@ -1,6 +1,8 @@
 #pragma once
 // The storm a story script may raise on a sector. While it stands no Vorlin enters the sector
 // and the sector never fogs; three hits bring it down.
+#include <functional>
+
 #include "save/lSector.h"
 
 class Sector;
@@ -20,6 +22,11 @@ public:
     void CreateStorm() {
         live = kLives;
         isStorm = true;
+    }
+    // The storm's turn in the enemies' turn. Its spawning comes with the storms; until then it
+    // only calls back when given a callback.
+    void ProcessTurn(const std::function<void()>& AfterTurn) {
+        if (AfterTurn) AfterTurn();
     }
     // One life less; at none left the storm dies.
     void Hurt();

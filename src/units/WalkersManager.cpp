@@ -1,31 +1,46 @@
 #include "units/WalkersManager.h"
 
 #include "campaign/LevelManager.h"
-#include "frame/services/AchivManager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "frame/base/ITurnFlow.h"
+#include "map/MapManager.h"
 
 namespace {
+constexpr const char* kRosterObject = "EnemiesWalkersManager";
+
 void Report(LevelTargetActions action) {
     if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+}
+
+// The roster, its builder, its assets and the kind tables share one object below the map's.
+EnemiesWalkersManager* FindOrMakeRoster() {
+    if (!eng::Engine::HasCurrent()) return nullptr;
+    eng::GameObject* parent = MapManager::Instance ? MapManager::Instance->gameObject() : nullptr;
+    eng::GameObject* o = parent ? parent->Find(kRosterObject) : nullptr;
+    if (!o || o->IsDestroyQueued())
+        o = parent ? parent->CreateChild(kRosterObject) : eng::Engine::Current().scene().CreateObject(kRosterObject);
+    return o->GetOrAddComponent<EnemiesWalkersManager>();
 }
 }  // namespace
 
 void WalkersManager::Initialize() {
-    enemies_ = std::make_unique<EnemiesWalkersManager>();
-    enemies_->Initialize();
+    EnemiesWalkersManager* roster = FindOrMakeRoster();
+    enemies_ = roster;
+    if (roster) roster->Initialize();
+    else eng::Log::Error("no engine: the enemies' roster was not made");
 }
 
 void WalkersManager::DestroyEnemy(Enemy* enemy) {
-    if (!enemy) return;
-    const bool killed = enemy->properties.IsDead();
-    const bool snowSpider = enemy->properties.kind == EnemyKinds::SnowSpider;
-    if (!enemies_->DestroyEnemy(enemy)) return;
-    if (killed && AchivManager::Instance) {
-        AchivManager::Instance->ProcessAction(AchivActions::EnemyIsKilled);
-        if (snowSpider) AchivManager::Instance->ProcessAction(AchivActions::SnowSpiderIsWinned);
-    }
-    Report(LevelTargetActions::EnemyDestroed);
+    if (Roster() && Roster()->DestroyEnemy(enemy)) Report(LevelTargetActions::EnemyDestroed);
 }
 
 void WalkersManager::DestroyDen(Den* den) {
-    if (den && enemies_->DestroyDen(den)) Report(LevelTargetActions::DenDestroed);
+    if (Roster() && Roster()->DestroyDen(den)) Report(LevelTargetActions::DenDestroed);
+}
+
+void WalkersManager::ProcessTurn() {
+    if (Roster()) Roster()->ProcessTurn();
+    // Without a roster nothing holds the turn.
+    else TurnFlow::FinishEnemyTurn();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/LevelManager.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/engine.h"
 #include "frame/services/DifficultManager.h"
 #include "items/Find.h"
@@ -33,6 +34,7 @@ protected:
 
     void SetUp() override {
         RegisterItemTemplates(engine.templates());
+        RegisterEnemyTemplates(engine.templates());
         Make<FindsManager>("FindsManager");
         Make<LevelManager>("LevelManager");
         Make<MapManager>("MapManager");

@@ -124,7 +124,7 @@ TEST_F(VorlinBattle, TheFormulaAndTheWitchTrapAndThrownAttack) {
     const int witchHealth = witch->properties.health;
     battle().ProcessEnemyInTrap(*witch);
     EXPECT_EQ(witch->properties.health, witchHealth);
-    EXPECT_EQ(witch->properties.power, 0);
+    EXPECT_EQ(witch->properties.power, -7) << "a trap's price may take the steps below 0";
 
     // A thrown attack takes attack minus defence and checks the target's death.
     w.parameters.health = 1;
@@ -192,9 +192,9 @@ TEST_F(VorlinBattle, RemovingAWalkerTwiceDoesNothingAndItLeavesAtTheFramesEnd) {
     EXPECT_FALSE(roster().DestroyEnemy(peasant)) << "already off the roster";
     front().DestroyEnemy(peasant);  // nothing more happens
     EXPECT_TRUE(roster().GetEnemies().empty());
-    EXPECT_EQ(s.walkPlace->GetEnemy(), peasant) << "it still fills its sector until the frame ends";
+    EXPECT_EQ(s.walkPlace->walker.get(), nullptr) << "a removed enemy no longer holds its sector";
+    EXPECT_TRUE(peasant->isRemoved) << "the object itself stays until the frame ends";
     engine.Step();
-    EXPECT_EQ(s.walkPlace->walker.get(), nullptr);
 
     Den* den = front().CreateDen(&s, EnemyKinds::Spider);
     den->properties.health = 0;
