@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
+#include "enemies/EnemyDictionary.h"
 #include "frame/base/DifKinds.h"
 #include "items/FindKinds.h"
 #include "map/MapEventTypes.h"
@@ -127,22 +127,47 @@ void CheckTroll(const lTroll& troll, const char* place, TrollTypes type) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail(subject, "has a control character in its name");
 }
 
+// The kind tables the saved kinds must name a row of, built once.
+const EnemyDictionary& KindRows() {
+    static EnemyDictionary rows;
+    static const bool built = (rows.Initialize(), true);
+    (void)built;
+    return rows;
+}
+
+// An active walker stands on a map sector that is not the village, and no other active walker
+// stands there too.
+void CheckWalkerCell(const Subject& subject, int x, int y, bool (&taken)[kMapGridSize][kMapGridSize]) {
+    CheckCell(subject, x, y);
+    if (RingOfCell(x, y) == 0) Fail(subject, "stands on the village");
+    if (taken[x][y])
+        Fail(subject, "stands at (" + std::to_string(x) + ", " + std::to_string(y) + "), where another walker stands");
+    taken[x][y] = true;
+}
+
 void CheckEnemies(const lEnemies& roster) {
     CheckLength({"the enemies"}, "enemy", roster.enemies.size(), lEnemies::kEnemySlots);
     CheckLength({"the enemies"}, "den", roster.dens.size(), lEnemies::kDenSlots);
+    bool taken[kMapGridSize][kMapGridSize] = {};
     for (size_t i = 0; i < roster.enemies.size(); ++i) {
         const lEnemy& e = roster.enemies[i];
         const Subject subject{"enemy", static_cast<int>(i)};
         CheckEnum(subject, "kind", e.kind, EnemyKinds::ScorpionKing);
         CheckEnum(subject, "master", e.master, TrollTypes::PRINCESS);
         // An inactive slot keeps whatever it held last (at first (0, 0), off the map).
-        if (e.isActive) CheckCell(subject, e.x, e.y);
+        if (!e.isActive) continue;
+        if (!KindRows().HasEnemy(static_cast<EnemyKinds>(e.kind)))
+            Fail(subject, "has kind " + std::to_string(e.kind) + ", which has no enemy row");
+        CheckWalkerCell(subject, e.x, e.y, taken);
     }
     for (size_t i = 0; i < roster.dens.size(); ++i) {
         const lDen& d = roster.dens[i];
         const Subject subject{"den", static_cast<int>(i)};
         CheckEnum(subject, "kind", d.kind, EnemyKinds::ScorpionKing);
-        if (d.isActive) CheckCell(subject, d.x, d.y);
+        if (!d.isActive) continue;
+        if (!KindRows().HasDen(static_cast<EnemyKinds>(d.kind)))
+            Fail(subject, "has kind " + std::to_string(d.kind) + ", which has no den row");
+        CheckWalkerCell(subject, d.x, d.y, taken);
     }
 }
 

@@ -115,16 +115,23 @@ inline lGameState MakeFullGameState(int marker = 1) {
     s.enemies = std::make_shared<lEnemies>();
     for (int i = 0; i < lEnemies::kEnemySlots; ++i) {
         lEnemy& e = s.enemies->enemies[static_cast<size_t>(i)];
-        const auto cell = cells[static_cast<size_t>(i * 3)];
-        e.Setup(static_cast<EnemyKinds>(i % 17), 10 + i, 20 + i, cell.first, cell.second, i % 3 == 0, i % 4 == 0,
+        // No enemy stands on the village.
+        auto cell = cells[static_cast<size_t>(i * 3)];
+        if (cell == std::make_pair(6, 6)) cell = cells[static_cast<size_t>(i * 3 + 2)];
+        // Every kind but `None`, which has no row.
+        const int kind = i % 17 == static_cast<int>(EnemyKinds::None) ? static_cast<int>(EnemyKinds::Slug) : i % 17;
+        e.Setup(static_cast<EnemyKinds>(kind), 10 + i, 20 + i, cell.first, cell.second, i % 3 == 0, i % 4 == 0,
                 static_cast<TrollTypes>(i % 6), i);
         // Odd slots are free again; (0, 0) is off the map.
         if (i % 2 == 1) e.isActive = false, e.x = 0, e.y = 0;
     }
+    // The kinds a den may be saved as, and cells apart from the enemies' and from the village's.
+    const EnemyKinds denKinds[] = {EnemyKinds::Ant,  EnemyKinds::Bee,  EnemyKinds::Scorpion, EnemyKinds::Spider,
+                                   EnemyKinds::SnowSpider, EnemyKinds::SnowSpiderLittle, EnemyKinds::Slug,
+                                   EnemyKinds::Stump};
     for (int i = 0; i < lEnemies::kDenSlots; ++i) {
-        const auto cell = cells[static_cast<size_t>(i * 5 + 1)];
-        s.enemies->dens[static_cast<size_t>(i)].Setup(static_cast<EnemyKinds>((i + 3) % 17), 50 + i, cell.first,
-                                                      cell.second);
+        const auto cell = cells[static_cast<size_t>(i * 6 + 1)];
+        s.enemies->dens[static_cast<size_t>(i)].Setup(denKinds[(i + 3) % 8], 50 + i, cell.first, cell.second);
         if (i >= 15) s.enemies->dens[static_cast<size_t>(i)].isActive = false;
     }
 
