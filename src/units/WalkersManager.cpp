@@ -31,12 +31,16 @@ void WalkersManager::Initialize() {
     else eng::Log::Error("no engine: the enemies' roster was not made");
 }
 
-void WalkersManager::DestroyEnemy(Enemy* enemy) {
-    if (Roster() && Roster()->DestroyEnemy(enemy)) Report(LevelTargetActions::EnemyDestroed);
+bool WalkersManager::DestroyEnemy(Enemy* enemy) {
+    if (!Roster() || !Roster()->DestroyEnemy(enemy)) return false;
+    Report(LevelTargetActions::EnemyDestroed);
+    return true;
 }
 
-void WalkersManager::DestroyDen(Den* den) {
-    if (Roster() && Roster()->DestroyDen(den)) Report(LevelTargetActions::DenDestroed);
+bool WalkersManager::DestroyDen(Den* den) {
+    if (!Roster() || !Roster()->DestroyDen(den)) return false;
+    Report(LevelTargetActions::DenDestroed);
+    return true;
 }
 
 void WalkersManager::ProcessTurn() {

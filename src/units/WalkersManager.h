@@ -11,10 +11,11 @@ public:
     // Nullptr when the kind cannot be made (logged).
     Enemy* CreateEnemy(Sector* sector, EnemyKinds kind) { return Roster() ? Roster()->CreateEnemy(sector, kind) : nullptr; }
     Den* CreateDen(Sector* sector, EnemyKinds kind) { return Roster() ? Roster()->CreateDen(sector, kind) : nullptr; }
-    // Reports `EnemyDestroed` once; removing an enemy already gone does nothing.
-    void DestroyEnemy(Enemy* enemy);
-    // Reports `DenDestroed` once; removing a den already gone does nothing.
-    void DestroyDen(Den* den);
+    // Reports `EnemyDestroed` once; removing an enemy already gone does nothing. True when it
+    // removed (and reported) it.
+    bool DestroyEnemy(Enemy* enemy);
+    // Reports `DenDestroed` once, as for an enemy.
+    bool DestroyDen(Den* den);
     bool IsAllowedEnemyGeneration() const { return Roster() && Roster()->IsAllowedEnemyGeneration(); }
     EnemiesWalkersManager* GetEnemyManager() const { return Roster(); }
     void StartNewGame() {

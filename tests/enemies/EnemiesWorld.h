@@ -1,0 +1,62 @@
+#pragma once
+// The Vorlins' test world with the enemies' roster, a turn hand-back that counts, and a scripted
+// random source for the dens' rolls.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "enemies/EnemiesWalkersManager.h"
+#include "frame/base/ITurnFlow.h"
+#include "localisation/LangManager.h"
+#include "map/MapWorld.h"
+#include "units/UnitsWorld.h"
+
+namespace enemiestest {
+
+// Counts the hand-backs of the enemies' turn.
+class CountingFlow : public eng::Tracked, public ITurnFlow {
+public:
+    int handBacks = 0;
+    bool IsPlayerTurn() const override { return false; }
+    void FinishEnemyTurn() override { ++handBacks; }
+};
+
+class EnemiesWorld : public unitstest::UnitsWorld {
+protected:
+    CountingFlow flow;
+    maptest::ScriptedSource* rolls = nullptr;
+
+    void SetUp() override {
+        UnitsWorld::SetUp();
+        Make<LangManager>("LangManager")->ChoseLocal(Locals::Eng);
+        TurnFlow::Register(eng::Handle<ITurnFlow>(&flow, flow));
+        auto source = std::make_unique<maptest::ScriptedSource>();
+        rolls = source.get();
+        engine.gameRandom().SetSource(std::move(source));
+        DifficultManager::Instance->Select(DifKinds::Norm);
+    }
+    void TearDown() override { TurnFlow::Register(nullptr); }
+
+    WalkersManager& front() { return *MapManager::Instance->walkersManager; }
+    EnemiesWalkersManager& roster() { return *front().GetEnemyManager(); }
+
+    // A sector of that surface, fog cleared and nobody on it.
+    Sector& Ground(int x, int y, SurfaceTypes surface = SurfaceTypes::Forest) {
+        Sector& s = At(x, y);
+        s.surface.surfaceType = surface;
+        s.walkPlace->ClearFog();
+        return s;
+    }
+    // Fills every neighbour of (x, y) with the surface.
+    void Around(int x, int y, SurfaceTypes surface) {
+        for (Sector* n : MapManager::Instance->sectorsStructure->GetNeighbours(At(x, y))) n->surface.surfaceType = surface;
+    }
+    // Runs the enemies' half-turn to its hand-back.
+    bool RunEnemyTurn(double seconds = 10) {
+        const int before = flow.handBacks;
+        roster().ProcessTurn();
+        return engine.RunUntil([&] { return flow.handBacks > before; }, seconds);
+    }
+};
+
+}  // namespace enemiestest
