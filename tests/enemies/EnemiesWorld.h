@@ -3,9 +3,12 @@
 // random source for the dens' rolls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "enemies/EnemiesWalkersManager.h"
+#include "engine/scene.h"
+#include "engine/templates.h"
 #include "frame/base/ITurnFlow.h"
 #include "localisation/LangManager.h"
 #include "map/MapWorld.h"
@@ -20,6 +23,35 @@ public:
     bool IsPlayerTurn() const override { return false; }
     void FinishEnemyTurn() override { ++handBacks; }
 };
+
+// A view that counts the ends of its enemy's own turns and may act at each.
+class CountingView : public IEnemyView {
+public:
+    Enemy* enemy = nullptr;
+    int turnsEnded = 0;
+    std::function<void(Enemy&)> atTurnEnd;
+    void Initialize(Enemy& e) override { enemy = &e; }
+    void UpdateView() override {}
+    void ShowInfo() override {
+        ++turnsEnded;
+        if (atTurnEnd) atTurnEnd(*enemy);
+    }
+};
+
+inline constexpr const char* kCountedTemplate = "Test/CountedEnemy";
+
+// Every ant made from now on carries a counting view.
+inline void CountAnts(eng::Templates& templates, EnemiesWalkersManager& roster) {
+    templates.Register(kCountedTemplate, [](eng::Scene& scene, eng::GameObject* parent) {
+        eng::GameObject* o = scene.CreateObject("CountedEnemy", parent);
+        o->AddComponent<Enemy>();
+        o->AddComponent<CountingView>();
+        return o;
+    });
+    roster.enemyBuilder->pathAnt = kCountedTemplate;
+}
+
+inline CountingView& ViewOf(Enemy& e) { return *e.gameObject()->GetComponent<CountingView>(); }
 
 class EnemiesWorld : public unitstest::UnitsWorld {
 protected:
