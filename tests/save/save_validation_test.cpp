@@ -139,3 +139,46 @@ TEST(SaveValidation, ShortBagsAndInactiveLeftoversAreAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved walker that cannot stand where it says, or names a kind without a row, damages the file.
+TEST(SaveValidation, SavedEnemiesAndDensMustBeRestorable) {
+    struct Case {
+        const char* name;
+        std::function<void(lEnemies&)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an enemy of kind None", [](lEnemies& r) { r.enemies[4].kind = static_cast<int>(EnemyKinds::None); },
+         "enemy 4 has kind 5, which has no enemy row"},
+        {"a den of a kind without a den row", [](lEnemies& r) { r.dens[2].kind = static_cast<int>(EnemyKinds::Trader); },
+         "den 2 has kind 7, which has no den row"},
+        {"an enemy off the map", [](lEnemies& r) { r.enemies[0].x = 0, r.enemies[0].y = 0; }, "enemy 0 is at (0, 0)"},
+        {"an enemy on the village", [](lEnemies& r) { r.enemies[2].x = 6, r.enemies[2].y = 6; },
+         "enemy 2 stands on the village"},
+        {"a den on the village", [](lEnemies& r) { r.dens[1].x = 6, r.dens[1].y = 6; }, "den 1 stands on the village"},
+        {"two enemies on one sector",
+         [](lEnemies& r) { r.enemies[4].x = r.enemies[2].x, r.enemies[4].y = r.enemies[2].y; }, "enemy 4 stands at"},
+        {"a den under an enemy", [](lEnemies& r) { r.dens[0].x = r.enemies[0].x, r.dens[0].y = r.enemies[0].y; },
+         "den 0 stands at"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lGameState state = MakeFullGameState();
+        c.damage(*state.enemies);
+        try {
+            ValidateLoadedGameState(state);
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveDamaged& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // An inactive slot may hold anything.
+    lGameState state = MakeFullGameState();
+    state.enemies->enemies[1].kind = static_cast<int>(EnemyKinds::None);
+    state.enemies->dens[19].kind = static_cast<int>(EnemyKinds::Trader);
+    EXPECT_NO_THROW(ValidateLoadedGameState(state));
+}
+
+}  // namespace
