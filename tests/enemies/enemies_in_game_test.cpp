@@ -115,3 +115,18 @@ TEST_F(EnemiesInGame, AFortyFirstLiveEnemyIsLoggedAsNotSaved) {
     ContinueFromMenu();
     EXPECT_EQ(roster().GetEnemiesCount(), 40);
 }
+
+TEST_F(EnemiesInGame, AFallenDenLeavesAndCrashesATenthOfASecondLater) {
+    Launch();
+    StartToNewGame();
+    roster().ClearEnemiesAndDens();
+    Den* den = front().CreateDen(&Free(), K::Stump);
+    Sector* at = den->walker.GetSector();
+    den->walker.Hurt(99);
+    den->walker.CheckDead();
+    EXPECT_EQ(at->walkPlace->walker.get(), nullptr);
+    EXPECT_EQ(roster().GetDensCount(), 0);
+    EXPECT_EQ(PlaysOf("BuildingCrash"), 0) << "the crash comes after a tenth of a second";
+    engine->RunFor(0.2);
+    EXPECT_EQ(PlaysOf("BuildingCrash"), 1);
+}
