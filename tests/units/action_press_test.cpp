@@ -331,7 +331,8 @@ TEST_F(ActionPressTest, TamingAgainMakesTheOldPetsRunAndLeavesOnePet) {
     EXPECT_TRUE(second->properties.isSlave);
     engine->Step();
     EXPECT_EQ(Near(0).walkPlace->walker.get(), nullptr) << "the old pet is gone from the map";
-    EXPECT_EQ(heard, (std::vector<R>{R::Tame, R::EnemyDestroed, R::EnemyDestroed, R::Tame}));
+    // The roster sends the old pets away itself: the level hears of no destroyed enemy.
+    EXPECT_EQ(heard, (std::vector<R>{R::Tame, R::Tame}));
     EXPECT_EQ(Count(w, F::Fish), 0);
     EXPECT_EQ(Heard("BeeEat"), 1);
 }

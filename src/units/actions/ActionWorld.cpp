@@ -19,7 +19,6 @@ EnemiesWalkersManager* Roster() {
     return MapManager::Instance->walkersManager->GetEnemyManager();
 }
 
-bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
 }  // namespace
 
 void ActionWorld::Report(LevelTargetActions action) {
@@ -122,32 +121,14 @@ void ActionWorld::CheckDeathOf(IMapWalker& walker) {
 
 int ActionWorld::GetSlavesCount() {
     EnemiesWalkersManager* roster = Roster();
-    if (!roster) return 0;
-    int n = 0;
-    for (const auto& e : roster->GetEnemies()) n += e->properties.isSlave && !IsPeasant(e->properties.kind);
-    return n;
+    return roster ? roster->GetSlavesCount() : 0;
 }
 
 void ActionWorld::KillSlaves() {
-    EnemiesWalkersManager* roster = Roster();
-    if (!roster) return;
-    for (const auto& e : roster->GetEnemies())
-        if (e->properties.isSlave && !IsPeasant(e->properties.kind)) {
-            MapManager::Instance->walkersManager->DestroyEnemy(e.get());
-            return;
-        }
+    if (EnemiesWalkersManager* roster = Roster()) roster->KillSlaves();
 }
 
 Sounds ActionWorld::GetEnemySoundEat(EnemyKinds kind) {
-    switch (kind) {
-        case EnemyKinds::Ant: return Sounds::AntEat;
-        case EnemyKinds::Spider: return Sounds::SpiderEat;
-        case EnemyKinds::Scorpion:
-        case EnemyKinds::ScorpionKing: return Sounds::ScorpionEat;
-        case EnemyKinds::Bee: return Sounds::BeeEat;
-        case EnemyKinds::SnowSpider:
-        case EnemyKinds::SnowSpiderLittle:
-        case EnemyKinds::SnowSpiderRunner: return Sounds::SnowSpiderEat;
-        default: return Sounds::None;
-    }
+    EnemiesWalkersManager* roster = Roster();
+    return roster ? roster->GetEnemySoundEat(kind) : Sounds::None;
 }
