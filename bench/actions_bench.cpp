@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "BenchManagers.h"
+
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -25,22 +27,9 @@ struct ActionsBench {
     eng::Engine engine;
     std::map<Sector*, SectorActions*> panels;
 
-    template <class M>
-    M* Make(const char* name) {
-        M* m = engine.scene().CreateObject(name)->AddComponent<M>();
-        m->Initialize();
-        return m;
-    }
     ActionsBench() {
         eng::Log::SetPrintLevel(eng::LogLevel::Warning);
-        RegisterItemTemplates(engine.templates());
-        Make<FindsManager>("FindsManager");
-        Make<LevelManager>("LevelManager");
-        Make<MapManager>("MapManager");
-        Make<WorldManager>("WorldManager");
-        Make<TrollsManager>("TrollsManager");
-        Make<DifficultManager>("DifficultManager");
-        LevelManager::Instance->SetupLevel(0);
+        bench::StartManagers(engine);
         TrollsManager::Instance->SetupBaseTrolls();
         for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors()) {
             auto* p = engine.scene().CreateObject("Panel")->AddComponent<SectorActions>();

@@ -2,18 +2,9 @@
 // onto their sectors) and the refill of its save record.
 #include <benchmark/benchmark.h>
 
-#include "campaign/LevelManager.h"
+#include "BenchManagers.h"
 #include "enemies/EnemiesWalkersManager.h"
-#include "enemies/EnemyTemplates.h"
-#include "engine/engine.h"
-#include "engine/scene.h"
-#include "frame/services/DifficultManager.h"
-#include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
-#include "map/MapManager.h"
 #include "map/Sector.h"
-#include "map/WorldManager.h"
-#include "units/TrollsManager.h"
 
 namespace {
 
@@ -21,21 +12,8 @@ struct World {
     eng::Engine engine;
     lEnemies full;
 
-    template <class M>
-    void Make(const char* name) {
-        engine.scene().CreateObject(name)->AddComponent<M>()->Initialize();
-    }
-
     World() {
-        RegisterItemTemplates(engine.templates());
-        RegisterEnemyTemplates(engine.templates());
-        Make<FindsManager>("FindsManager");
-        Make<LevelManager>("LevelManager");
-        Make<MapManager>("MapManager");
-        Make<WorldManager>("WorldManager");
-        Make<TrollsManager>("TrollsManager");
-        Make<DifficultManager>("DifficultManager");
-        LevelManager::Instance->SetupLevel(0);
+        bench::StartManagers(engine);
         // Every slot filled, each on a sector of its own off the village.
         const auto& sectors = MapManager::Instance->sectorsStructure->GetAllSectors();
         size_t next = 0;
