@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "enemies/EnemiesWalkersManager.h"
 #include "engine/scene.h"
@@ -57,6 +58,8 @@ class EnemiesWorld : public unitstest::UnitsWorld {
 protected:
     CountingFlow flow;
     maptest::ScriptedSource* rolls = nullptr;
+    // Every report the campaign hears.
+    std::vector<LevelTargetActions> heard;
 
     void SetUp() override {
         UnitsWorld::SetUp();
@@ -66,8 +69,10 @@ protected:
         rolls = source.get();
         engine.gameRandom().SetSource(std::move(source));
         DifficultManager::Instance->Select(DifKinds::Norm);
+        LevelManager::Instance->listener = [this](LevelTargetActions a) { heard.push_back(a); };
     }
     void TearDown() override { TurnFlow::Register(nullptr); }
+    using R = LevelTargetActions;
 
     WalkersManager& front() { return *MapManager::Instance->walkersManager; }
     EnemiesWalkersManager& roster() { return *front().GetEnemyManager(); }

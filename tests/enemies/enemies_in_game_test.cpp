@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "campaign/LevelManager.h"
 #include "engine/log.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
@@ -129,4 +133,22 @@ TEST_F(EnemiesInGame, AFallenDenLeavesAndCrashesATenthOfASecondLater) {
     EXPECT_EQ(PlaysOf("BuildingCrash"), 0) << "the crash comes after a tenth of a second";
     engine->RunFor(0.2);
     EXPECT_EQ(PlaysOf("BuildingCrash"), 1);
+}
+
+TEST_F(EnemiesInGame, ADenAtNoHealthIsSweptInTheEnemiesTurnWithoutAReport) {
+    Launch();
+    StartToNewGame();
+    roster().ClearEnemiesAndDens();
+    std::vector<LevelTargetActions> heard;
+    LevelManager::Instance->listener = [&](LevelTargetActions a) { heard.push_back(a); };
+    Den* den = front().CreateDen(&Free(), K::Ant);
+    Sector* at = den->walker.GetSector();
+    den->properties.health = 0;
+    EndTurn();
+    ASSERT_TRUE(engine->RunUntil([] { return GameManager::Instance->gameState == GameStates::PlayerTurn; }, 5));
+    EXPECT_EQ(roster().GetDensCount(), 0);
+    EXPECT_EQ(at->walkPlace->walker.get(), nullptr);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), LevelTargetActions::DenDestroed), 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), LevelTargetActions::EndTurn), 1) << "handed back once";
+    LevelManager::Instance->listener = nullptr;
 }

@@ -103,6 +103,7 @@ TEST_F(EnemiesTurn, TheDeadAreSweptQuietly) {
     EXPECT_EQ(roster().GetEnemiesCount(), 1);
     EXPECT_EQ(roster().GetDensCount(), 0);
     EXPECT_EQ(At(8, 8).walkPlace->walker.get(), nullptr);
+    EXPECT_TRUE(heard.empty()) << "the sweeps report nothing";
     engine.Step();
     EXPECT_FALSE(killedHandle) << "both objects are gone";
     EXPECT_FALSE(denHandle);

@@ -170,6 +170,7 @@ TEST_F(EnemyModel, PetsAreCountedFreedAndReplaced) {
     roster().KillSlaves();
     EXPECT_EQ(roster().GetSlavesCount(), 1);
     EXPECT_TRUE(first.isRemoved) << "the first pet in roster order goes";
+    EXPECT_TRUE(heard.empty()) << "a pet sent away is no destroyed enemy";
     EXPECT_EQ(At(4, 4).walkPlace->walker.get(), nullptr);
     roster().FreeSlaves();
     EXPECT_EQ(roster().GetSlavesCount(), 0);

@@ -48,6 +48,7 @@ TEST_F(EnemyRemoval, RemovingTwiceReportsOnce) {
     EXPECT_FALSE(front().DestroyDen(den));
     EXPECT_EQ(At(4, 4).walkPlace->walker.get(), nullptr);
     EXPECT_EQ(At(4, 5).walkPlace->walker.get(), nullptr);
+    EXPECT_EQ(heard, (std::vector<R>{R::EnemyDestroed, R::DenDestroed}));
     engine.Step();
     EXPECT_EQ(roster().GetEnemiesCount() + roster().GetDensCount(), 0);
 }
@@ -74,6 +75,7 @@ TEST_F(EnemyRemoval, AFadeOutEndingAfterTheSweepTouchesNothing) {
     engine.Step();
     end();
     EXPECT_EQ(At(4, 5).walkPlace->walker.get(), w.walker.get());
+    EXPECT_TRUE(heard.empty()) << "swept quietly, and the late fade reports nothing";
 }
 
 TEST_F(EnemyRemoval, AFadeOutEndingFirstRemovesTheDenOnce) {
@@ -83,6 +85,7 @@ TEST_F(EnemyRemoval, AFadeOutEndingFirstRemovesTheDenOnce) {
     ViewOf(*den).pendingEnd();
     EXPECT_EQ(roster().GetDensCount(), 0);
     EXPECT_FALSE(front().DestroyDen(den)) << "already gone: nothing is reported again";
+    EXPECT_EQ(heard, std::vector<R>{R::DenDestroed});
 }
 
 TEST_F(EnemyRemoval, AMissingTemplateOrRowMakesNothing) {
