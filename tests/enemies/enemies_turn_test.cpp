@@ -109,7 +109,7 @@ TEST_F(EnemiesTurn, TheDeadAreSweptQuietly) {
     EXPECT_FALSE(denHandle);
 }
 
-TEST_F(EnemiesTurn, ChangingSectorsOneByOneAndStormsOnLateLevels) {
+TEST_F(EnemiesTurn, ChangingSectorsAndStormsNeverHoldTheTurnBack) {
     Sector& changing = Ground(2, 4);
     changing.changeSurfaceProcessor.StartChange(S::Field);
     Ground(9, 4).storm.CreateStorm();
