@@ -54,7 +54,7 @@ public:
     bool IsAllowedEnemyGeneration() const;
     // The Vorlins' pets: slaves that are no peasants.
     int GetSlavesCount() const;
-    // Removes the first pet in roster order, through the walkers' front.
+    // Sends the first pet in roster order away (taming a new one calls it); no report.
     void KillSlaves();
     // Every pet runs free again.
     void FreeSlaves();
