@@ -1,5 +1,7 @@
 // The quest page as a player sees it, rendered with the software renderer at both sizes and in
-// both languages. The pictures are test output, written beside the test programs.
+// both languages, written only when VORLINS_SHOTS_DIR names a folder (software frames are slow,
+// and slower still under the sanitizers).
+#include <cstdlib>
 #include <filesystem>
 
 #include "QuestWorld.h"
@@ -9,7 +11,7 @@
 namespace {
 
 std::filesystem::path ShotsFolder() {
-    auto dir = std::filesystem::path(VORLINS_RUNNER_PATH).parent_path() / "screens" / "textquest";
+    auto dir = std::filesystem::path(std::getenv("VORLINS_SHOTS_DIR")) / "textquest";
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -25,6 +27,7 @@ protected:
 };
 
 TEST_P(QuestShots, PrologueSceneResultDeathAndTheBook) {
+    if (!std::getenv("VORLINS_SHOTS_DIR")) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     auto [w, h, lang] = GetParam();
     Launch(eng::Backend::Software, w, h, lang);
     StartQuestOnNewGame();
