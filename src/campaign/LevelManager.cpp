@@ -1,48 +1,114 @@
 #include "campaign/LevelManager.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "engine/log.h"
+#include "frame/services/DialogManager.h"
+#include "frame/flow/GameManager.h"
+#include "frame/base/IHud.h"
+#include "textquest/TQManager.h"
+
+namespace {
+
+constexpr const char* kAfterDialogRoutine = "CreateEnemiesAfterDialogCor";
+
+}  // namespace
 
 void LevelManager::Initialize() {
     BecomeInstance();
-    curLevel.reset();
+    if (!dictionary) {
+        const SceneDialogScenario* scenario = DialogManager::Instance ? DialogManager::Instance->scenario.get() : nullptr;
+        if (!scenario) eng::Log::Debug("the level table is built without the scene dialogs");
+        dictionary = std::make_unique<LevelDictionary>(scenario);
+    }
+    ResetLevels();
     isloaded = true;
+}
+
+void LevelManager::ResetLevels() {
+    StopRoutine(kAfterDialogRoutine);
+    curLevel.reset();
+    if (dictionary)
+        for (auto& level : dictionary->levels) level->levelSetup->RestoreInitialSwitches();
 }
 
 void LevelManager::ProcessAction(LevelTargetActions action) {
     if (listener) listener(action);
+    if (curLevel) curLevel->ProcessAction(action);
 }
 
 void LevelManager::SetupLevel(int num) {
-    if (num < 0 || num >= kLevelCount) return;
-    curLevel = std::make_shared<Level>();
-    curLevel->num = num;
-    curLevel->saved = lSavedLevel{};
-    curLevel->saved.numLevel = num;
+    if (!dictionary) return;
+    if (auto level = dictionary->GetLevel(num)) SetupLevel(level);
+}
+
+void LevelManager::SetupLevel(const std::shared_ptr<Level>& level) {
+    curLevel = level;
+    level->Reset();
+    level->Setup();
+}
+
+void LevelManager::SetupNextLevel() {
+    if (!curLevel || !dictionary) return;
+    auto next = dictionary->GetNextLevel(*curLevel);
+    if (!next) return;
+    SetupLevel(next);
+    if (GameManager::Instance) GameManager::Instance->Save();
+    if (next->IsNeedToAutoOpenDialog()) HudLink::ShowCurrentDialog();
 }
 
 void LevelManager::Setup(const lGameState& data) {
     if (!data.level) throw std::runtime_error("the saved game has no level record");
-    const lSavedLevel& l = *data.level;
-    if (l.numLevel < 0 || l.numLevel >= kLevelCount)
-        throw std::runtime_error("the saved level " + std::to_string(l.numLevel) + " does not exist");
-    curLevel = std::make_shared<Level>();
-    curLevel->num = l.numLevel;
-    curLevel->isDialogShowed = l.isDialogShowed;
-    curLevel->saved = l;
+    const lSavedLevel& saved = *data.level;
+    auto level = dictionary ? dictionary->GetLevel(saved.numLevel) : nullptr;
+    if (!level) throw std::runtime_error("the saved level " + std::to_string(saved.numLevel) + " does not exist");
+    curLevel = level;
+    level->Setup(saved);
 }
 
-std::shared_ptr<lSavedLevel> LevelManager::GetLevelForSave() {
-    if (!curLevel) return nullptr;
-    *record_ = curLevel->saved;
-    record_->numLevel = curLevel->num;
-    record_->isDialogShowed = curLevel->isDialogShowed;
-    return record_;
+std::shared_ptr<lSavedLevel> LevelManager::GetLevelForSave() { return curLevel ? curLevel->GetLevelForSave() : nullptr; }
+
+void LevelManager::GenerateFinds() {
+    if (curLevel) curLevel->GenerateFinds();
 }
 
-void LevelManager::GenerateFinds() {}
-void LevelManager::CheckAfterLoad() {}
-bool LevelManager::IsAvBookOfRecipes() const { return curLevel && curLevel->saved.isAvButtonRecipes; }
-bool LevelManager::IsAvClock() const { return curLevel && curLevel->saved.isAvButtonClock; }
-bool LevelManager::IsNeedToAutoOpenDialog() const {
-    return curLevel && curLevel->saved.isNeedToAutoOpenDialog && !curLevel->isDialogShowed;
+void LevelManager::CheckAfterLoad() {
+    if (curLevel) curLevel->CheckAfterLoad();
+}
+
+void LevelManager::SwitchClock(bool on) {
+    if (curLevel) curLevel->SwitchClock(on);
+}
+
+void LevelManager::SwitchBook(bool on) {
+    if (curLevel) curLevel->SwitchBook(on);
+}
+
+void LevelManager::AfterDialogShowed() {
+    if (!curLevel) return;
+    curLevel->isDialogShowed = true;
+    HudLink::UpdateView();
+    if (curLevel->IsQuest()) {
+        if (TQManager::Instance) TQManager::Instance->OpenBook();
+    } else {
+        ShowTask();
+    }
+    StartRoutine(kAfterDialogRoutine, CreateEnemiesAfterDialogCor(curLevel));
+}
+
+void LevelManager::ShowTask() {
+    if (curLevel) curLevel->ShowDescription();
+}
+
+eng::Routine LevelManager::CreateEnemiesAfterDialogCor(std::weak_ptr<Level> level) {
+    co_await eng::Wait(1);
+    auto shown = level.lock();
+    // The step belongs to the level whose dialog closed; a level finished meanwhile keeps it.
+    if (!shown || shown != curLevel) co_return;
+    try {
+        shown->SetupEnemiesAfterDialog();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("the after-dialog step failed: ") + e.what());
+    }
 }

@@ -1,60 +1,61 @@
 #pragma once
-// The campaign's manager: the level table and the current level.
-//
-// Until the campaign is built this keeps only what the frame needs: which level is current, its
-// saved record (so a loaded game saves back what it read) and its switches.
+// The campaign's manager: the table of 34 levels, the level being played, and the one entry
+// point through which gameplay reports what happened. A reached target moves the campaign on
+// within the report. It also runs the step that follows a level's scene dialog.
 #include <functional>
 #include <memory>
 
+#include "campaign/Level.h"
+#include "campaign/LevelDictionary.h"
 #include "campaign/LevelTargetActions.h"
+#include "engine/routine.h"
 #include "frame/base/IManager.h"
-#include "map/FindTables.h"
 #include "save/lGameState.h"
-
-// One level of the campaign; `num` is its 0-based place.
-class Level {
-public:
-    int num = 0;
-    bool isDialogShowed = false;
-    lSavedLevel saved;
-    // The finds the level lets grow, per surface; empty until the level set-ups fill them.
-    FindTables resourcesProbs;
-    // The surface's table, or nullptr when the level lists none for it.
-    const FindTable* GetResourcesProbs(SurfaceTypes surface) const {
-        auto it = resourcesProbs.find(surface);
-        return it == resourcesProbs.end() ? nullptr : &it->second;
-    }
-    // The level's repair step for a stuck story state; empty unless the level's set-up has one.
-    void Fix() {}
-    // Added to every enemy's attack while the level is current, and to the health of every enemy
-    // made then: 1 on the 30th to the 32nd level, else 0.
-    int GetEnemyAttackBonus() const { return num >= 29 && num <= 31 ? 1 : 0; }
-    int GetEnemyHealthBonus() const { return num >= 29 && num <= 31 ? 1 : 0; }
-};
 
 class LevelManager : public ManagerInstance<LevelManager> {
 public:
     static constexpr int kLevelCount = 34;
 
+    // Builds the table once per run (after `DialogManager`, whose scenario holds the dialogs);
+    // every later call starts the levels afresh as `ResetLevels` does.
     void Initialize() override;
+    // No current level, no pending after-dialog step, every level back to the switches it was
+    // made with: what a new game and each load attempt start from.
+    void ResetLevels();
 
     // Empty until a game is started or loaded.
     std::shared_ptr<Level> curLevel;
+    std::unique_ptr<LevelDictionary> dictionary;
 
     void ProcessAction(LevelTargetActions action);
-    // Hears every report as it arrives; empty unless someone listens (the tests do).
+    // Hears every report as it arrives, before the level does; empty unless someone listens (the
+    // tests do).
     std::function<void(LevelTargetActions)> listener;
+    // Nothing outside the table.
     void SetupLevel(int num);
+    void SetupNextLevel();
+    // Throws for a missing record or a level outside the table: the file is damaged.
     void Setup(const lGameState& data);
     std::shared_ptr<lSavedLevel> GetLevelForSave();
     void GenerateFinds();
     void CheckAfterLoad();
-    bool IsAvBookOfRecipes() const;
-    bool IsAvClock() const;
-    // A level is current, its set-up asks for its scene dialog to open by itself, and the dialog
-    // has not been shown yet.
-    bool IsNeedToAutoOpenDialog() const;
+    std::shared_ptr<SceneDialog> GetCurrentDialog() const { return curLevel ? curLevel->dialog : nullptr; }
+    // The current level's dialog exists and has not been shown.
+    bool IsNewTask() const { return curLevel && curLevel->dialog && !curLevel->isDialogShowed; }
+    bool IsAvBookOfRecipes() const { return curLevel && curLevel->IsAvButtonRecipes(); }
+    bool IsAvClock() const { return curLevel && curLevel->IsAvButtonClock(); }
+    // A level is current, it has a dialog, its set-up asks for the dialog to open by itself, and
+    // the dialog has not been shown yet.
+    bool IsNeedToAutoOpenDialog() const { return curLevel && curLevel->dialog && curLevel->IsNeedToAutoOpenDialog(); }
+    void SwitchClock(bool on);
+    void SwitchBook(bool on);
+    // After the scene dialog closed: the dialog counts as shown, the quest book or the task
+    // message, and one second later the level's after-dialog step.
+    void AfterDialogShowed();
 
 private:
-    std::shared_ptr<lSavedLevel> record_ = std::make_shared<lSavedLevel>();
+    void SetupLevel(const std::shared_ptr<Level>& level);
+    void ShowTask();
+    // Runs the after-dialog step of `level` one second later, unless another level is current by then.
+    eng::Routine CreateEnemiesAfterDialogCor(std::weak_ptr<Level> level);
 };

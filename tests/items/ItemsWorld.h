@@ -32,7 +32,7 @@ struct ItemsWorld : ::testing::Test {
         if (!LevelManager::Instance) engine.scene().CreateObject("LevelManager")->AddComponent<LevelManager>()->Initialize();
         if (!WorldManager::Instance) engine.scene().CreateObject("WorldManager")->AddComponent<WorldManager>()->Initialize();
         LevelManager::Instance->SetupLevel(num);
-        LevelManager::Instance->curLevel->saved.isAvButtonRecipes = book;
+        LevelManager::Instance->SwitchBook(book);
         WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, workshop, false);
     }
 };

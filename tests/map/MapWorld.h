@@ -144,7 +144,7 @@ protected:
     }
     // The current level's find table for a surface.
     void SetLevelTable(SurfaceTypes surface, FindTable table) {
-        LevelManager::Instance->curLevel->resourcesProbs[surface] = std::move(table);
+        LevelManager::Instance->curLevel->levelSetup->resources[surface] = std::move(table);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "frame/services/DialogManager.h"
 #include "frame/flow/GameManager.h"
 #include "map/WorldManager.h"
 
@@ -95,9 +96,20 @@ protected:
         WorldManager::Instance->NextDay();
     }
 
+    // Taps through the open scene dialog to its close, then lets its closing fade end.
+    void FinishSceneDialog() {
+        for (int i = 0; i < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++i) {
+            Click(std::string(kSceneDialog) + "/Tap");
+            engine->Step();
+        }
+        ASSERT_NE(GameManager::Instance->gameState, GameStates::SceneDialog) << "the scene dialog did not close";
+        ASSERT_TRUE(engine->RunUntil([] { return !DialogManager::Instance->isActiveDialog; }, 5)) << "the fade did not end";
+    }
+
     void ContinueFromMenu() { Click("Canvas/MainMenu/Buttons2/ButtonContinue"); }
 
     static constexpr const char* kModalBox = "Canvas/Interface/ModalDialog";
+    static constexpr const char* kSceneDialog = "Canvas/Interface/SceneDialogPlace/SceneDialog";
     static constexpr const char* kDifficultyDialog = "Canvas/Interface/DifSettingsPlace/DifficultyLevelDialog";
 
     // How often the audio recorded a clip of that name.

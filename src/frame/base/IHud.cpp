@@ -40,4 +40,12 @@ bool AddFindToFreeCell(int kind) {
     return h && h->AddFindToFreeCell(kind);
 }
 
+void ShowCurrentDialog() {
+    if (IHud* h = Get()) h->ShowCurrentDialog();
+}
+
+void ShowActionsForCurrentTroll() {
+    if (IHud* h = Get()) h->ShowActionsForCurrentTroll();
+}
+
 }  // namespace HudLink

@@ -18,6 +18,10 @@ public:
     virtual void UpdateView() = 0;
     // Puts a find of `kind` into the first empty HUD find cell; false when every cell is taken.
     virtual bool AddFindToFreeCell(int kind) = 0;
+    // The current level's scene dialog (or its task), when the player may see it now.
+    virtual void ShowCurrentDialog() = 0;
+    // The current Vorlin's action buttons on the map screen.
+    virtual void ShowActionsForCurrentTroll() = 0;
 };
 
 namespace HudLink {
@@ -31,4 +35,6 @@ void OpenModalDialog(const std::string& header, const std::string& description, 
 void UpdateView();
 // False with no HUD, or when its cells are all taken.
 bool AddFindToFreeCell(int kind);
+void ShowCurrentDialog();
+void ShowActionsForCurrentTroll();
 }  // namespace HudLink

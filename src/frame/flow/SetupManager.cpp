@@ -40,6 +40,8 @@ void SetupManager::StartNewGame() {
     if (hud) hud->cells.DestroyAll();
     DonateManager::Instance->donatedFinds->ResetReceivedState();
     auto& levels = *LevelManager::Instance;
+    // Every level starts from the switches it was made with, whatever an earlier game set.
+    levels.ResetLevels();
     levels.SetupLevel(0);
     levels.GenerateFinds();
     levels.CheckAfterLoad();

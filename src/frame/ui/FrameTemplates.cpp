@@ -1,7 +1,9 @@
 #include "frame/ui/FrameTemplates.h"
 
+#include "campaign/SceneDialogView.h"
 #include "engine/templates.h"
 #include "frame/services/DifficultManager.h"
+#include "frame/services/DialogManager.h"
 #include "frame/ui/DifficultyLevelDialog.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "map/SectorActionsPrefab.h"
@@ -13,4 +15,5 @@ void RegisterFrameTemplates(eng::Templates& templates) {
     templates.Register(kDifficultyDialogTemplate, &DifficultyLevelDialog::MakeTemplate);
     templates.Register(kTitlesFlashTemplate, &TitlesFlash::MakeTemplate);
     templates.Register(kTitlesTemplate, &TitlesView::MakeTemplate);
+    templates.Register(kSceneDialogTemplate, &SceneDialogView::MakeTemplate);
 }

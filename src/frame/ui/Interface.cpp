@@ -1,5 +1,7 @@
 #include "frame/ui/Interface.h"
 
+#include "campaign/LevelManager.h"
+#include "campaign/SceneDialogView.h"
 #include "engine/ui.h"
 #include "frame/services/DialogManager.h"
 #include "frame/ui/DialogScreen.h"
@@ -78,8 +80,26 @@ void Interface::ShowCurrentDialog() {
     bool quest = QuestManager::Instance && QuestManager::Instance->isDialog;
     if (!playerTurn || (modalDialog && modalDialog->IsActiveDialog()) || quest) return;
     PlaySound(Sounds::ButtonClick);
-    // The scene-dialog window comes with the campaign's dialogs; until then only the HUD follows.
+    ShowSceneDialog();
     UpdateVisibility();
+}
+
+void Interface::ShowActionsForCurrentTroll() {
+    if (auto* sm = ScreenManager::Instance; sm && sm->mapScreen) sm->mapScreen->ShowActionsForCurrentTroll();
+}
+
+void Interface::ShowSceneDialog() {
+    auto* levels = LevelManager::Instance;
+    auto* dialogs = DialogManager::Instance;
+    if (!IsActiveInterface() || !levels || !levels->curLevel || !dialogs || dialogs->isActiveDialog) return;
+    const auto& level = levels->curLevel;
+    // The last level has no dialog, so neither a dialog nor its task.
+    if (!level->dialog) return;
+    if (level->isDialogShowed) {
+        level->ShowDescription();
+        return;
+    }
+    if (SceneDialogView* view = dialogs->GetDialogScreen(sceneDialogViewPlace.get())) view->Show(level->dialog);
 }
 
 void Interface::OpenModalDialog(const std::string& header, const std::string& description,

@@ -85,7 +85,10 @@ public:
     void OpenVillage();
     void OpenMap();
     // The current level's scene dialog, when the player may see it now.
-    void ShowCurrentDialog();
+    void ShowCurrentDialog() override;
+    void ShowActionsForCurrentTroll() override;
+    // The dialog window of the current level, or its task once the dialog has been shown.
+    void ShowSceneDialog();
 
     // The message box, now or after `deltaWait` seconds. A waiting message is never cancelled.
     void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,

@@ -90,6 +90,7 @@ TEST_F(GameManagerFlow, AnEmptyTurnWritesTheBackupWithTheOldDayThenTheMainFileWi
 TEST_F(GameManagerFlow, PauseSavesOnlyInThePlayersTurn) {
     Launch();
     StartToNewGame();
+    FinishSceneDialog();
     auto& gm = *GameManager::Instance;
     auto& platform = engine->platform();
     std::filesystem::remove(Main());

@@ -93,6 +93,7 @@ TEST_F(Screens, TheHudShowsWhatEachScreenAsksFor) {
 
 TEST_F(Screens, TheBackKeyFollowsEachScreensRule) {
     StartNewGameFromMenu();
+    FinishSceneDialog();
     struct Case {
         const char* name;
         DialogScreen* open;

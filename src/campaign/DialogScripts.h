@@ -1,0 +1,84 @@
+#pragma once
+// The commands carried by scene-dialog lines, one class each, grouped by the level whose dialog
+// carries them. Each one does nothing yet: its level's story brings its body.
+#include "campaign/IMessageScript.h"
+
+// Level 1.
+class MessageScriptL1ShowHouse : public IMessageScript {};
+class MessageScriptL1ShowScout : public IMessageScript {};
+class MessageScriptL1ShowBarracks : public IMessageScript {};
+class MessageScriptL1ShowMapMarker : public IMessageScript {};
+
+// Level 2.
+class MSLevel2ShowAcorn : public IMessageScript {};
+class MSLevel2ShowAttentionOnClock : public IMessageScript {};
+
+// Level 3.
+class MSL3ShowVillage : public IMessageScript {};
+class MSLevel3ShowStone : public IMessageScript {};
+class MSL3ShowWorkShop : public IMessageScript {};
+
+// Level 4.
+class MSL4ShowBook : public IMessageScript {};
+
+// Level 6.
+class MSL6ShowScorpion : public IMessageScript {};
+
+// Level 7.
+class MSL7ShowWall : public IMessageScript {};
+
+// Level 9.
+class MSL9ShowFarm : public IMessageScript {};
+
+// Level 20.
+class MSL20ShowSpider : public IMessageScript {};
+class MSL20ShowSlug : public IMessageScript {};
+
+// Level 21.
+class MSL21ShowFemale : public IMessageScript {};
+class MSL21ShowMale : public IMessageScript {};
+class MSL21ShowWinterella : public IMessageScript {};
+class MSL21FrozeSectors : public IMessageScript {};
+
+// Level 22.
+class MSL22ShowWinterella : public IMessageScript {};
+class MSL22SpawnEnemies : public IMessageScript {};
+
+// Level 23.
+class MSL23ShowWinterella : public IMessageScript {};
+
+// Level 24.
+class MSL24Freeze : public IMessageScript {};
+
+// Level 25.
+class MessageScriptL25ShowVillage : public IMessageScript {};
+class MessageScriptL25ShowPrincess : public IMessageScript {};
+
+// Level 26.
+class MessageScriptL26PlaceWizard : public IMessageScript {};
+
+// Level 27.
+class MessageScriptL27ShowMap : public IMessageScript {};
+class MessageScriptL27MakeWeather : public IMessageScript {};
+class MessageScriptL27MakeWish : public IMessageScript {};
+
+// Level 28.
+class MessageScriptL28ShowAcademy : public IMessageScript {};
+
+// Level 29.
+class MessageScriptL29CreateStumps : public IMessageScript {};
+
+// Level 30.
+class MSL30ShowWinterella : public IMessageScript {};
+class MessageScriptL30Tomb : public IMessageScript {};
+
+// Level 31.
+class MSL31ShowWinterella : public IMessageScript {};
+class MessageScriptL31Hole : public IMessageScript {};
+
+// Level 32.
+class MSL33DestroyWizard : public IMessageScript {};
+class MSL33ShowWinterella : public IMessageScript {};
+
+// Level 33.
+class MSL33ShowVillage : public IMessageScript {};

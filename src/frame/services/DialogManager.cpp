@@ -1,0 +1,55 @@
+#include "frame/services/DialogManager.h"
+
+#include <stdexcept>
+
+#include "campaign/LevelManager.h"
+#include "campaign/SceneDialogView.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "frame/flow/GameManager.h"
+#include "frame/ui/Interface.h"
+#include "frame/base/PrefabLoader.h"
+#include "frame/ui/ScreenManager.h"
+
+void DialogManager::Initialize() {
+    isActiveDialog = false;
+    BecomeInstance();
+    // The levels hold these very dialogs, so they are never rebuilt.
+    if (!scenario) scenario = std::make_unique<SceneDialogScenario>();
+    if (!partyDictionary) partyDictionary = std::make_unique<SceneDialogPartyDictionary>();
+    isloaded = true;
+}
+
+SceneDialogView* DialogManager::GetDialogScreen(eng::GameObject* parent) {
+    eng::GameObject* o = PrefabLoader::GetPrefab(dialogPrefabPath);
+    if (!o) return nullptr;
+    auto* view = o->GetComponent<SceneDialogView>();
+    if (!view) {
+        eng::Log::Error("the scene-dialog template has no dialog window");
+        eng::Destroy(o);
+        return nullptr;
+    }
+    isActiveDialog = true;
+    view->Initialize();
+    if (parent) o->SetParent(parent, false);
+    o->SetLocalPosition({0, 0, 0});
+    o->SetLocalScale({1, 1, 1});
+    return view;
+}
+
+void DialogManager::DestroyDiaogScreen(eng::GameObject* go) {
+    if (go) eng::Destroy(go);
+    PrefabLoader::ClearMemory();
+    isActiveDialog = false;
+    if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->UpdateVisibility();
+}
+
+void DialogManager::OnFinishDialog() {
+    if (GameManager::Instance) GameManager::Instance->gameState = GameStates::PlayerTurn;
+    try {
+        if (LevelManager::Instance) LevelManager::Instance->AfterDialogShowed();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("the step after the dialog failed: ") + e.what());
+    }
+    if (GameManager::Instance) GameManager::Instance->Save();
+}
