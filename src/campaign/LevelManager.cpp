@@ -46,7 +46,12 @@ void LevelManager::SetupLevel(int num) {
 void LevelManager::SetupLevel(const std::shared_ptr<Level>& level) {
     curLevel = level;
     level->Reset();
-    level->Setup();
+    // A failing step must not take the report, the turn or the save that follow with it.
+    try {
+        level->Setup();
+    } catch (const std::exception& e) {
+        eng::Log::Error("level " + std::to_string(level->num + 1) + " set-up failed: " + e.what());
+    }
 }
 
 void LevelManager::SetupNextLevel() {

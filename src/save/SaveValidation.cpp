@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/LevelTargetValuesCount.h"
 #include "enemies/EnemyDictionary.h"
 #include "frame/base/DifKinds.h"
 #include "items/FindKinds.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kLevelCount = 34;
+constexpr int kLevelCount = static_cast<int>(kLevelTargetValuesCount.size());
 constexpr int kDaysInWeek = 7;
 
 // What a check is about, named in the message only when the check fails: "sector 3", "level".
@@ -180,6 +181,11 @@ void CheckGameState(const lGameState& state) {
 
     const lSavedLevel& level = Present(state.level, "level");
     CheckRange({"level"}, "numLevel", level.numLevel, 0, kLevelCount - 1);
+    // A target reads back as many counters as it writes; fewer cannot be this game's own file.
+    const size_t counters = static_cast<size_t>(kLevelTargetValuesCount[level.numLevel]);
+    if (level.targetValues.size() < counters)
+        Fail({"level"}, "has " + std::to_string(level.targetValues.size()) + " targetValues entries, not " +
+                            std::to_string(counters));
 
     CheckSectors(Present(state.mapStructure, "mapStructure"));
 
