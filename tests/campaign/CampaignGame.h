@@ -1,0 +1,67 @@
+#pragma once
+// The real game headless, with the campaign's handles: the level table, the dialog window, the
+// task message and the level record of the main saved file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "campaign/LevelManager.h"
+#include "campaign/SceneDialogView.h"
+#include "frame/DialogManager.h"
+#include "frame/Interface.h"
+#include "frame/ModalDialog.h"
+#include "frame/ScreenManager.h"
+#include "save/SaveFiles.h"
+#include "save/SaveProcessor.h"
+#include "save/SaveXml.h"
+#include "support/GameFixture.h"
+
+namespace test {
+
+class CampaignGame : public GameFixture {
+protected:
+    std::filesystem::path Main() { return dataDir / "lbmeiwwc"; }
+    std::filesystem::path Backup() { return dataDir / "lbmeiwwc1"; }
+
+    LevelManager& Levels() { return *LevelManager::Instance; }
+    Interface& Hud() { return *ScreenManager::Instance->interfaceBlock; }
+    SceneDialogView* Window() {
+        eng::GameObject* o = Find(kSceneDialog);
+        return o ? o->GetComponent<SceneDialogView>() : nullptr;
+    }
+    void Tap() {
+        Click(std::string(kSceneDialog) + "/Tap");
+        engine->Step();
+    }
+    bool TaskShown() { return Hud().modalDialog && Hud().modalDialog->IsActiveDialog(); }
+    std::string TaskHeader() { return Hud().modalDialog->header->text(); }
+    std::string TaskText() { return Hud().modalDialog->description->text(); }
+    void CloseTask() {
+        Hud().CloseAllModalDialogs();
+        engine->Step();
+    }
+
+    // The saved tree of a file as the game wrote it.
+    std::unique_ptr<lGameState> Read(const std::filesystem::path& file) {
+        return GameStateFromXml(SaveProcessor::DecryptData(ReadWholeFile(file, 1 << 24)));
+    }
+    void Write(const std::filesystem::path& file, const lGameState& state) {
+        std::filesystem::remove(file);
+        SaveFiles files;
+        WriteFileAtomically(files, file, SaveProcessor::EncryptData(GameStateToXml(state)));
+    }
+
+    // A new game whose first dialog has been tapped through, its task closed and its
+    // after-dialog second passed.
+    void StartPastFirstDialog() {
+        Launch();
+        StartToNewGame();
+        FinishSceneDialog();
+        CloseTask();
+        engine->RunFor(1.1);
+    }
+};
+
+}  // namespace test
