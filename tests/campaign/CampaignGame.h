@@ -10,6 +10,7 @@
 #include "campaign/LevelManager.h"
 #include "campaign/SceneDialogView.h"
 #include "frame/DialogManager.h"
+#include "frame/GameManager.h"
 #include "frame/Interface.h"
 #include "frame/ModalDialog.h"
 #include "frame/ScreenManager.h"
@@ -34,6 +35,11 @@ protected:
     void Tap() {
         Click(std::string(kSceneDialog) + "/Tap");
         engine->Step();
+    }
+    // Taps to the close, leaving the closing fade under way.
+    void TapThroughDialog() {
+        for (int i = 0; i < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++i) Tap();
+        ASSERT_EQ(GameManager::Instance->gameState, GameStates::PlayerTurn);
     }
     bool TaskShown() { return Hud().modalDialog && Hud().modalDialog->IsActiveDialog(); }
     std::string TaskHeader() { return Hud().modalDialog->header->text(); }
