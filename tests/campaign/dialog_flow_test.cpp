@@ -98,3 +98,15 @@ TEST_F(DialogFlow, NoDialogOpensWhileAMessageOrTheEnemiesTurnHoldsTheGame) {
     Hud().ShowCurrentDialog();
     EXPECT_NE(Window(), nullptr);
 }
+
+TEST_F(DialogFlow, TheQuestLevelAndTheLastStoryLevelShowNoTask) {
+    StartPastFirstDialog();
+    for (int num : {17, 32}) {
+        Levels().SetupLevel(num);
+        Hud().ShowCurrentDialog();
+        ASSERT_NE(Window(), nullptr) << num;
+        FinishSceneDialog();
+        EXPECT_TRUE(Levels().curLevel->isDialogShowed) << num;
+        EXPECT_FALSE(TaskShown()) << "level " << num + 1;
+    }
+}
