@@ -4,8 +4,8 @@
 
 #include "campaign/LevelEnemyGenerator.h"
 #include "engine/engine.h"
-#include "frame/flow/GameManager.h"
 #include "frame/base/IHud.h"
+#include "frame/flow/GameManager.h"
 #include "map/MapManager.h"
 #include "map/SectorsStructure.h"
 #include "map/WeatherManager.h"

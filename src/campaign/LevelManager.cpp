@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "frame/services/DialogManager.h"
-#include "frame/flow/GameManager.h"
 #include "frame/base/IHud.h"
+#include "frame/flow/GameManager.h"
+#include "frame/services/DialogManager.h"
 #include "textquest/TQManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "campaign/SceneDialogView.h"
 
-#include "frame/services/DialogManager.h"
 #include "frame/flow/GameManager.h"
+#include "frame/services/DialogManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 
 void SceneDialogView::Initialize() {

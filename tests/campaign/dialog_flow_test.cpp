@@ -1,7 +1,7 @@
 // Level 1's scene dialog through the real game: opened by the village screen, stepped line by
 // line, its commands at their moments, then the close, the task, the saves and the button.
 #include "campaign/CampaignGame.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "localisation/LSM.h"
 
 namespace {

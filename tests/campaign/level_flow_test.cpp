@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "campaign/CampaignGame.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 #include "map/MapScreen.h"
 #include "village/VillageScreen.h"
 

@@ -1,7 +1,7 @@
 // The level's record through the saved files of the real game: a round trip of every field, the
 // auto-open switch written but not read, a short counter array and a file on the last level.
 #include "campaign/CampaignGame.h"
-#include "frame/GameManager.h"
+#include "frame/flow/GameManager.h"
 
 namespace {
 

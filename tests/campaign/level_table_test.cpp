@@ -10,7 +10,7 @@
 #include "campaign/LevelManager.h"
 #include "campaign/LevelTargetValuesCount.h"
 #include "engine/engine.h"
-#include "frame/DialogManager.h"
+#include "frame/services/DialogManager.h"
 #include "map/WeatherManager.h"
 
 namespace {

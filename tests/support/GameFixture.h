@@ -10,8 +10,8 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "frame/services/DialogManager.h"
 #include "frame/flow/GameManager.h"
+#include "frame/services/DialogManager.h"
 #include "map/WorldManager.h"
 
 namespace test {

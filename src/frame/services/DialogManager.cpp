@@ -6,9 +6,9 @@
 #include "campaign/SceneDialogView.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "frame/base/PrefabLoader.h"
 #include "frame/flow/GameManager.h"
 #include "frame/ui/Interface.h"
-#include "frame/base/PrefabLoader.h"
 #include "frame/ui/ScreenManager.h"
 
 void DialogManager::Initialize() {

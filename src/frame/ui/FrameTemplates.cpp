@@ -2,8 +2,8 @@
 
 #include "campaign/SceneDialogView.h"
 #include "engine/templates.h"
-#include "frame/services/DifficultManager.h"
 #include "frame/services/DialogManager.h"
+#include "frame/services/DifficultManager.h"
 #include "frame/ui/DifficultyLevelDialog.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "map/SectorActionsPrefab.h"
