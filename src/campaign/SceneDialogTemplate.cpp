@@ -1,5 +1,5 @@
-// The object template of the scene-dialog window: a control over the whole window that takes
-// the taps, and a text field on each side for the speaker's name and line.
+// The object template of the scene-dialog window: the dimmed game behind it, a control over the
+// whole window that takes the taps, and a panel on each side for the speaker's name and line.
 #include "campaign/SceneDialogSideLabels.h"
 #include "campaign/SceneDialogView.h"
 #include "engine/ui_builder.h"
@@ -10,16 +10,16 @@ using namespace eng;
 
 namespace {
 
-constexpr Vec2 kField{600, 190};
+constexpr Vec2 kField{600, 170};
 
 SceneDialogSideLabels* Side(GameObject* root, const char* name, float x) {
-    GameObject* side = ui::Node(root, name, {x, -225}, kField);
+    GameObject* side = ui::Node(root, name, {x, -140}, kField);
     auto* look = side->AddComponent<SceneDialogSideLabels>();
-    GameObject* field = ui::Picture(side, "Field", {0, 0}, kField, "UI/Dialog/TextField")->gameObject();
+    GameObject* field = ui::Picture(side, "Field", {0, 0}, kField, "UI/Dialog/Background")->gameObject();
     look->field = field;
-    look->name = ui::Text(field, "Name", {0, 62}, {540, 40}, "", 24, style::kInk);
+    look->name = ui::Text(field, "Name", {0, 52}, {540, 40}, "", 24, style::kInk);
     look->name->SetBold(true);
-    look->messageText = ui::Text(field, "Text", {0, -18}, {540, 120}, "", 20, style::kInk);
+    look->messageText = ui::Text(field, "Text", {0, -18}, {540, 100}, "", 20, style::kInk);
     field->SetActive(false);
     return look;
 }
@@ -31,6 +31,7 @@ GameObject* SceneDialogView::MakeTemplate(Scene& scene, GameObject* parent) {
     root->AddComponent<RectTransform>(Vec2{1280, 720});
     auto* view = root->AddComponent<SceneDialogView>();
     view->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
+    style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
     style::HiddenButton(root, "Tap", {0, 0}, {2400, 1400}, [view] { view->ShowNextMessage(); });
     view->partyLeft.look = Side(root, "Left", -320);
     view->partyRight.look = Side(root, "Right", 320);

@@ -9,6 +9,7 @@
 
 #include "frame/flow/GameManager.h"
 #include "support/GameFixture.h"
+#include "support/Runner.h"
 
 namespace {
 
@@ -32,32 +33,17 @@ std::map<std::string, TreeLine> ReadTree(const std::filesystem::path& file) {
     return tree;
 }
 
-// Test output lives beside the test programs, so it can be looked at after a run.
-std::filesystem::path ScreensFolder(const std::string& name) {
-    auto dir = std::filesystem::path(VORLINS_RUNNER_PATH).parent_path() / "screens" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class ShellFlow : public test::GameFixture {
 protected:
     int RunScript(const char* script, const std::filesystem::path& out, const char* size, const char* lang, std::string& log) {
-        std::string cmd = std::string(VORLINS_RUNNER_PATH) + " --quiet --size " + size + " --lang " + lang + " --data '" +
-                          dataDir.string() + "' --out '" + out.string() + "' --device-id " + kDeviceId + " '" +
-                          VORLINS_TESTS_DIR + "/frame/scripts/" + script + "' 2>&1";
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return -1;
-        char buf[512];
-        while (fgets(buf, sizeof buf, pipe)) log += buf;
-        return pclose(pipe);
+        return test::RunScript(dataDir, kDeviceId, std::string("frame/scripts/") + script, out, size, lang, log);
     }
 };
 
 const char* kDialog = "Canvas/Interface/DifSettingsPlace/DifficultyLevelDialog";
 
 TEST_F(ShellFlow, NewGameFromTheMenuThenBackAndOutThroughTheBackKey) {
-    auto out = ScreensFolder("menu-1280x720");
+    auto out = test::ScreensFolder("menu-1280x720");
     std::string log;
     ASSERT_EQ(RunScript("main_menu_flow.txt", out, "1280x720", "en", log), 0) << log;
 
@@ -108,7 +94,7 @@ TEST_F(ShellFlow, NewGameFromTheMenuThenBackAndOutThroughTheBackKey) {
 }
 
 TEST_F(ShellFlow, TheMenuAndItsSettingsInFullHdInBothLanguages) {
-    auto out = ScreensFolder("menu-1920x1080");
+    auto out = test::ScreensFolder("menu-1920x1080");
     std::string log;
     ASSERT_EQ(RunScript("main_menu_shots.txt", out, "1920x1080", "en", log), 0) << log;
     for (const char* shot : {"menu_en.png", "settings_en.png", "menu_ru.png", "settings_ru.png"})

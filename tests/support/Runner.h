@@ -1,0 +1,30 @@
+#pragma once
+// The scripted runner from a test: a script of taps, waits, trees and screenshots run on a data
+// folder, its output written beside the test programs so it can be looked at after a run.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace test {
+
+inline std::filesystem::path ScreensFolder(const std::string& name) {
+    auto dir = std::filesystem::path(VORLINS_RUNNER_PATH).parent_path() / "screens" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// `script` is relative to the tests folder; the runner's exit status, its output in `log`.
+inline int RunScript(const std::filesystem::path& dataDir, const char* deviceId, const std::string& script,
+                     const std::filesystem::path& out, const char* size, const char* lang, std::string& log) {
+    std::string cmd = std::string(VORLINS_RUNNER_PATH) + " --quiet --size " + size + " --lang " + lang + " --data '" +
+                      dataDir.string() + "' --out '" + out.string() + "' --device-id " + deviceId + " '" +
+                      VORLINS_TESTS_DIR + "/" + script + "' 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe)) log += buf;
+    return pclose(pipe);
+}
+
+}  // namespace test
