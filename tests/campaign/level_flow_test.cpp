@@ -1,8 +1,10 @@
 // The level chain through the real game: a finishing report, the next level's set-up, the save
 // and the dialog; the after-dialog step's level (D19) and a new game's switches (D20).
+#include <stdexcept>
 #include <vector>
 
 #include "campaign/CampaignGame.h"
+#include "engine/log.h"
 #include "frame/flow/GameManager.h"
 #include "map/MapScreen.h"
 #include "village/VillageScreen.h"
@@ -160,4 +162,24 @@ TEST_F(LevelFlow, ANewGameStartsEveryLevelFromItsOwnSwitches) {
     EXPECT_FALSE(Entry(1).levelSetup->isAvButtonClock);
     EXPECT_FALSE(Entry(1).levelSetup->isAvButtonRecipes);
     EXPECT_FALSE(Levels().IsAvClock()) << "level 1 starts without the clock";
+}
+
+namespace {
+
+struct ThrowingSetup : ILevelSetup {
+    void SetupVillageBuildings() override { throw std::runtime_error("no such building"); }
+};
+
+}  // namespace
+
+TEST_F(LevelFlow, AFailingSetUpIsLoggedAndTheGameGoesOn) {
+    OnLevelTwoWithScriptedTargets();
+    Entry(2).levelSetup = std::make_unique<ThrowingSetup>();
+    eng::Log::Clear();
+    std::filesystem::remove(Main());
+    Levels().ProcessAction(LevelTargetActions::EndTurn);
+    EXPECT_TRUE(eng::Log::Contains("level 3 set-up failed: no such building"));
+    EXPECT_EQ(Levels().curLevel->num, 2);
+    EXPECT_TRUE(std::filesystem::exists(Main())) << "saved all the same";
+    EXPECT_NE(GameManager::Instance->gameState, GameStates::EnemyTurn);
 }
