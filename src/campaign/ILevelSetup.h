@@ -67,11 +67,20 @@ public:
     void KeepInitialSwitches();
     void RestoreInitialSwitches();
 
+protected:
+    // The switches every level's constructor sets.
+    void Switches(bool autoOpenDialog, bool recipes, bool clock, int prob) {
+        isNeedToAutoOpenDialog = autoOpenDialog;
+        isAvButtonRecipes = recipes;
+        isAvButtonClock = clock;
+        resourcesProb = prob;
+    }
+
 private:
-    struct Switches {
+    struct InitialSwitches {
         bool isAvButtonRecipes = false;
         bool isAvButtonClock = false;
         bool isNeedToAutoOpenDialog = false;
     };
-    Switches initial_;
+    InitialSwitches initial_;
 };

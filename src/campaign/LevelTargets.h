@@ -1,323 +1,190 @@
 #pragma once
 // The targets of the 34 levels. Each carries its task text and the counters its level keeps in
-// the saved game, cleared by Reset; the rules that count and finish each level come with its
-// story. The counters' number per level is `kLevelTargetValuesCount`, which the load checks.
-#include "campaign/ILevelTarget.h"
+// the saved game; the rules that count and finish each level come with its story. The number
+// of counters per level is `kLevelTargetValuesCount`, which the load checks.
+#include "campaign/CountedLevelTarget.h"
 
-class Level1Target : public ILevelTarget {
+class Level1Target : public CountedLevelTarget<1> {
 public:
-    Level1Target() { description = LocalStrings::LEVELTARGET_1; }
-    int researchedSectors = 0;
-    void Reset() override {
-        isReached = false;
-        researchedSectors = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {researchedSectors}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        researchedSectors = values[0];
-    }
+    Level1Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_1) {}
+    int& researchedSectors = values[0];
 };
 
-class Level2Target : public ILevelTarget {
+class Level2Target : public CountedLevelTarget<0> {
 public:
-    Level2Target() { description = LocalStrings::LEVELTARGET_2; }
-    void Reset() override { isReached = false; }
+    Level2Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_2) {}
 };
 
-class Level3Target : public ILevelTarget {
+class Level3Target : public CountedLevelTarget<0> {
 public:
-    Level3Target() { description = LocalStrings::LEVELTARGET_3; }
-    void Reset() override { isReached = false; }
+    Level3Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_3) {}
 };
 
-class Level4Target : public ILevelTarget {
+class Level4Target : public CountedLevelTarget<0> {
 public:
-    Level4Target() { description = LocalStrings::LEVELTARGET_4; }
-    void Reset() override { isReached = false; }
+    Level4Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_4) {}
 };
 
-class Level5Target : public ILevelTarget {
+class Level5Target : public CountedLevelTarget<1> {
 public:
-    Level5Target() { description = LocalStrings::LEVELTARGET_5; }
-    int attackNum = 0;
-    void Reset() override {
-        isReached = false;
-        attackNum = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {attackNum}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        attackNum = values[0];
-    }
+    Level5Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_5) {}
+    int& attackNum = values[0];
 };
 
-class Level6Target : public ILevelTarget {
+class Level6Target : public CountedLevelTarget<0> {
 public:
-    Level6Target() { description = LocalStrings::LEVELTARGET_6; }
-    void Reset() override { isReached = false; }
+    Level6Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_6) {}
 };
 
-class Level7Target : public ILevelTarget {
+class Level7Target : public CountedLevelTarget<0> {
 public:
-    Level7Target() { description = LocalStrings::LEVELTARGET_7; }
-    void Reset() override { isReached = false; }
+    Level7Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_7) {}
 };
 
-class Level8Target : public ILevelTarget {
+class Level8Target : public CountedLevelTarget<0> {
 public:
-    Level8Target() { description = LocalStrings::LEVELTARGET_8; }
-    void Reset() override { isReached = false; }
+    Level8Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_8) {}
 };
 
-class Level9Target : public ILevelTarget {
+class Level9Target : public CountedLevelTarget<1> {
 public:
-    Level9Target() { description = LocalStrings::LEVELTARGET_9; }
-    int countCaughtInWeb = 0;
-    void Reset() override {
-        isReached = false;
-        countCaughtInWeb = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {countCaughtInWeb}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        countCaughtInWeb = values[0];
-    }
+    Level9Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_9) {}
+    int& countCaughtInWeb = values[0];
 };
 
-class Level10Target : public ILevelTarget {
+class Level10Target : public CountedLevelTarget<1> {
 public:
-    Level10Target() { description = LocalStrings::LEVELTARGET_10; }
-    int step = 0;
-    void Reset() override {
-        isReached = false;
-        step = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {step}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        step = values[0];
-    }
+    Level10Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_10) {}
+    int& step = values[0];
 };
 
-class Level11Target : public ILevelTarget {
+class Level11Target : public CountedLevelTarget<1> {
 public:
-    Level11Target() { description = LocalStrings::LEVELTARGET_11; }
-    int step = 0;
-    void Reset() override {
-        isReached = false;
-        step = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {step}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        step = values[0];
-    }
+    Level11Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_11) {}
+    int& step = values[0];
 };
 
-class Level12Target : public ILevelTarget {
+class Level12Target : public CountedLevelTarget<2> {
 public:
-    Level12Target() { description = LocalStrings::LEVELTARGET_12; }
-    int isBowCreated = 0; int isEnemySpowned = 0;
-    void Reset() override {
-        isReached = false;
-        isBowCreated = 0;
-        isEnemySpowned = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {isBowCreated, isEnemySpowned}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 2) return;
-        isBowCreated = values[0];
-        isEnemySpowned = values[1];
-    }
+    Level12Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_12) {}
+    int& isBowCreated = values[0];
+    int& isEnemySpowned = values[1];
 };
 
-class Level13Target : public ILevelTarget {
+class Level13Target : public CountedLevelTarget<2> {
 public:
-    Level13Target() { description = LocalStrings::LEVELTARGET_13; }
-    int step = 0; int isEnemySpowned = 0;
-    void Reset() override {
-        isReached = false;
-        step = 0;
-        isEnemySpowned = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {step, isEnemySpowned}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 2) return;
-        step = values[0];
-        isEnemySpowned = values[1];
-    }
+    Level13Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_13) {}
+    int& step = values[0];
+    int& isEnemySpowned = values[1];
 };
 
-class Level14Target : public ILevelTarget {
+class Level14Target : public CountedLevelTarget<1> {
 public:
-    Level14Target() { description = LocalStrings::LEVELTARGET_14; }
-    int isEnemySpowned = 0;
-    void Reset() override {
-        isReached = false;
-        isEnemySpowned = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {isEnemySpowned}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        isEnemySpowned = values[0];
-    }
+    Level14Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_14) {}
+    int& isEnemySpowned = values[0];
 };
 
-class Level15Target : public ILevelTarget {
+class Level15Target : public CountedLevelTarget<0> {
 public:
-    Level15Target() { description = LocalStrings::LEVELTARGET_15; }
-    void Reset() override { isReached = false; }
+    Level15Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_15) {}
 };
 
-class Level16Target : public ILevelTarget {
+class Level16Target : public CountedLevelTarget<0> {
 public:
-    Level16Target() { description = LocalStrings::LEVELTARGET_16; }
-    void Reset() override { isReached = false; }
+    Level16Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_16) {}
 };
 
-class Level17Target : public ILevelTarget {
+class Level17Target : public CountedLevelTarget<0> {
 public:
-    Level17Target() { description = LocalStrings::LEVELTARGET_17; }
-    void Reset() override { isReached = false; }
+    Level17Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_17) {}
 };
 
-class Level18Target : public ILevelTarget {
+class Level18Target : public CountedLevelTarget<0> {
 public:
-    Level18Target() { description = LocalStrings::LEVELTARGET_18; }
-    void Reset() override { isReached = false; }
+    Level18Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_18) {}
 };
 
-class Level19Target : public ILevelTarget {
+class Level19Target : public CountedLevelTarget<0> {
 public:
-    Level19Target() { description = LocalStrings::LEVELTARGET_19; }
-    void Reset() override { isReached = false; }
+    Level19Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_19) {}
 };
 
-class Level20Target : public ILevelTarget {
+class Level20Target : public CountedLevelTarget<2> {
 public:
-    Level20Target() { description = LocalStrings::LEVELTARGET_20; }
-    int countIsPoisoned = 0; int isEnemySpowned = 0;
-    void Reset() override {
-        isReached = false;
-        countIsPoisoned = 0;
-        isEnemySpowned = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {countIsPoisoned, isEnemySpowned}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 2) return;
-        countIsPoisoned = values[0];
-        isEnemySpowned = values[1];
-    }
+    Level20Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_20) {}
+    int& countIsPoisoned = values[0];
+    int& isEnemySpowned = values[1];
 };
 
-class Level21Target : public ILevelTarget {
+class Level21Target : public CountedLevelTarget<1> {
 public:
-    Level21Target() { description = LocalStrings::LEVELTARGET_21; savedVorlinsNeeded = 3; }
-    int talkCount = 0;
-    void Reset() override {
-        isReached = false;
-        talkCount = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {talkCount}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        talkCount = values[0];
-    }
+    Level21Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_21) { savedVorlinsNeeded = 3; }
+    int& talkCount = values[0];
 };
 
-class Level22Target : public ILevelTarget {
+class Level22Target : public CountedLevelTarget<0> {
 public:
-    Level22Target() { description = LocalStrings::LEVELTARGET_22; savedVorlinsNeeded = 6; }
-    void Reset() override { isReached = false; }
+    Level22Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_22) { savedVorlinsNeeded = 6; }
 };
 
-class Level23Target : public ILevelTarget {
+class Level23Target : public CountedLevelTarget<0> {
 public:
-    Level23Target() { description = LocalStrings::LEVELTARGET_23; }
-    void Reset() override { isReached = false; }
+    Level23Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_23) {}
 };
 
-class Level24Target : public ILevelTarget {
+class Level24Target : public CountedLevelTarget<0> {
 public:
-    Level24Target() { description = LocalStrings::LEVELTARGET_24; }
-    void Reset() override { isReached = false; }
+    Level24Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_24) {}
 };
 
-class Level25Target : public ILevelTarget {
+class Level25Target : public CountedLevelTarget<0> {
 public:
-    Level25Target() { description = LocalStrings::LEVELTARGET_25; }
-    void Reset() override { isReached = false; }
+    Level25Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_25) {}
 };
 
-class Level26Target : public ILevelTarget {
+class Level26Target : public CountedLevelTarget<0> {
 public:
-    Level26Target() { description = LocalStrings::LEVELTARGET_26; }
-    void Reset() override { isReached = false; }
+    Level26Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_26) {}
 };
 
-class Level27Target : public ILevelTarget {
+class Level27Target : public CountedLevelTarget<0> {
 public:
-    Level27Target() { description = LocalStrings::LEVELTARGET_27; }
-    void Reset() override { isReached = false; }
+    Level27Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_27) {}
 };
 
-class Level28Target : public ILevelTarget {
+class Level28Target : public CountedLevelTarget<0> {
 public:
-    Level28Target() { description = LocalStrings::LEVELTARGET_28; }
-    void Reset() override { isReached = false; }
+    Level28Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_28) {}
 };
 
-class Level29Target : public ILevelTarget {
+class Level29Target : public CountedLevelTarget<1> {
 public:
-    Level29Target() { description = LocalStrings::LEVELTARGET_29; }
-    int changedSectorsNum = 0;
-    void Reset() override {
-        isReached = false;
-        changedSectorsNum = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {changedSectorsNum}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        changedSectorsNum = values[0];
-    }
+    Level29Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_29) {}
+    int& changedSectorsNum = values[0];
 };
 
-class Level30Target : public ILevelTarget {
+class Level30Target : public CountedLevelTarget<1> {
 public:
-    Level30Target() { description = LocalStrings::LEVELTARGET_30; }
-    int changedSectorsNum = 0;
-    void Reset() override {
-        isReached = false;
-        changedSectorsNum = 0;
-    }
-    std::vector<int> GetTargetValues() const override { return {changedSectorsNum}; }
-    void SetupTargetValues(const std::vector<int>& values) override {
-        if (values.size() < 1) return;
-        changedSectorsNum = values[0];
-    }
+    Level30Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_30) {}
+    int& changedSectorsNum = values[0];
 };
 
-class Level31Target : public ILevelTarget {
+class Level31Target : public CountedLevelTarget<0> {
 public:
-    Level31Target() { description = LocalStrings::LEVELTARGET_31; }
-    void Reset() override { isReached = false; }
+    Level31Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_31) {}
 };
 
-class Level32Target : public ILevelTarget {
+class Level32Target : public CountedLevelTarget<0> {
 public:
-    Level32Target() { description = LocalStrings::LEVELTARGET_32; }
-    void Reset() override { isReached = false; }
+    Level32Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_32) {}
 };
 
-class Level33Target : public ILevelTarget {
+class Level33Target : public CountedLevelTarget<0> {
 public:
-    Level33Target() { description = LocalStrings::LEVELTARGET_33; }
-    void Reset() override { isReached = false; }
+    Level33Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_33) {}
 };
 
-class Level34Target : public ILevelTarget {
+class Level34Target : public CountedLevelTarget<0> {
 public:
-    Level34Target() { description = LocalStrings::LEVELTARGET_34; }
-    void Reset() override { isReached = false; }
+    Level34Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_34) {}
 };
