@@ -193,7 +193,7 @@ TEST_F(ActionPressTest, TheWizardTakesHisWishAndBettersTheWeatherThanksAloudOnly
     for (int num : {20, 27}) {
         SCOPED_TRACE(num);
         ClearStage();
-        LevelManager::Instance->curLevel->num = num;
+        LevelManager::Instance->SetupLevel(num);
         auto w = std::make_shared<lWeather>();
         w->Setup(F::Acorn, WeatherTypes::Storm, 3);
         WeatherManager::Instance->Setup(w);
