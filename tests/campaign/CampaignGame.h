@@ -14,10 +14,8 @@
 #include "frame/ui/Interface.h"
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
-#include "save/SaveFiles.h"
-#include "save/SaveProcessor.h"
-#include "save/SaveXml.h"
 #include "support/GameFixture.h"
+#include "support/MainSaveFile.h"
 
 namespace test {
 
@@ -47,16 +45,6 @@ protected:
     void CloseTask() {
         Hud().CloseAllModalDialogs();
         engine->Step();
-    }
-
-    // The saved tree of a file as the game wrote it.
-    std::unique_ptr<lGameState> Read(const std::filesystem::path& file) {
-        return GameStateFromXml(SaveProcessor::DecryptData(ReadWholeFile(file, 1 << 24)));
-    }
-    void Write(const std::filesystem::path& file, const lGameState& state) {
-        std::filesystem::remove(file);
-        SaveFiles files;
-        WriteFileAtomically(files, file, SaveProcessor::EncryptData(GameStateToXml(state)));
     }
 
     // A new game whose first dialog has been tapped through, its task closed and its

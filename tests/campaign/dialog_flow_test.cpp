@@ -50,7 +50,7 @@ TEST_F(DialogFlow, LevelOnesDialogRunsItsCommandsAndHandsTheGameBack) {
     EXPECT_EQ(TaskText(), LSM::S(LocalStrings::LEVELTARGET_1));
     EXPECT_TRUE(DialogManager::Instance->isActiveDialog) << "the window is still fading";
     ASSERT_TRUE(std::filesystem::exists(Main())) << "saved at the close";
-    EXPECT_TRUE(Read(Main())->level->isDialogShowed);
+    EXPECT_TRUE(test::ReadSaveTree(Main()).level->isDialogShowed);
 
     std::filesystem::remove(Main());
     engine->platform().NotifyPause(true);

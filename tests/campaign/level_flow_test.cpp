@@ -58,7 +58,7 @@ TEST_F(LevelFlow, AFinishingReportSetsUpTheNextLevelSavesAndOpensItsDialog) {
     ASSERT_EQ(Levels().curLevel->num, 2);
     EXPECT_FALSE(Levels().curLevel->isDialogShowed);
     ASSERT_TRUE(std::filesystem::exists(Main()));
-    EXPECT_EQ(Read(Main())->level->numLevel, 2) << "saved on the new level";
+    EXPECT_EQ(test::ReadSaveTree(Main()).level->numLevel, 2) << "saved on the new level";
     EXPECT_NE(Window(), nullptr) << "level 3 opens its dialog at once on the player's turn";
     EXPECT_TRUE(Entry(1).target->isReached) << "the finished level keeps its state";
 }

@@ -18,7 +18,7 @@ TEST_F(LevelSave, EveryFieldComesBackFromTheFile) {
     l.target->savedVorlins = 2;
     Levels().SwitchClock(false);
     GameManager::Instance->Save();
-    const lSavedLevel written = *Read(Main())->level;
+    const lSavedLevel written = *test::ReadSaveTree(Main()).level;
     EXPECT_EQ(written.numLevel, 12);
     EXPECT_EQ(written.targetValues, (std::vector<int>{4, 9}));
 
@@ -33,10 +33,10 @@ TEST_F(LevelSave, TheAutoOpenSwitchIsWrittenButNotRead) {
     StartPastFirstDialog();
     Levels().SetupLevel(1);
     GameManager::Instance->Save();
-    auto state = Read(Main());
-    EXPECT_FALSE(state->level->isNeedToAutoOpenDialog) << "level 2 waits for the button";
-    state->level->isNeedToAutoOpenDialog = true;
-    Write(Main(), *state);
+    lGameState state = test::ReadSaveTree(Main());
+    EXPECT_FALSE(state.level->isNeedToAutoOpenDialog) << "level 2 waits for the button";
+    state.level->isNeedToAutoOpenDialog = true;
+    test::WriteSaveTree(Main(), state);
 
     Launch();
     StartToMainMenu();
@@ -52,10 +52,10 @@ TEST_F(LevelSave, ACounterArrayShorterThanTheTargetReadsFallsBackToTheBackup) {
     StartPastFirstDialog();
     Levels().curLevel->target->SetupTargetValues({3});
     GameManager::Instance->Save();
-    auto state = Read(Main());
-    Write(Backup(), *state);
-    state->level->targetValues.clear();
-    Write(Main(), *state);
+    lGameState state = test::ReadSaveTree(Main());
+    test::WriteSaveTree(Backup(), state);
+    state.level->targetValues.clear();
+    test::WriteSaveTree(Main(), state);
 
     Launch();
     StartToMainMenu();
@@ -66,11 +66,11 @@ TEST_F(LevelSave, ACounterArrayShorterThanTheTargetReadsFallsBackToTheBackup) {
 
 TEST_F(LevelSave, AFileOnTheLastLevelLoadsAndPlays) {
     StartPastFirstDialog();
-    auto state = Read(Main());
-    state->level->numLevel = 33;
-    state->level->isDialogShowed = false;
-    state->level->targetValues.clear();
-    Write(Main(), *state);
+    lGameState state = test::ReadSaveTree(Main());
+    state.level->numLevel = 33;
+    state.level->isDialogShowed = false;
+    state.level->targetValues.clear();
+    test::WriteSaveTree(Main(), state);
 
     Launch();
     StartToMainMenu();
@@ -86,5 +86,5 @@ TEST_F(LevelSave, AFileOnTheLastLevelLoadsAndPlays) {
     engine->RunFor(2);
     EXPECT_EQ(GameManager::Instance->gameState, GameStates::PlayerTurn);
     ASSERT_TRUE(std::filesystem::exists(Main()));
-    EXPECT_EQ(Read(Main())->level->numLevel, 33);
+    EXPECT_EQ(test::ReadSaveTree(Main()).level->numLevel, 33);
 }
