@@ -3,6 +3,7 @@
 #include "campaign/CampaignGame.h"
 #include "frame/flow/GameManager.h"
 #include "localisation/LSM.h"
+#include "textquest/TQScreen.h"
 #include "support/Runner.h"
 
 namespace {
@@ -100,16 +101,25 @@ TEST_F(DialogFlow, NoDialogOpensWhileAMessageOrTheEnemiesTurnHoldsTheGame) {
     EXPECT_NE(Window(), nullptr);
 }
 
-TEST_F(DialogFlow, TheQuestLevelAndTheLastStoryLevelShowNoTask) {
+TEST_F(DialogFlow, TheQuestLevelOpensTheBookInPlaceOfTheTask) {
     StartPastFirstDialog();
-    for (int num : {17, 32}) {
-        Levels().SetupLevel(num);
-        Hud().ShowCurrentDialog();
-        ASSERT_NE(Window(), nullptr) << num;
-        FinishSceneDialog();
-        EXPECT_TRUE(Levels().curLevel->isDialogShowed) << num;
-        EXPECT_FALSE(TaskShown()) << "level " << num + 1;
-    }
+    Levels().SetupLevel(17);
+    Hud().ShowCurrentDialog();
+    ASSERT_NE(Window(), nullptr);
+    FinishSceneDialog();
+    EXPECT_FALSE(TaskShown());
+    auto* sm = ScreenManager::Instance;
+    EXPECT_TRUE(engine->RunUntil([&] { return sm->currentScreen == sm->tqScreen; }, 10)) << "the book opens its screen";
+}
+
+TEST_F(DialogFlow, TheLastStoryLevelShowsNoTask) {
+    StartPastFirstDialog();
+    Levels().SetupLevel(32);
+    Hud().ShowCurrentDialog();
+    ASSERT_NE(Window(), nullptr);
+    FinishSceneDialog();
+    EXPECT_TRUE(Levels().curLevel->isDialogShowed);
+    EXPECT_FALSE(TaskShown());
 }
 
 TEST_F(DialogFlow, TheWindowInBothSizesAndLanguages) {
