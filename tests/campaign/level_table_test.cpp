@@ -225,3 +225,16 @@ TEST_F(LevelTable, ASurfaceWithoutATableGrowsNothing) {
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->empty());
 }
+
+TEST_F(LevelTable, EveryLoadAttemptStartsFromTheSameTableAndItsOwnSwitches) {
+    Levels().SetupLevel(1);
+    Levels().SwitchClock(true);
+    Levels().SwitchBook(true);
+    const Level* second = &Entry(1);
+    Levels().Initialize();
+    EXPECT_EQ(Levels().curLevel, nullptr);
+    EXPECT_EQ(&Entry(1), second) << "the table is built once per run";
+    EXPECT_FALSE(Entry(1).levelSetup->isAvButtonClock);
+    EXPECT_FALSE(Entry(1).levelSetup->isAvButtonRecipes);
+    EXPECT_EQ(Entry(1).dialog, DialogManager::Instance->GetDialog(1));
+}
