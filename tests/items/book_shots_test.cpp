@@ -53,7 +53,7 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
     vorlins::BuildGame(*engine);
     StartToNewGame();
     auto* sm = ScreenManager::Instance;
-    LevelManager::Instance->curLevel->saved.isAvButtonRecipes = true;
+    LevelManager::Instance->SwitchBook(true);
     WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
     sm->OpenScreen(sm->villageScreen);
     engine->RunFor(1);
@@ -126,7 +126,7 @@ TEST_P(BookFit, EveryPageFitsItsTexts) {
     vorlins::BuildGame(*engine);
     StartToNewGame();
     auto* sm = ScreenManager::Instance;
-    LevelManager::Instance->curLevel->saved.isAvButtonRecipes = true;
+    LevelManager::Instance->SwitchBook(true);
     WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 3, false);
     sm->OpenScreen(sm->bookOfRecipes);
     for (const auto& [kind, record] : FindsManager::Instance->dictionary->mapFinds()) {

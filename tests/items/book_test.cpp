@@ -48,7 +48,10 @@ protected:
         GameFixture::SetUp();
         Launch();
         StartToNewGame();
+        // Level 1's scene dialog and the task after it, as a player would close them.
+        FinishSceneDialog();
         sm = ScreenManager::Instance;
+        sm->interfaceBlock->CloseAllModalDialogs();
         book = sm->bookOfRecipes;
         sm->OpenScreen(sm->villageScreen);
         engine->Step();
@@ -68,7 +71,7 @@ protected:
         return f;
     }
     void SetBook(bool on, int workshop = 3) {
-        LevelManager::Instance->curLevel->saved.isAvButtonRecipes = on;
+        LevelManager::Instance->SwitchBook(on);
         WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, workshop, false);
     }
     void Tap(const eng::GameObject* o) {
