@@ -1,6 +1,7 @@
 #include "campaign/LevelEnemyGenerator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -22,7 +23,13 @@ bool IsFreeOnRing(const Sector& s, int radius) {
 }  // namespace
 
 std::vector<SurfaceTypes> LevelEnemyGenerator::GetSurfaces(EnemyKinds kind) {
-    return kindSurfaces ? kindSurfaces(kind) : std::vector<SurfaceTypes>{};
+    WalkersManager* walkers = Walkers();
+    if (!walkers) return {};
+    try {
+        return walkers->GetEnemyManager()->GetSEnemy(kind).surfaces;
+    } catch (const std::out_of_range&) {
+        return {};
+    }
 }
 
 std::vector<Sector*> LevelEnemyGenerator::GetSectors(int radius, const std::vector<SurfaceTypes>& surfaces) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "campaign/LevelEnemyGenerator.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/log.h"
 #include "map/IWalkPlace.h"
 #include "map/MapWorld.h"
@@ -26,13 +27,11 @@ struct ConstantSource : eng::RandomSource {
 class EnemyGenerator : public maptest::MapWorld {
 protected:
     void SetUp() override {
+        RegisterEnemyTemplates(engine.templates());
         MapWorld::SetUp();
         eng::Log::Clear();
-        LevelEnemyGenerator::kindSurfaces = [this](EnemyKinds) { return accepted; };
     }
-    void TearDown() override { LevelEnemyGenerator::kindSurfaces = nullptr; }
 
-    std::vector<SurfaceTypes> accepted;
     WalkersManager& Walkers() { return *map->walkersManager; }
     EnemiesWalkersManager& Roster() { return *Walkers().GetEnemyManager(); }
     std::vector<Sector*> Ring(int r) {
@@ -69,29 +68,33 @@ TEST_F(EnemyGenerator, AFullRingPlacesNothingAndSaysSoEachTime) {
 }
 
 TEST_F(EnemyGenerator, AnAcceptedSurfaceFirstElseAnyButBurningSnow) {
+    // Ants live on fields, forests, rivers and the snow after the cataclysm, not in deserts.
+    const std::vector<SurfaceTypes> ant = LevelEnemyGenerator::GetSurfaces(EnemyKinds::Ant);
+    ASSERT_NE(std::find(ant.begin(), ant.end(), SurfaceTypes::Forest), ant.end());
+    ASSERT_EQ(std::find(ant.begin(), ant.end(), SurfaceTypes::Desert), ant.end());
     std::vector<Sector*> ring = Ring(3);
     ASSERT_GE(ring.size(), 4u);
-    for (Sector* s : ring) s->surface.surfaceType = SurfaceTypes::Forest;
-    ring[1]->surface.surfaceType = SurfaceTypes::Desert;
+    for (Sector* s : ring) s->surface.surfaceType = SurfaceTypes::Desert;
+    ring[1]->surface.surfaceType = SurfaceTypes::Forest;
     ring[0]->surface.surfaceType = SurfaceTypes::SnowFire;
     ring.back()->surface.surfaceType = SurfaceTypes::SnowFire;
-    accepted = {SurfaceTypes::Desert, SurfaceTypes::SnowFire};
-    EXPECT_EQ(LevelEnemyGenerator::GetSectors(3, accepted), std::vector<Sector*>{ring[1]});
+    EXPECT_EQ(LevelEnemyGenerator::GetSectors(3, ant), std::vector<Sector*>{ring[1]});
     EXPECT_EQ(NoSurfaceLines(), 0);
 
-    accepted = {SurfaceTypes::Mountains};
+    ring[1]->surface.surfaceType = SurfaceTypes::Desert;
     for (bool high : {false, true}) {
         Use(std::make_unique<maptest::ExtremeSource>(high));
-        LevelEnemyGenerator::SetupEnemy(EnemyKinds::Bee, 3, FindKinds::None);
+        LevelEnemyGenerator::SetupEnemy(EnemyKinds::Ant, 3, FindKinds::None);
     }
     ASSERT_EQ(Roster().GetEnemies().size(), 2u);
     for (const auto& e : Roster().GetEnemies()) {
         const Sector* s = e->walker.sector.get();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->position.radius, 3);
-        EXPECT_NE(s->surface.surfaceType, SurfaceTypes::SnowFire) << "never on burning snow";
+        EXPECT_EQ(s->surface.surfaceType, SurfaceTypes::Desert) << "never on burning snow";
     }
     EXPECT_EQ(NoSurfaceLines(), 2);
+    EXPECT_TRUE(LevelEnemyGenerator::GetSurfaces(EnemyKinds::None).empty()) << "a kind without a row";
 }
 
 TEST_F(EnemyGenerator, OneDenOfAKindOnTheWholeMap) {
@@ -128,7 +131,7 @@ TEST_F(EnemyGenerator, AFindGivenWithTheCreatureReplacesTheOldOne) {
 }
 
 TEST_F(EnemyGenerator, EveryCandidateCanBeDrawnTheLastIncluded) {
-    const std::vector<Sector*> candidates = LevelEnemyGenerator::GetSectors(4, accepted);
+    const std::vector<Sector*> candidates = LevelEnemyGenerator::GetSectors(4, LevelEnemyGenerator::GetSurfaces(EnemyKinds::Ant));
     ASSERT_GE(candidates.size(), 2u);
     Use(std::make_unique<maptest::ExtremeSource>(true));
     EXPECT_EQ(LevelEnemyGenerator::GetRandomSector(candidates), candidates.back());
