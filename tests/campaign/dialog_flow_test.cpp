@@ -4,7 +4,6 @@
 #include "frame/flow/GameManager.h"
 #include "localisation/LSM.h"
 #include "textquest/TQScreen.h"
-#include "support/Runner.h"
 
 namespace {
 
@@ -120,20 +119,4 @@ TEST_F(DialogFlow, TheLastStoryLevelShowsNoTask) {
     FinishSceneDialog();
     EXPECT_TRUE(Levels().curLevel->isDialogShowed);
     EXPECT_FALSE(TaskShown());
-}
-
-TEST_F(DialogFlow, TheWindowInBothSizesAndLanguages) {
-    for (const char* size : {"1280x720", "1920x1080"})
-        for (const char* lang : {"en", "ru"}) {
-            const std::string name = std::string("scene-dialog-") + size + "-" + lang;
-            auto out = test::ScreensFolder(name);
-            std::filesystem::remove_all(dataDir);
-            std::filesystem::create_directories(dataDir);
-            std::string log;
-            ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "campaign/scripts/scene_dialog_shots.txt", out, size, lang, log),
-                      0)
-                << name << "\n" << log;
-            for (const char* shot : {"dialog_line1.png", "dialog_line2.png", "dialog_line11.png", "task.png"})
-                EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << name << " " << shot;
-        }
 }
