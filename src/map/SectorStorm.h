@@ -23,11 +23,15 @@ public:
         live = kLives;
         isStorm = true;
     }
-    // The storm's turn in the enemies' turn. Its spawning comes with the storms; until then it
-    // only calls back when given a callback.
-    void ProcessTurn(const std::function<void()>& AfterTurn) {
-        if (AfterTurn) AfterTurn();
-    }
+    // The storm's turn in the enemies' turn: on levels whose storms send out enemies, while
+    // fewer than `minEnemies` untamed enemies are on the map, a 0-99 roll of at most
+    // `genEnemyProb` sends out a running snow spider. Then `AfterTurn`, when given.
+    void ProcessTurn(const std::function<void()>& AfterTurn);
+    // Sectors holding an untamed enemy; dens and the special walkers do not count.
+    static int GetEnemiesCount();
+    // A running snow spider appears on the storm and walks to its first free neighbour, in
+    // direction order; with no free neighbour none appears.
+    void GenerateEnemy();
     // One life less; at none left the storm dies.
     void Hurt();
     // The flag goes off before the campaign hears of it, so a save made then holds the change.
