@@ -91,8 +91,118 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L9S8, "Then we’ll cut you loose. Just don’t walk into one on purpose.");
     Add(DIALOG_L9S9, "I’ll try... though they’re so hard to see...");
     Add(DIALOG_L9S10, "Build the farm first, Squashy. Then we’ll go boot hunting!");
-    // Lines of later levels written so far.
+    // Level 10: the grey Tree of wisdom, and a crystal guarded by a Moony at the edge of the map.
+    Add(DIALOG_L10S1, "Sofulus, why is the Tree of wisdom so gloomy? Its leaves have all gone grey.");
+    Add(DIALOG_L10S2, "It has lost its strength. Long ago a crystal shone in its heart, and the whole Hardwood bloomed.");
+    Add(DIALOG_L10S3, "And where is that crystal now?");
+    Add(DIALOG_L10S4, "The crystals were scattered across the land. But one, I can feel it, lies at the very edge of the map.");
+    Add(DIALOG_L10S5, "At the edge? Something cold is always lurking out there...");
+    Add(DIALOG_L10S6, "A Moony guards it – a snow spider, cold as ice. Be careful, Rusty.");
+    Add(DIALOG_L10S7, "A snow spider... in the middle of summer? Oh, I don’t like this at all.");
+    Add(DIALOG_L10S8, "A spider is a spider! We’ll bring you that crystal, Sofulus!");
+    Add(DIALOG_L10S9, "Place it in the Tree, and the Tree will wake up. I believe in you, vorlins.");
+    // Level 11: the Tree is green again, and Sofulus orders a day of rest.
+    Add(DIALOG_L11S1, "Look! The Tree is green again!");
+    Add(DIALOG_L11S2, "Yes, it has woken up. Can you feel how warm the air has become?");
+    Add(DIALOG_L11S3, "But the monsters haven’t gone anywhere. New dens keep popping up...");
+    Add(DIALOG_L11S4, "Let them, just for today. Even heroes need a rest.");
+    Add(DIALOG_L11S5, "A rest? And who will pick the berries? And water the farm? And...!");
+    Add(DIALOG_L11S6, "Squashy! I said rest. Sit down, or I’ll turn you into a mushroom!");
+    Add(DIALOG_L11S7, "Ha-ha! He’s joking, Squashy... I think.");
+    Add(DIALOG_L11S8, "A mushroom?! All right, all right, I’m sitting!");
+    Add(DIALOG_L11S9, "Let’s just sit together till evening. Tomorrow is a new day.");
+    Add(DIALOG_L11S10, "Can I at least count the stars? Quietly?");
+    Add(DIALOG_L11S11, "Count them. And when the day is done, end it with the clock.");
+    // Level 12: a sapphire, and a better bow for Rusty before new enemies arrive.
+    Add(DIALOG_L12S1, "Rusty, look what I dug up in the mountains! A blue stone, shiny as a drop of dew!");
+    Add(DIALOG_L12S2, "A sapphire... Pity my old bow is so weak. I can hardly hit anything with it.");
+    Add(DIALOG_L12S3, "Then make a new one! A scout has to shoot, not just look around!");
+    Add(DIALOG_L12S4, "A sapphire bow! It’s in the recipe book, I saw it!");
+    Add(DIALOG_L12S5, "A sapphire bow would shoot twice as far. I could hit a gloom from the other end of the forest.");
+    Add(DIALOG_L12S6, "And be quick about it. My paws are itching – I can smell new enemies coming.");
+    Add(DIALOG_L12S7, "Then to the workshop! Croxy, cover me.");
+    Add(DIALOG_L12S8, "Always! Go and craft, I’ll guard the door.");
+    // Level 13: frost in summer, and Little Moonies marching on the village.
+    Add(DIALOG_L13S1, "Strange... it’s summer, but there was frost on the grass this morning.");
+    Add(DIALOG_L13S2, "And my jam froze! Right in the jar!");
+    Add(DIALOG_L13S3, "And there are tracks in the frost... tiny ones, with lots of legs.");
+    Add(DIALOG_L13S4, "Little Moonies. The young of the snow spider. Where they go, the cold follows.");
+    Add(DIALOG_L13S5, "There are dozens of them! And they’re all heading for the village!");
+    Add(DIALOG_L13S6, "Someone is sending them. Someone who loves winter very much.");
+    Add(DIALOG_L13S7, "I don’t care who sent them! Not one of them gets into our village!");
+    Add(DIALOG_L13S8, "Beware of their bite. It freezes your paws.");
+    Add(DIALOG_L13S9, "My poor farm... they’ll freeze everything...");
+    Add(DIALOG_L13S10, "Not while I’m here! To arms!");
+    Add(DIALOG_L13S11, "Every last one, Croxy! Don’t let a single one through!");
+    // Level 14: a frightened stranger with a heavy bag, who won’t talk while monsters are near.
+    Add(DIALOG_L14S1, "Guess who I met near the village! A stranger – skinny, in a patched cloak, with a huge bag!");
+    Add(DIALOG_L14S2, "A stranger? What if he’s a thief?");
+    Add(DIALOG_L14S3, "He didn’t steal anything. He just shivered and kept looking over his shoulder.");
+    Add(DIALOG_L14S4, "Did he say anything?");
+    Add(DIALOG_L14S5, "Not a word. He only pointed at the woods and whispered: “Monsters... monsters everywhere...”");
+    Add(DIALOG_L14S6, "Then he has seen something he is afraid to speak of.");
+    Add(DIALOG_L14S7, "And there’s something in his bag. Something heavy and square, like a book.");
+    Add(DIALOG_L14S8, "A book?.. Interesting. Very interesting.");
+    Add(DIALOG_L14S9, "Monsters first! While they’re around, he won’t open his mouth.");
+    Add(DIALOG_L14S10, "Stings and Little Moonies again, and new dens all over the place.");
+    Add(DIALOG_L14S11, "Then we clear the woods! Down to the very last one!");
+    Add(DIALOG_L14S12, "Hurry, before he runs off with his secret.");
+    Add(DIALOG_L14S13, "I’ll keep an eye on him, Sofulus.");
+    Add(DIALOG_L14S14, "Good. And be kind to him. A frightened heart opens slowly.");
+    Add(DIALOG_L14S15, "Kind, yes. But if he runs, I’ll catch him.");
+    Add(DIALOG_L14S16, "You will. You’re the fastest vorlin I know.");
+    // Level 15: the stranger is Swindly, and he runs.
+    Add(DIALOG_L15S1, "The woods are clear! Now that stranger can finally talk!");
+    Add(DIALOG_L15S2, "He’s already running away. His name is Swindly, a peddler, and he has always been a coward.");
+    Add(DIALOG_L15S3, "Then let’s catch up with him. He can’t run around the map forever.");
+    // Level 16: caught, Swindly throws down the Book and flees.
+    Add(DIALOG_L16S1, "Don’t touch me! I didn’t steal it, I found it, honest! It was just lying there!");
+    Add(DIALOG_L16S2, "Got you! Calm down, nobody’s going to hurt you.");
+    Add(DIALOG_L16S3, "This book is cursed! Ever since I picked it up, monsters have been following me everywhere!");
+    Add(DIALOG_L16S4, "So that’s why you were running?");
+    Add(DIALOG_L16S5, "Take it! Take it, I don’t want it! I’m off!");
+    Add(DIALOG_L16S6, "He dropped it and ran! The Book is lying right there in the grass!");
+    Add(DIALOG_L16S7, "Pick it up carefully. Books like that are never found by chance.");
+    // Level 17: the empty Book wants the Inks of Eternity, made of spider blood and fire ice.
+    Add(DIALOG_L17S1, "Sofulus, the Book is empty. Not a single letter, only white pages.");
+    Add(DIALOG_L17S2, "It isn’t empty. Its story is hidden, waiting for the right ink.");
+    Add(DIALOG_L17S3, "And where am I supposed to get that ink?");
+    Add(DIALOG_L17S4, "The Inks of Eternity. They are made in the workshop from spider blood and fire ice.");
+    Add(DIALOG_L17S5, "Spider blood? Fire ice? Ice that burns?");
+    Add(DIALOG_L17S6, "Sounds like a hunt. Where do we find them?");
+    Add(DIALOG_L17S7, "And why me? Why do I have to carry the Book?");
+    Add(DIALOG_L17S8, "Because the Book chose you, Rusty. It opened in your paws, not in Swindly’s.");
+    Add(DIALOG_L17S9, "I’m just a scout... I don’t know anything about magic.");
+    Add(DIALOG_L17S10, "Don’t be sad, Rusty. We’ll fetch what’s needed; all you’ll have to do is read.");
+    Add(DIALOG_L17S11, "At the edge of the map, on opposite sides, two frozen patches have appeared. The blood lies on one, the ice on the other.");
+    Add(DIALOG_L17S12, "Guarded, I suppose?");
+    Add(DIALOG_L17S13, "Each by a Moony, with dens all around. Remember, Rusty: the Book and the Inks must both be in your bag.");
+    Add(DIALOG_L17S14, "Well then! A scout with a book – that’ll be something new!");
+    Add(DIALOG_L17S15, "When both are with you, the Book will open. And then... we shall see.");
+    // Level 18: one drop of ink, and the Book pulls Rusty into its story.
+    Add(DIALOG_L18S1, "I have them, Sofulus. The Book and the Inks of Eternity, both in my bag.");
+    Add(DIALOG_L18S2, "Then open the Book and let one drop of ink fall on the first page.");
+    Add(DIALOG_L18S3, "Just one drop? Isn’t that too little?");
+    Add(DIALOG_L18S4, "The Inks of Eternity are never too little. One drop writes a whole story.");
+    Add(DIALOG_L18S5, "All right... my paws are shaking a bit.");
+    Add(DIALOG_L18S6, "Steady now. Let it fall.");
     Add(DIALOG_L18S7, "Done!");
+    Add(DIALOG_L18S8, "Look, letters are appearing! The Book is writing itself!");
+    Add(DIALOG_L18S9, "The letters are glowing! And the pages... they’re pulling me in!");
+    Add(DIALOG_L18S10, "Don’t be afraid. The Book takes its reader into its story.");
+    Add(DIALOG_L18S11, "Into the story?! Croxy, Squashy, look after the village while I’m away!");
+    Add(DIALOG_L18S12, "Go, Rusty. Turn the page, and the adventure begins.");
+    // Level 19: Rusty is back with a fur coat, but a great cold has fallen while he was away.
+    Add(DIALOG_L19S1, "I’m back! You won’t believe it: slugs, a prison, a bookworm... and look, a fur coat!");
+    Add(DIALOG_L19S2, "Rusty! We missed you so much! Tell us everything!");
+    Add(DIALOG_L19S3, "Later. While you were in the Book, the ground was shaking all night.");
+    Add(DIALOG_L19S4, "Shaking? Then... what happened?");
+    Add(DIALOG_L19S5, "We don’t know. And now an icy wind is blowing from the north.");
+    Add(DIALOG_L19S6, "My flowers are all covered in frost...");
+    Add(DIALOG_L19S7, "Something has broken in our world. And we’re going to find out what!");
+    Add(DIALOG_L19S8, "I feel it too... a great cold has fallen on the land. Fog is rolling in – soon it will cover everything.");
+    Add(DIALOG_L19S9, "Then I’ll go and look. Good thing I have a fur coat now...");
+    // Lines of later levels written so far.
     Add(DIALOG_L26S1, "*Limps* Uhhu hhu hhu ... Who has filled the whole forest with traps?!");
     Add(DIALOG_L31S7, "Ua-hha-hha! IT. IS. SO. SIMPLE. If there is me, there is no you!");
     Add(DIALOG_L34S19, "There will be, vorlins, there will be! But this is a completely different story...");
