@@ -24,7 +24,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L2S4, "Then watch the clock. When the day’s steps are spent, end the turn, and tomorrow your paws are fresh.");
     // Level 3: Sofulus arrives, wakes the market and sends the band for stone to build a workshop.
     Add(DIALOG_L3S1, "Look who’s coming up the path! Sofulus, the old wizard!");
-    Add(DIALOG_L3S2, "Greetings, vorlins! See, I’ve woken up the old market for you. Trade your finds for coins here.");
+    Add(DIALOG_L3S2, "Greetings, vorlins! See, I’ve woken up the old market for you. Here you can trade your finds.");
     Add(DIALOG_L3S3, "Trade? A warrior doesn’t haggle, he fights! Where are the swords?");
     Add(DIALOG_L3S4, "Swords are made, Croxy, not found. And things are made in a workshop.");
     Add(DIALOG_L3S5, "A workshop?! I see nothing here but ruins!");
@@ -40,7 +40,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L4S3, "Chop it with what, your bare paws? You need an axe first – and a recipe for it.");
     Add(DIALOG_L4S4, "A recipe? What if I mix something up and it all goes bang?");
     Add(DIALOG_L4S5, "Look what I found in my house – an old recipe book! It’s all written down in here.");
-    Add(DIALOG_L4S6, "A stone axe! A stick and a stone, it says. Even I can make that!");
+    Add(DIALOG_L4S6, "A stone axe! A stone and a cudgel, it says. Even I can make that!");
     Add(DIALOG_L4S7, "Then make it in the workshop, and off to the forest for logs!");
     Add(DIALOG_L4S8, "Only be careful in the woods... I sense something stirring out there.");
     // Level 5: the glooms crawl out, and their Gloomhill must go.
@@ -346,7 +346,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L29S1, "It works! Gordy’s scroll has turned a snowdrift into a green meadow!");
     Add(DIALOG_L29S2, "Only it’s terribly tiring. I can’t bring back more than fifteen patches of land.");
     Add(DIALOG_L29S3, "And the Tree? Can we bring the Tree of wisdom back too? It’s all covered in frost.");
-    Add(DIALOG_L29S4, "The Tree is too old! The frost has got into its roots... it won’t come back.");
+    Add(DIALOG_L29S4, "It’s no use! The frost has got into its roots – the old Tree won’t come back.");
     Add(DIALOG_L29S5, "Then we’ll plant a new one! Trees grow from seeds, don’t they?");
     Add(DIALOG_L29S6, "A Tree of wisdom doesn’t grow from just any seed. It needs its own.");
     Add(DIALOG_L29S7, "Then where do we get its own seed?!");
@@ -366,7 +366,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L30S2, "Told you Swindly knows everything! Well, almost everything.");
     Add(DIALOG_L30S3, "Now we’ll plant it, and the Hardwood will be green again!");
     Add(DIALOG_L30S4, "Hold your celebrating! Something is rumbling beyond the forest!");
-    Add(DIALOG_L30S5, "It’s a storm! A real one, with a black whirlwind!");
+    Add(DIALOG_L30S5, "Not again! That’s a storm – a real one, with a black whirlwind!");
     Add(DIALOG_L30S6, "There’s someone inside that whirlwind...");
     Add(DIALOG_L30S7, "It can’t be... she’s gone, she crumbled into snow!");
     Add(DIALOG_L30S8, "Did you miss me, vorlins? Winter doesn’t die. It only sleeps.");
@@ -430,7 +430,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L34S4, "She’s gone. Really gone. Even the air smells of spring.");
     Add(DIALOG_L34S5, "Well, well! I’ve seen many lands, but never such brave vorlins.");
     Add(DIALOG_L34S6, "Brave, yes, but look at the village! The houses are battered, the fence is broken, the fields are trampled!");
-    Add(DIALOG_L34S7, "That’s my cue to leave... I’m a peddler, not a builder! Farewell!");
+    Add(DIALOG_L34S7, "Rebuild? Me? I’m a peddler, not a carpenter! Farewell!");
     Add(DIALOG_L34S8, "Swindly has run off again! Never mind, Grandpa, we’ll rebuild everything.");
     Add(DIALOG_L34S9, "Forgive me, vorlins. Half of this trouble is my own doing.");
     Add(DIALOG_L34S10, "Nothing to forgive! I’m off to plant the seed – the new Tree can’t wait!");
