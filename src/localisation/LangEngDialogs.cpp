@@ -219,7 +219,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L21S2, "I hear it. That’s no monster – those are voices.");
     Add(DIALOG_L21S3, "Look, over there! A peasant woman, all in rags and frost!");
     Add(DIALOG_L21S4, "Help us, kind vorlins! We ran away from the witch’s north!");
-    Add(DIALOG_L21S5, "Me too, I’m here too! Don’t leave us, she’s after us!");
+    Add(DIALOG_L21S5, "And me! I’m here too! Don’t leave us, she’s after us!");
     Add(DIALOG_L21S6, "Ha-ha-ha! And who is running away from me? My little servants?");
     Add(DIALOG_L21S7, "Winterella! She has come herself!");
     Add(DIALOG_L21S8, "You dare to hide my peasants?! Then let your whole land turn to ICE!");
@@ -250,7 +250,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L22S19, "If only the witch doesn’t come back...");
     // Level 23: Winterella is back, and lives on in every one of her creatures.
     Add(DIALOG_L23S1, "Did you think you were rid of me? Winter always comes back.");
-    Add(DIALOG_L23S2, "Ah, Winterella. You look rather pale. Did your creatures not give your strength back?");
+    Add(DIALOG_L23S2, "Ah, Winterella. You look rather pale. Didn’t your creatures give you your strength back?");
     Add(DIALOG_L23S3, "They did! Every one of them carries a piece of me.");
     Add(DIALOG_L23S4, "Then we’ll chase away all those pieces! Right, Rusty?");
     Add(DIALOG_L23S5, "Right! Piece by piece!");
@@ -344,11 +344,11 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L28S17, "To the academy, then! And the Moony is mine!");
     // Level 29: the old Tree won’t come back; its seed lies in one of two rotten stumps.
     Add(DIALOG_L29S1, "It works! Gordy’s scroll has turned a snowdrift into a green meadow!");
-    Add(DIALOG_L29S2, "Only it’s terribly tiring. I can’t bring back more than fifteen patches of land.");
+    Add(DIALOG_L29S2, "Don’t get carried away! It’s terribly tiring – I can’t bring back more than fifteen patches of land.");
     Add(DIALOG_L29S3, "And the Tree? Can we bring the Tree of wisdom back too? It’s all covered in frost.");
     Add(DIALOG_L29S4, "It’s no use! The frost has got into its roots – the old Tree won’t come back.");
     Add(DIALOG_L29S5, "Then we’ll plant a new one! Trees grow from seeds, don’t they?");
-    Add(DIALOG_L29S6, "A Tree of wisdom doesn’t grow from just any seed. It needs its own.");
+    Add(DIALOG_L29S6, "Don’t be silly! A Tree of wisdom doesn’t grow from just any seed. It needs its own.");
     Add(DIALOG_L29S7, "Then where do we get its own seed?!");
     Add(DIALOG_L29S8, "Don’t shout at me! I don’t know!");
     Add(DIALOG_L29S9, "Ahem... I might know. Only it’s not good news.");
@@ -356,7 +356,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L29S11, "Long ago the Tree dropped its seeds, and the Manti carried them off! Greedy stump-dwellers!");
     Add(DIALOG_L29S12, "The Manti? Who are they?");
     Add(DIALOG_L29S13, "They live in rotten stumps. Two stumps have grown out on the far rings – one of them hides the seed, I’m sure of it.");
-    Add(DIALOG_L29S14, "Two stumps? And which one has the seed?");
+    Add(DIALOG_L29S14, "Two stumps?! And which one has the seed, may I ask?");
     Add(DIALOG_L29S15, "Doesn’t matter! We’ll smash them both!");
     Add(DIALOG_L29S16, "Careful, Croxy. The seed mustn’t be damaged.");
     Add(DIALOG_L29S17, "Fine, fine, I’ll smash them gently!");
