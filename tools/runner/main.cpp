@@ -8,6 +8,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
+#include "campaign/StoryExport.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/script_runner.h"
@@ -17,7 +18,9 @@ namespace {
 void Usage() {
     std::puts(
         "usage: vorlins-run [options] SCRIPT\n"
+        "       vorlins-run --export-story en|ru FILE\n"
         "  SCRIPT            a file of commands, or - for standard input\n"
+        "  --export-story    write the whole story of one language to FILE as Markdown, then stop\n"
         "  --data DIR        data folder (default: VORLINS_DATA_DIR, else the XDG data folder)\n"
         "  --lang CODE       language, en or ru (default: VORLINS_LANG, else the system's)\n"
         "  --device-id ID    device identifier (default: VORLINS_DEVICE_ID, else /etc/machine-id)\n"
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
             out = value();
         } else if (a == "--demo") {
             demo = true;
+        } else if (a == "--export-story") {
+            const std::string language = value();
+            const std::string file = value();
+            std::string error;
+            if (!ExportStory(language, file, error)) {
+                std::fprintf(stderr, "vorlins-run: --export-story: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
         } else if (a == "--quiet") {
             eng::Log::SetPrintLevel(eng::LogLevel::Warning);
         } else if (script.empty() && (a == "-" || a[0] != '-')) {
