@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/SceneDialogScenario.h"
 #include "lang_world.h"
 #include "localisation/LSM.h"
 #include "localisation/LangEng.h"
@@ -86,6 +87,22 @@ TEST(DialogLines, EachDialogSpeaksItsOwnRunOfKeysAndEveryOneHasALine) {
     }
     EXPECT_EQ(total, 404);
     EXPECT_EQ(std::size(kDialogs), 33u);
+}
+
+// The scenario's dialogs speak exactly these runs, in order, level by level.
+TEST(DialogLines, TheScenarioSpeaksEachDialogsRunInOrder) {
+    const SceneDialogScenario scenario;
+    for (const Dialog& d : kDialogs) {
+        const std::shared_ptr<SceneDialog> dialog = scenario.GetDialog(d.level - 1);
+        ASSERT_NE(dialog, nullptr) << "level " << d.level;
+        dialog->Reset();
+        std::vector<LocalStrings> spoken;
+        while (SceneDialogMessage* line = dialog->GetNextMessage()) spoken.push_back(line->message);
+        std::vector<LocalStrings> run;
+        for (int v = KeyIndex(d.first); v <= KeyIndex(d.last); ++v) run.push_back(static_cast<LocalStrings>(v));
+        EXPECT_EQ(spoken, run) << "level " << d.level;
+    }
+    EXPECT_EQ(scenario.GetDialog(33), nullptr);
 }
 
 // Exactly the spoken keys have a line, in both tables; the other 41 keys of the group look up as
