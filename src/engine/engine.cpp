@@ -119,53 +119,70 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 int Engine::RunDesktop() {
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (!platform_.QuitRequested()) {
-        SDL_Event e;
-        // An idle turn-based game should not spin: wait for input when nothing is moving.
-        bool idle = !scene_->dirty() && scheduler_->Count() == 0;
-        if (idle && SDL_WaitEventTimeout(&e, 100)) {
-            SDL_PushEvent(&e);
-        }
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: platform_.Quit(); break;
-                case SDL_WINDOWEVENT:
-                    switch (e.window.event) {
-                        case SDL_WINDOWEVENT_FOCUS_LOST:
-                        case SDL_WINDOWEVENT_MINIMIZED: platform_.NotifyPause(true); break;
-                        case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        case SDL_WINDOWEVENT_RESTORED: platform_.NotifyPause(false); break;
-                        case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        case SDL_WINDOWEVENT_RESIZED:
-                            graphics_->OnWindowResized();
-                            scene_->SetScreenSize(graphics_->PixelSize());
-                            break;
-                        case SDL_WINDOWEVENT_EXPOSED: scene_->MarkDirty(); break;
-                        default: break;
-                    }
-                    break;
-                case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
-                        if (onScreenshotKey) Guard("screenshot", onScreenshotKey);
-                        break;
-                    }
-                    input_->HandleSdlEvent(e);
-                    break;
-                default: input_->HandleSdlEvent(e); break;
-            }
-        }
-        auto now = clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (dt > options_.maxFrame) dt = options_.maxFrame;
-        Frame(dt);
-        // vsync paces drawing frames; frames with nothing to draw still keep to about 60 a second.
-        auto spent = std::chrono::duration<double>(clock::now() - now).count();
-        if (spent < options_.fixedStep) SDL_Delay(static_cast<Uint32>((options_.fixedStep - spent) * 1000));
-    }
+    while (!platform_.QuitRequested()) DesktopTurn();
     return 0;
+}
+
+void Engine::HandleSdlEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: platform_.Quit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: platform_.NotifyPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: platform_.NotifyPause(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    graphics_->OnWindowResized();
+                    scene_->SetScreenSize(graphics_->PixelSize());
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: scene_->MarkDirty(); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                if (onScreenshotKey) Guard("screenshot", onScreenshotKey);
+                break;
+            }
+            input_->HandleSdlEvent(e);
+            break;
+        default: input_->HandleSdlEvent(e); break;
+    }
+}
+
+double Engine::IdleWaitSeconds() const {
+    // Something to draw, or a routine due every frame (a frame or a condition wait): no waiting.
+    if (scene_->dirty()) return 0;
+    double due = scheduler_->SecondsToNextResume(time_);
+    return due < kIdleWaitMax ? due : kIdleWaitMax;
+}
+
+void Engine::DesktopTurn() {
+    using clock = std::chrono::steady_clock;
+    if (!desktopClockStarted_) {
+        lastTurn_ = clock::now();
+        desktopClockStarted_ = true;
+    }
+    SDL_Event e;
+    // An idle turn-based game should not spin: block until input comes or a routine is due. The
+    // event that ends the wait is handled like any other, never put back.
+    double idle = IdleWaitSeconds();
+    if (idle > 0.001) {
+        ++idleWaits_;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(idle * 1000))) HandleSdlEvent(e);
+    }
+    while (SDL_PollEvent(&e)) HandleSdlEvent(e);
+    auto now = clock::now();
+    double dt = std::chrono::duration<double>(now - lastTurn_).count();
+    lastTurn_ = now;
+    if (dt > options_.maxFrame) dt = options_.maxFrame;
+    Frame(dt);
+    // vsync paces drawing frames; frames with nothing to draw still keep to about 60 a second.
+    auto spent = std::chrono::duration<double>(clock::now() - now).count();
+    if (spent < options_.fixedStep && !platform_.QuitRequested())
+        SDL_Delay(static_cast<Uint32>((options_.fixedStep - spent) * 1000));
 }
 
 }  // namespace eng

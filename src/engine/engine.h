@@ -4,6 +4,7 @@
 // A frame: input events -> per-frame updates -> routines resumed -> animators advanced ->
 // destruction queue emptied -> draw. The desktop loop uses real, clamped frame times; headless
 // runs use a fixed step so a test can run a whole sequence to its end in microseconds.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,8 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/templates.h"
+
+union SDL_Event;
 
 namespace eng {
 
@@ -85,6 +88,12 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
     // The desktop loop, until the game quits. Returns the process exit code.
     int RunDesktop();
+    // One turn of that loop: while idle, waits for input (at most until a routine is due, and
+    // never longer than kIdleWaitMax); then handles every event and runs one frame.
+    void DesktopTurn();
+    // Turns that blocked waiting for input.
+    uint64_t idleWaits() const { return idleWaits_; }
+    static constexpr double kIdleWaitMax = 0.125;
 
     bool SaveScreenshot(const std::filesystem::path& file);
     // Called when F12 is pressed on the desktop; by default saves into the data folder.
@@ -92,6 +101,9 @@ public:
 
 private:
     void DrawIfNeeded();
+    void HandleSdlEvent(const SDL_Event& event);
+    // How long the desktop loop may wait for input now; 0 when a frame is due at once.
+    double IdleWaitSeconds() const;
 
     EngineOptions options_;
     std::unique_ptr<Scheduler> scheduler_;
@@ -108,6 +120,9 @@ private:
     double delta_ = 0;
     uint64_t frame_ = 0;
     bool sdlStarted_ = false;
+    uint64_t idleWaits_ = 0;
+    bool desktopClockStarted_ = false;
+    std::chrono::steady_clock::time_point lastTurn_;
 };
 
 }  // namespace eng

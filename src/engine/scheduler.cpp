@@ -1,5 +1,8 @@
 #include "engine/scheduler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/guard.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -144,6 +147,16 @@ bool Scheduler::IsRunning(const Component* owner, std::string_view name) const {
     for (auto& e : entries_)
         if (e.owner == owner && e.name == name && !e.cancelled && !e.finished) return true;
     return false;
+}
+
+double Scheduler::SecondsToNextResume(double now) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e.cancelled || e.finished) continue;
+        if (e.waitKind != 0 || !e.resume) return 0;
+        soonest = std::min(soonest, std::max(0.0, e.resumeAt - now));
+    }
+    return soonest;
 }
 
 void Scheduler::SetNow(double now, uint64_t frame) {

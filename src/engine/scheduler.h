@@ -42,6 +42,9 @@ public:
     void StopAll(Component* owner);
     bool IsRunning(const Component* owner, std::string_view name) const;
     size_t Count() const { return entries_.size(); }
+    // Seconds from `now` until some routine is due: 0 when one waits for a frame or a condition
+    // (those are looked at every frame), infinity when none runs.
+    double SecondsToNextResume(double now) const;
 
     // One frame's worth of resuming, at simulated time `now` in frame number `frame`.
     void Tick(double now, uint64_t frame);
