@@ -66,8 +66,16 @@ bool Audio::OpenDevice() {
             return fail(std::string("no audio driver (") + SDL_GetError() + ")");
         startedSdlAudio_ = true;
     }
-    if (Mix_OpenAudio(PcmClip::kRate, AUDIO_S16SYS, 2, kChunkSize) != 0)
+    // Mono at the clips' rate, converted by SDL for the sound card: the mixer can then play the
+    // clips' own samples. Should that be refused, the mixer's own format and a converted copy.
+    if (Mix_OpenAudioDevice(PcmClip::kRate, AUDIO_S16SYS, 1, kChunkSize, nullptr, 0) == 0) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        sharedSamples_ = Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == PcmClip::kRate &&
+                         format == AUDIO_S16SYS && channels == 1;
+    } else if (Mix_OpenAudio(PcmClip::kRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
         return fail(std::string("the audio device could not open (") + Mix_GetError() + ")");
+    }
     deviceOpen_ = true;
     Mix_AllocateChannels(1 + kEffectChannels);
     Mix_ReserveChannels(1);
@@ -88,7 +96,14 @@ void Audio::CloseDevice() {
 }
 
 void Audio::MakeChunk(Entry& entry) {
-    if (!deviceOpen_ || entry.clip.samples.empty()) return;
+    if (!deviceOpen_ || entry.render || entry.clip.samples.empty()) return;
+    if (sharedSamples_ && entry.clip.rate == PcmClip::kRate) {
+        // The chunk only points at the samples; freeing it leaves them alone.
+        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.clip.samples.data()),
+                                        static_cast<Uint32>(entry.clip.samples.size() * sizeof(int16_t)));
+        if (!entry.chunk) Log::Warning("sound clip " + entry.clip.name + " could not be loaded: " + Mix_GetError());
+        return;
+    }
     auto bytes = WavBytes(entry.clip);
     entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!entry.chunk) Log::Warning("sound clip " + entry.clip.name + " could not be loaded: " + Mix_GetError());
@@ -101,20 +116,59 @@ void Audio::FreeChunk(Entry& entry) {
 }
 
 int Audio::AddClip(PcmClip clip) {
-    auto known = ids_.find(clip.name);
+    Entry e;
+    e.duration = clip.Duration();
+    e.clip = std::move(clip);
+    return Add(std::move(e));
+}
+
+int Audio::AddClip(std::string name, double duration, std::function<PcmClip()> render) {
+    Entry e;
+    e.clip.name = std::move(name);
+    e.duration = duration;
+    e.render = std::move(render);
+    return Add(std::move(e));
+}
+
+int Audio::Add(Entry entry) {
+    auto known = ids_.find(entry.clip.name);
     if (known != ids_.end()) {
         Entry& e = clips_[static_cast<size_t>(known->second)];
         if (known->second == music_) StopMusic();
         FreeChunk(e);
-        e.clip = std::move(clip);
+        e = std::move(entry);
         MakeChunk(e);
         return known->second;
     }
     int id = static_cast<int>(clips_.size());
-    ids_.emplace(clip.name, id);
-    clips_.push_back({std::move(clip), nullptr});
+    ids_.emplace(entry.clip.name, id);
+    clips_.push_back(std::move(entry));
     MakeChunk(clips_.back());
     return id;
+}
+
+void Audio::Prepare(Entry& entry) {
+    if (entry.render) {
+        auto render = std::move(entry.render);
+        entry.render = nullptr;
+        PcmClip clip = render();
+        clip.name = entry.clip.name;
+        entry.clip = std::move(clip);
+        entry.duration = entry.clip.Duration();
+    }
+    if (!entry.chunk) MakeChunk(entry);
+}
+
+int Audio::RenderWaiting(int count) {
+    if (!deviceOpen_) return 0;
+    int done = 0;
+    for (Entry& e : clips_) {
+        if (done >= count) break;
+        if (!e.render) continue;
+        Prepare(e);
+        ++done;
+    }
+    return done;
 }
 
 int Audio::ClipId(std::string_view name) const {
@@ -127,9 +181,26 @@ const Audio::Entry* Audio::Find(int id) const {
     return &clips_[static_cast<size_t>(id)];
 }
 
-const PcmClip* Audio::Clip(int id) const {
+Audio::Entry* Audio::Find(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= clips_.size()) return nullptr;
+    return &clips_[static_cast<size_t>(id)];
+}
+
+const PcmClip* Audio::Clip(int id) {
+    Entry* e = Find(id);
+    if (!e) return nullptr;
+    Prepare(*e);
+    return &e->clip;
+}
+
+double Audio::ClipDuration(int id) const {
     const Entry* e = Find(id);
-    return e ? &e->clip : nullptr;
+    return e ? e->duration : 0.0;
+}
+
+bool Audio::IsClipRendered(int id) const {
+    const Entry* e = Find(id);
+    return e && !e->render;
 }
 
 // Plays can come from updates and routines, which run before this frame's Update(now).
@@ -141,12 +212,13 @@ void Audio::Record(const Entry& entry, bool music) {
 }
 
 void Audio::PlayEffect(int id) {
-    const Entry* e = Find(id);
+    Entry* e = Find(id);
     if (!e) {
         Log::Warning("no sound clip with id " + std::to_string(id));
         return;
     }
     Record(*e, false);
+    if (deviceOpen_) Prepare(*e);
     // With every channel busy the effect is dropped: nothing more can be heard anyway.
     if (e->chunk) Mix_PlayChannel(-1, e->chunk, 0);
 }
@@ -167,14 +239,15 @@ void Audio::SetMusic(int id) {
 }
 
 void Audio::PlayMusic() {
-    const Entry* e = Find(music_);
+    Entry* e = Find(music_);
     if (!e) {
         Log::Warning("no music clip set");
         return;
     }
     Record(*e, true);
     musicStarted_ = true;
-    musicEnd_ = Now() + e->clip.Duration();
+    musicEnd_ = Now() + e->duration;
+    if (deviceOpen_) Prepare(*e);
     if (e->chunk) {
         Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MIX_MAX_VOLUME);
         Mix_PlayChannel(kMusicChannel, e->chunk, 0);

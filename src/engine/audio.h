@@ -4,7 +4,14 @@
 // On the desktop the clips go to SDL_mixer; headless (or when no device opens) nothing is mixed.
 // Either way every play is recorded with its time on the engine clock, so tests and the scripted
 // runner can read what would have been heard.
+//
+// A clip may be added as a recipe to render later: its length is known at once, its samples are
+// made when it is first played on a device or asked for (or earlier, in idle frames), and never
+// while only recording. The mixer plays the samples where they lie (the device is opened in the
+// clips' own format), so each clip is held once.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,10 +50,18 @@ public:
     // Registers a clip and returns its id. A clip with a name already known replaces that one
     // and keeps its id.
     int AddClip(PcmClip clip);
+    // The same for a clip rendered when first needed; `duration` is the length it will have.
+    int AddClip(std::string name, double duration, std::function<PcmClip()> render);
     // -1 for a name never added.
     int ClipId(std::string_view name) const;
-    // Null for an unknown id.
-    const PcmClip* Clip(int id) const;
+    // Null for an unknown id. A clip still waiting to be rendered is rendered now.
+    const PcmClip* Clip(int id);
+    // Seconds the clip lasts, rendered or not; 0 for an unknown id.
+    double ClipDuration(int id) const;
+    bool IsClipRendered(int id) const;
+    // Renders up to `count` clips still waiting, when a device plays them (idle frames call it);
+    // gives how many were rendered.
+    int RenderWaiting(int count);
 
     // Plays a clip once; effects overlap freely.
     void PlayEffect(int id);
@@ -73,21 +88,29 @@ public:
 private:
     struct Entry {
         PcmClip clip;
+        double duration = 0;
+        std::function<PcmClip()> render;  // set until the clip is rendered
         Mix_Chunk* chunk = nullptr;
     };
 
     bool OpenDevice();
     void CloseDevice();
     void MakeChunk(Entry& entry);
+    // Renders a waiting clip and gives the mixer its chunk.
+    void Prepare(Entry& entry);
+    int Add(Entry entry);
     void FreeChunk(Entry& entry);
     const Entry* Find(int id) const;
+    Entry* Find(int id);
     double Now() const;
     void Record(const Entry& entry, bool music);
 
     bool record_;
     bool startedSdlAudio_ = false;
     bool deviceOpen_ = false;
-    std::vector<Entry> clips_;
+    // The device takes the clips' own format (mono, 16 bits, their rate): chunks share the samples.
+    bool sharedSamples_ = false;
+    std::deque<Entry> clips_;  // a deque: chunks point into the clips, which must never move
     std::unordered_map<std::string, int> ids_;
     int music_ = -1;
     bool musicMuted_ = false;

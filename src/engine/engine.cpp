@@ -169,6 +169,8 @@ void Engine::DesktopTurn() {
     // An idle turn-based game should not spin: block until input comes or a routine is due. The
     // event that ends the wait is handled like any other, never put back.
     double idle = IdleWaitSeconds();
+    // Sounds still to be made are made in idle turns, one a turn, before the turns wait again.
+    if (idle > 0.001 && audio_->RenderWaiting(1) > 0) idle = 0;
     if (idle > 0.001) {
         ++idleWaits_;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(idle * 1000))) HandleSdlEvent(e);

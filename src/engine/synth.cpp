@@ -205,11 +205,19 @@ Recipe ToRecipe(const Melody& melody) {
     return recipe;
 }
 
-PcmClip Render(const Recipe& recipe) {
+namespace {
+long SampleCount(const Recipe& recipe) {
     long total = ToSamples(recipe.length);
     for (const auto& part : recipe.parts)
         if (part.length > 0) total = std::max(total, ToSamples(part.at) + ToSamples(part.length));
-    std::vector<double> mix(static_cast<size_t>(total), 0.0);
+    return total;
+}
+}  // namespace
+
+double Duration(const Recipe& recipe) { return static_cast<double>(SampleCount(recipe)) / kRate; }
+
+PcmClip Render(const Recipe& recipe) {
+    std::vector<double> mix(static_cast<size_t>(SampleCount(recipe)), 0.0);
     for (const auto& part : recipe.parts) RenderPart(part, mix);
 
     double peak = 0;

@@ -90,6 +90,8 @@ std::vector<Note> ParseNotes(std::string_view text);
 double Length(const Melody& melody);
 Recipe ToRecipe(const Melody& melody);
 
+// Seconds the rendered clip will last, without rendering it.
+double Duration(const Recipe& recipe);
 PcmClip Render(const Recipe& recipe);
 PcmClip Render(const Melody& melody);
 

@@ -224,3 +224,54 @@ TEST(AudioDeviceTest, WithoutADriverTheGameRunsSilentWithOneWarning) {
     if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
 }
+
+TEST_F(AudioTest, ARecipeClipIsRenderedOnlyWhenItsSamplesAreAskedFor) {
+    int renders = 0;
+    int theme = audio.AddClip("Theme", 0.5, [&] {
+        ++renders;
+        return Clip("ignored", 0.5);
+    });
+    EXPECT_DOUBLE_EQ(audio.ClipDuration(theme), 0.5);
+    EXPECT_FALSE(audio.IsClipRendered(theme));
+    audio.SetMusic(theme);
+    audio.PlayMusic();
+    audio.PlayEffect(theme);
+    EXPECT_EQ(audio.RenderWaiting(10), 0) << "a recording audio renders nothing in idle frames";
+    ASSERT_TRUE(engine.RunUntil([&] { return !audio.IsMusicPlaying(); }, 1));
+    EXPECT_NEAR(engine.time(), 0.5, step);
+    EXPECT_EQ(renders, 0) << "recording needs only the length";
+    ASSERT_NE(audio.Clip(theme), nullptr);
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(audio.Clip(theme)->name, "Theme") << "the clip keeps the name it was added under";
+    EXPECT_EQ(renders, 1) << "rendered once";
+    EXPECT_EQ(audio.Played().size(), 2u);
+}
+
+TEST(AudioDeviceTest, RecipeClipsRenderWhenFirstPlayedOrInIdleFrames) {
+    Engine engine;
+    std::optional<Audio> device;
+    device.emplace(false);
+    Audio& audio = *device;
+    if (audio.recording()) GTEST_SKIP() << "no audio device here";
+    synth::Part tone;
+    tone.length = 1;
+    synth::Recipe recipe{"Tone", {tone}};
+    int first = audio.AddClip("First", synth::Duration(recipe), [=] { return synth::Render(recipe); });
+    int second = audio.AddClip("Second", synth::Duration(recipe), [=] { return synth::Render(recipe); });
+    int third = audio.AddClip("Third", synth::Duration(recipe), [=] { return synth::Render(recipe); });
+    EXPECT_FALSE(audio.IsClipRendered(first));
+    audio.SetMusic(first);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.IsClipRendered(first)) << "the theme to play is made at once";
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_DOUBLE_EQ(audio.Clip(first)->Duration(), synth::Duration(recipe));
+    EXPECT_FALSE(audio.IsClipRendered(second));
+    EXPECT_EQ(audio.RenderWaiting(1), 1);
+    EXPECT_TRUE(audio.IsClipRendered(second));
+    EXPECT_FALSE(audio.IsClipRendered(third));
+    EXPECT_EQ(audio.RenderWaiting(5), 1);
+    EXPECT_EQ(audio.RenderWaiting(5), 0);
+    audio.PlayEffect(third);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    device.reset();
+}

@@ -40,7 +40,7 @@ void Accompany(const char* chord, Voice& bass, Voice& harp) {
     for (double hz : {root, fifth, root * 2, fifth, third, fifth, root * 2, fifth}) harp.notes.push_back({hz, 0.5});
 }
 
-eng::PcmClip Render(const Score& score) {
+Recipe ToRecipe(const Score& score) {
     Melody m;
     m.name = score.name;
     m.tempo = score.tempo;
@@ -71,10 +71,12 @@ eng::PcmClip Render(const Score& score) {
     // A bar of rest closes the theme before the next one starts.
     recipe.length += 4 * 60.0 / score.tempo;
     recipe.normalize = 0.55;
-    return eng::synth::Render(recipe);
+    return recipe;
 }
 
-std::vector<eng::PcmClip> RenderAll() {
+}  // namespace
+
+std::vector<Recipe> MusicThemeRecipes() {
     // A walk through the meadow: light, in G major.
     Section meadowA{{"G4 B4 D5 B4", "C5:2 A4:2", "B4 G4 A4 B4", "A4:3 F#4", "G4 B4 D5 G5", "E5:2 D5 B4", "C5 A4 D5 C5", "B4:2 A4:2"},
                     {"G3 B3 D4", "C3 E3 G3", "G3 B3 D4", "D3 F#3 A3", "G3 B3 D4", "E3 G3 B3", "C3 E3 G3", "D3 F#3 A3"}};
@@ -103,17 +105,10 @@ std::vector<eng::PcmClip> RenderAll() {
                      "G5 E5 C5 E5", "G5:4"},
                     {"Bb2 D3 F3", "F3 A3 C4", "C3 E3 G3", "F3 A3 C4", "Bb2 D3 F3", "F3 A3 C4", "C3 E3 G3", "C3 E3 G3"}};
 
-    std::vector<eng::PcmClip> themes;
-    themes.push_back(Render({"Music/Meadow", 104, {meadowA, meadowB, meadowEnd}}));
-    themes.push_back(Render({"Music/Hearth", 84, {hearthA, hearthB}}));
-    themes.push_back(Render({"Music/Fog", 96, {fogA, fogB, fogA}}));
-    themes.push_back(Render({"Music/Market", 120, {marketA, marketB, marketA}}));
-    return themes;
-}
-
-}  // namespace
-
-const std::vector<eng::PcmClip>& MusicThemeClips() {
-    static const std::vector<eng::PcmClip> themes = RenderAll();
+    std::vector<Recipe> themes;
+    themes.push_back(ToRecipe({"Music/Meadow", 104, {meadowA, meadowB, meadowEnd}}));
+    themes.push_back(ToRecipe({"Music/Hearth", 84, {hearthA, hearthB}}));
+    themes.push_back(ToRecipe({"Music/Fog", 96, {fogA, fogB, fogA}}));
+    themes.push_back(ToRecipe({"Music/Market", 120, {marketA, marketB, marketA}}));
     return themes;
 }

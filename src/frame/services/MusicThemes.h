@@ -2,7 +2,8 @@
 // The music themes, synthesised from their scores.
 #include <vector>
 
-#include "engine/audio.h"
+#include "engine/synth.h"
 
-// Rendered on the first call and kept for the rest of the process: the scores never change.
-const std::vector<eng::PcmClip>& MusicThemeClips();
+// The themes' recipes, in the order of the pool; rendering one takes a few tens of milliseconds
+// and several megabytes, so the audio renders each when it is first needed.
+std::vector<eng::synth::Recipe> MusicThemeRecipes();

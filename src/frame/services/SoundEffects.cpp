@@ -187,27 +187,28 @@ void EnemySounds(Recipes& r) {
     Add(r, SnowSpiderEat, kMid, {Noise(6000, 0.05).perc(), Sine(3300, 0.1).bell().vol(0.3), Noise(6000, 0.05).at(0.11).perc().seed(9)});
 }
 
-std::vector<eng::PcmClip> RenderAll() {
+}  // namespace
+
+std::vector<eng::synth::Recipe> SoundEffectRecipes() {
     Recipes recipes;
     InterfaceSounds(recipes);
     VorlinSounds(recipes);
     VillageSounds(recipes);
     WorldSounds(recipes);
     EnemySounds(recipes);
-    std::vector<eng::PcmClip> clips;
+    std::vector<Recipe> out;
     for (int n = 0; n < kSoundsCount; ++n) {
         auto sound = static_cast<Sounds>(n);
         if (sound == Sounds::None) continue;
         auto it = recipes.find(sound);
         if (it == recipes.end()) throw std::logic_error("no recipe for sound " + std::to_string(n));
-        clips.push_back(eng::synth::Render(it->second));
+        out.push_back(std::move(it->second));
     }
-    return clips;
+    return out;
 }
 
-}  // namespace
-
-const std::vector<eng::PcmClip>& SoundEffectClips() {
-    static const std::vector<eng::PcmClip> clips = RenderAll();
+std::vector<eng::PcmClip> SoundEffectClips() {
+    std::vector<eng::PcmClip> clips;
+    for (const Recipe& r : SoundEffectRecipes()) clips.push_back(eng::synth::Render(r));
     return clips;
 }

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/synth.h"
 
-// One clip for every `Sounds` value but `None`, each named as the value's clip (SoundClipName).
-// Rendered on the first call and kept for the rest of the process: the recipes never change.
-const std::vector<eng::PcmClip>& SoundEffectClips();
+// One recipe for every `Sounds` value but `None`, in the values' order, each named as the value's
+// clip (SoundClipName). The game hands them to the audio, which renders each when it is needed.
+std::vector<eng::synth::Recipe> SoundEffectRecipes();
+// Every recipe rendered now.
+std::vector<eng::PcmClip> SoundEffectClips();

@@ -57,10 +57,19 @@ SoundManager* SoundManager::Build(eng::GameObject* parent) {
     eng::GameObject* o = parent->CreateChild("SoundManager");
     auto* manager = o->AddComponent<SoundManager>();
     auto* assets = o->AddComponent<SoundAssets>();
-    for (const eng::PcmClip& clip : SoundEffectClips()) assets->clips[clip.name] = audio.AddClip(clip);
+    // Registered as recipes: the audio renders each clip when it is first played on a device.
+    auto add = [&audio](eng::synth::Recipe recipe) {
+        std::string name = recipe.name;
+        double duration = eng::synth::Duration(recipe);
+        return audio.AddClip(std::move(name), duration, [r = std::move(recipe)] { return eng::synth::Render(r); });
+    };
+    for (eng::synth::Recipe& r : SoundEffectRecipes()) {
+        std::string name = r.name;
+        assets->clips[name] = add(std::move(r));
+    }
     manager->soundAssets = assets;
     auto* theme = o->CreateChild("MainTheme")->AddComponent<MainThemeProcessor>();
-    for (const eng::PcmClip& clip : MusicThemeClips()) theme->mainThemes.push_back(audio.AddClip(clip));
+    for (eng::synth::Recipe& r : MusicThemeRecipes()) theme->mainThemes.push_back(add(std::move(r)));
     manager->mainTheme = theme;
     return manager;
 }

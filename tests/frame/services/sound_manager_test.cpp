@@ -108,17 +108,17 @@ TEST_F(Sound, ThemesFollowEachOtherTheFrameAfterOneEnds) {
     for (int i = 0; i < 5; ++i) {
         int now = audio.music();
         ASSERT_TRUE(audio.IsMusicPlaying());
-        const eng::PcmClip* clip = audio.Clip(now);
-        ASSERT_NE(clip, nullptr);
-        ASSERT_TRUE(engine->RunUntil([&] { return !audio.Played().empty() && audio.Played().back().music; }, clip->Duration() + 1))
+        ASSERT_GT(audio.ClipDuration(now), 0);
+        EXPECT_FALSE(audio.IsClipRendered(now)) << "a recording audio renders no music";
+        ASSERT_TRUE(engine->RunUntil([&] { return !audio.Played().empty() && audio.Played().back().music; }, audio.ClipDuration(now) + 1))
             << "no new theme after the one playing ended";
         const auto& p = audio.Played().back();
         themes.emplace_back(p.time, p.clip);
         audio.ClearPlayed();
     }
     for (size_t i = 1; i < themes.size(); ++i) {
-        const eng::PcmClip* previous = audio.Clip(audio.ClipId(themes[i - 1].second));
-        EXPECT_NEAR(themes[i].first - themes[i - 1].first, previous->Duration(), 2 * step) << "no pause between themes";
+        double previous = audio.ClipDuration(audio.ClipId(themes[i - 1].second));
+        EXPECT_NEAR(themes[i].first - themes[i - 1].first, previous, 2 * step) << "no pause between themes";
     }
     std::set<std::string> distinct;
     for (auto& t : themes) distinct.insert(t.second);
@@ -130,8 +130,7 @@ TEST_F(Sound, TheSwitchMutesTheThemeAndNoNewOneStartsUntilSoundIsBack) {
     sound->SwitchSound(false);
     EXPECT_TRUE(audio.musicMuted());
     EXPECT_TRUE(audio.IsMusicPlaying()) << "the theme goes on, unheard";
-    const eng::PcmClip* clip = audio.Clip(audio.music());
-    engine->RunFor(clip->Duration() + 1);
+    engine->RunFor(audio.ClipDuration(audio.music()) + 1);
     EXPECT_FALSE(audio.IsMusicPlaying()) << "no new theme while sound is off";
     audio.ClearPlayed();
     sound->SwitchSound(true);
