@@ -27,22 +27,30 @@ public:
             d_ *= k;
             r_ *= k;
         }
+        invA_ = a_ > 0 ? 1.0 / a_ : 0;
+        invD_ = d_ > 0 ? 1.0 / d_ : 0;
+        invR_ = r_ > 0 ? 1.0 / r_ : 0;
     }
     double At(long i) const {
         double x = static_cast<double>(i);
         double toEnd = static_cast<double>(n_ - 1 - i);
         double level;
-        if (x < a_) level = x / a_;
-        else if (x < a_ + d_) level = 1.0 - (1.0 - sustain_) * (x - a_) / d_;
+        if (x < a_) level = x * invA_;
+        else if (x < a_ + d_) level = 1.0 - (1.0 - sustain_) * (x - a_) * invD_;
         else level = sustain_;
-        if (toEnd < r_) level = std::min(level, sustain_ * toEnd / r_);
+        if (toEnd < r_) level = std::min(level, sustain_ * toEnd * invR_);
         return level;
     }
+    // Samples [from, to) hold the sustain level: no rise, fall or release there.
+    long HoldFrom() const { return static_cast<long>(std::ceil(a_ + d_)); }
+    long HoldTo() const { return n_ - 1 - static_cast<long>(std::floor(r_)); }
+    double sustain() const { return sustain_; }
 
 private:
     long n_;
     double sustain_;
     double a_ = 0, d_ = 0, r_ = 0;
+    double invA_ = 0, invD_ = 0, invR_ = 0;
 };
 
 // xorshift32: the same seed always gives the same noise.
@@ -60,56 +68,161 @@ private:
     uint32_t state_;
 };
 
+// sin(2 pi phase) for a phase in [0, 1), from a short series on the quarter cycle around zero:
+// within 1e-9 of std::sin, far below what 16-bit samples can hold, at a fraction of its cost.
+inline double SineOfCycle(double phase) {
+    double x = phase - 0.5;  // sin(2 pi phase) = -sin(2 pi x)
+    x = x > 0.25 ? 0.5 - x : (x < -0.25 ? -0.5 - x : x);
+    double t = kTwoPi * x, t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+    // The terms in pairs (Estrin's scheme): a shorter chain of dependent steps than Horner's.
+    double low = (1 - t2 / 6) + t4 * (1.0 / 120 - t2 / 5040);
+    double high = (1.0 / 362880 - t2 / 39916800) + t4 / 6227020800.0;
+    return -t * (low + t8 * high);
+}
+
+// 2 to the power x: a short series where the vibrato's few hundredths of an octave keep x small.
+inline double Exp2(double x) {
+    if (std::fabs(x) > 0.125) return std::exp2(x);
+    double y = x * 0.6931471805599453;
+    return 1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6 + y * (1.0 / 24 + y * (1.0 / 120 + y * (1.0 / 720))))));
+}
+
 double WaveAt(Wave wave, double phase, double duty) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Sine: return SineOfCycle(phase);
         case Wave::Square: return phase < duty ? 1.0 : -1.0;
         // Shifted so both start at zero and rise, like the sine.
         case Wave::Saw: {
             double p = phase + 0.5;
-            return 2.0 * (p - std::floor(p)) - 1.0;
+            return 2.0 * (p < 1.0 ? p : p - 1.0) - 1.0;
         }
         case Wave::Triangle: {
             double p = phase + 0.25;
-            return 1.0 - 4.0 * std::fabs(p - std::floor(p) - 0.5);
+            return 1.0 - 4.0 * std::fabs((p < 1.0 ? p : p - 1.0) - 0.5);
         }
         case Wave::Noise: return 0;  // drawn by the caller
     }
     return 0;
 }
 
-void RenderPart(const Part& part, std::vector<double>& mix) {
-    const long n = ToSamples(part.length);
-    const long start = ToSamples(part.at);
-    if (n <= 0 || part.volume == 0) return;
+// The fractional part of a phase that is never negative.
+inline double Cycle(double phase) { return phase - static_cast<double>(static_cast<long long>(phase)); }
+
+// The vibrato's pitch factor moves slowly: worked out exactly every kVibratoBlock samples and
+// followed in a straight line between, far closer than an ear or a 16-bit sample can tell.
+constexpr long kVibratoBlock = 32;
+
+// One part into the mix. The wave and the swings are template arguments so that each loop
+// carries only what its part uses. The phase runs on unwrapped (a part lasts a few seconds, so a
+// double keeps it exact to far below a sample's resolution): the only work carried from one sample
+// to the next is one addition, and the rest of each sample's work overlaps. Waves with a jump keep
+// the wrapped phase.
+template <Wave kWave, bool kVibrato, bool kTremolo>
+void RenderPartAs(const Part& part, long n, double* out) {
     const EnvelopeShape envelope(part.envelope, n);
     const bool sweeps = part.endHz > 0 && part.startHz > 0 && part.endHz != part.startHz;
     // Even musical steps: the pitch is multiplied by the same ratio every sample.
     const double ratio = sweeps ? std::pow(part.endHz / part.startHz, 1.0 / static_cast<double>(n)) : 1.0;
-    double hz = part.startHz;
+    const double vibratoStep = part.vibratoHz / kRate, tremoloStep = part.tremoloHz / kRate;
+    const double vibratoScale = part.vibratoDepth / 12.0, tremoloDepth = part.tremoloDepth;
+    auto vibratoAt = [&](long i) { return Exp2(vibratoScale * SineOfCycle(Cycle(vibratoStep * static_cast<double>(i)))); };
+    double vibrato = 1, vibratoSlope = 0;
+    const long holdFrom = envelope.HoldFrom(), holdTo = envelope.HoldTo();
+    const double volume = part.volume, heldLevel = volume * envelope.sustain(), duty = part.duty;
+    double step = part.startHz / kRate;  // cycles a sample
     double phase = 0;
     Noise noise(part.seed);
     double held = noise.Next();
     for (long i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / kRate;
-        double f = hz;
-        if (part.vibratoDepth != 0 && part.vibratoHz > 0)
-            f *= std::exp2(part.vibratoDepth * std::sin(kTwoPi * part.vibratoHz * t) / 12.0);
-        double value;
-        if (part.wave == Wave::Noise) {
-            value = held;
-            phase += f / kRate;
-            if (f <= 0 || phase >= 1.0) held = noise.Next();
-        } else {
-            value = WaveAt(part.wave, phase, part.duty);
-            phase += f / kRate;
+        double f = step;
+        if constexpr (kVibrato && (kWave == Wave::Square || kWave == Wave::Saw || kWave == Wave::Noise)) {
+            f *= vibratoAt(i);  // exact, so that no edge moves
+        } else if constexpr (kVibrato) {
+            if (i % kVibratoBlock == 0) {
+                vibrato = vibratoAt(i);
+                vibratoSlope = (vibratoAt(i + kVibratoBlock) - vibrato) / kVibratoBlock;
+            }
+            f *= vibrato;
+            vibrato += vibratoSlope;
         }
-        phase -= std::floor(phase);
-        double amp = part.volume * envelope.At(i);
-        if (part.tremoloDepth != 0 && part.tremoloHz > 0)
-            amp *= 1.0 - part.tremoloDepth * (0.5 - 0.5 * std::cos(kTwoPi * part.tremoloHz * t));
-        mix[static_cast<size_t>(start + i)] += value * amp;
-        hz *= ratio;
+        double value;
+        if constexpr (kWave == Wave::Noise) {
+            // The held value changes each time the phase comes round: this one stays wrapped.
+            value = held;
+            phase += f;
+            if (f <= 0 || phase >= 1.0) held = noise.Next();
+            if (phase >= 1.0) phase -= phase < 2.0 ? 1.0 : std::floor(phase);
+        } else if constexpr (kWave == Wave::Square || kWave == Wave::Saw) {
+            // A jump in the wave: the phase stays wrapped as it always was, so no edge moves by a
+            // sample.
+            value = WaveAt(kWave, phase, duty);
+            phase += f;
+            if (phase >= 1.0) phase -= phase < 2.0 ? 1.0 : std::floor(phase);
+        } else {
+            value = WaveAt(kWave, Cycle(phase), duty);
+            phase += f;
+        }
+        double amp = i >= holdFrom && i < holdTo ? heldLevel : volume * envelope.At(i);
+        if constexpr (kTremolo) {
+            // A cosine: the sine a quarter cycle on.
+            amp *= 1.0 - tremoloDepth * (0.5 - 0.5 * SineOfCycle(Cycle(tremoloStep * static_cast<double>(i) + 0.25)));
+        }
+        out[i] += value * amp;
+        if (sweeps) step *= ratio;
+    }
+}
+
+// A sine of steady pitch in blocks: the sine and cosine at each block's start, turned on by the
+// sine and cosine of each offset within a block (worked out once for the part), so every sample
+// takes two products and a sum and none waits for the one before.
+void RenderSteadySine(const Part& part, long n, double* out) {
+    constexpr long kBlock = 64;
+    const EnvelopeShape envelope(part.envelope, n);
+    const double step = part.startHz / kRate;
+    double sinOf[kBlock], cosOf[kBlock];
+    for (long k = 0; k < kBlock; ++k) {
+        double c = Cycle(step * static_cast<double>(k));
+        sinOf[k] = SineOfCycle(c);
+        cosOf[k] = SineOfCycle(Cycle(c + 0.25));
+    }
+    const long holdFrom = envelope.HoldFrom(), holdTo = envelope.HoldTo();
+    const double volume = part.volume, heldLevel = volume * envelope.sustain();
+    for (long b = 0; b < n; b += kBlock) {
+        double start = Cycle(step * static_cast<double>(b));
+        double s = SineOfCycle(start), c = SineOfCycle(Cycle(start + 0.25));
+        long end = std::min(kBlock, n - b);
+        for (long k = 0; k < end; ++k) {
+            long i = b + k;
+            double value = s * cosOf[k] + c * sinOf[k];
+            double amp = i >= holdFrom && i < holdTo ? heldLevel : volume * envelope.At(i);
+            out[i] += value * amp;
+        }
+    }
+}
+
+template <Wave kWave>
+void RenderWave(const Part& part, long n, double* out) {
+    const bool vibrato = part.vibratoDepth != 0 && part.vibratoHz > 0;
+    const bool tremolo = part.tremoloDepth != 0 && part.tremoloHz > 0;
+    const bool sweeps = part.endHz > 0 && part.startHz > 0 && part.endHz != part.startHz;
+    if (kWave == Wave::Sine && !vibrato && !tremolo && !sweeps) RenderSteadySine(part, n, out);
+    else if (vibrato && tremolo) RenderPartAs<kWave, true, true>(part, n, out);
+    else if (vibrato) RenderPartAs<kWave, true, false>(part, n, out);
+    else if (tremolo) RenderPartAs<kWave, false, true>(part, n, out);
+    else RenderPartAs<kWave, false, false>(part, n, out);
+}
+
+void RenderPart(const Part& part, std::vector<double>& mix) {
+    const long n = ToSamples(part.length);
+    const long start = ToSamples(part.at);
+    if (n <= 0 || part.volume == 0) return;
+    double* out = mix.data() + start;
+    switch (part.wave) {
+        case Wave::Sine: return RenderWave<Wave::Sine>(part, n, out);
+        case Wave::Square: return RenderWave<Wave::Square>(part, n, out);
+        case Wave::Saw: return RenderWave<Wave::Saw>(part, n, out);
+        case Wave::Triangle: return RenderWave<Wave::Triangle>(part, n, out);
+        case Wave::Noise: return RenderWave<Wave::Noise>(part, n, out);
     }
 }
 
@@ -218,10 +331,21 @@ double Duration(const Recipe& recipe) { return static_cast<double>(SampleCount(r
 
 PcmClip Render(const Recipe& recipe) {
     std::vector<double> mix(static_cast<size_t>(SampleCount(recipe)), 0.0);
-    for (const auto& part : recipe.parts) RenderPart(part, mix);
+    // In order of their start: a theme's voices are listed one after another, and going through
+    // the mix once in time keeps the part of it being written in the cache.
+    std::vector<const Part*> order;
+    order.reserve(recipe.parts.size());
+    for (const auto& part : recipe.parts) order.push_back(&part);
+    std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->at < b->at; });
+    for (const Part* part : order) RenderPart(*part, mix);
 
-    double peak = 0;
-    for (double v : mix) peak = std::max(peak, std::fabs(v));
+    // Four running peaks: no one comparison waits for the one before.
+    double peaks[4] = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= mix.size(); i += 4)
+        for (size_t k = 0; k < 4; ++k) peaks[k] = std::max(peaks[k], std::fabs(mix[i + k]));
+    for (; i < mix.size(); ++i) peaks[0] = std::max(peaks[0], std::fabs(mix[i]));
+    double peak = std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
     double scale = 1.0;
     if (recipe.normalize > 0 && peak > 0) scale = std::min(recipe.normalize, 1.0) / peak;
     else if (peak > 1.0) scale = 1.0 / peak;
@@ -229,10 +353,12 @@ PcmClip Render(const Recipe& recipe) {
     PcmClip clip;
     clip.name = recipe.name;
     clip.rate = kRate;
-    clip.samples.reserve(mix.size());
-    for (double v : mix) {
-        long s = std::lround(v * scale * 32767.0);
-        clip.samples.push_back(static_cast<int16_t>(std::clamp(s, -32767L, 32767L)));
+    clip.samples.resize(mix.size());
+    const double k = scale * 32767.0;
+    for (size_t j = 0; j < mix.size(); ++j) {
+        // Rounded half away from zero, as std::lround does, without its call.
+        double x = std::clamp(mix[j] * k, -32767.0, 32767.0);
+        clip.samples[j] = static_cast<int16_t>(static_cast<int>(x + std::copysign(0.5, x)));
     }
     return clip;
 }
