@@ -1,7 +1,11 @@
 // Frame costs as scenes grow: a frame where nothing changed, sprites that are all off screen,
 // many interface labels, and a pointer hit test over many interface elements.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/pictures.h"
+#include "engine/graphics.h"
 #include "engine/raycast.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -137,5 +143,36 @@ void BM_InverseTransformPoint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InverseTransformPoint);
+
+}  // namespace
+
+namespace {
+
+// The menu's background is the largest picture: learning its size from its root element against
+// rasterising it whole to measure it.
+const std::string kBackground = "UI/Menu/Background";
+
+void BM_PictureSizeFromAttributes(benchmark::State& state) {
+    eng::Log::SetPrintLevel(eng::LogLevel::Warning);
+    eng::Engine engine;
+    for (auto _ : state) {
+        eng::Pictures pictures(nullptr, engine.graphics().text(), false);
+        benchmark::DoNotOptimize(pictures.NaturalSize(kBackground));
+    }
+}
+BENCHMARK(BM_PictureSizeFromAttributes)->Unit(benchmark::kMicrosecond);
+
+void BM_PictureSizeByRasterising(benchmark::State& state) {
+    std::ifstream in(eng::Pictures::DefaultRoot() / (kBackground + ".svg"), std::ios::binary);
+    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* s = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        benchmark::DoNotOptimize(s);
+        SDL_FreeSurface(s);
+    }
+}
+BENCHMARK(BM_PictureSizeByRasterising)->Unit(benchmark::kMillisecond);
 
 }  // namespace

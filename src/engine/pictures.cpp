@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "engine/svg_size.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -79,7 +80,12 @@ Pictures::Source& Pictures::Resolve(const std::string& name) {
     if (!name.empty() && std::filesystem::is_regular_file(svg, ec)) {
         src.file = svg;
         src.svg = ReadFile(svg);
-        if (SurfacePtr s = RasteriseSvg(src.svg, 0, 0); s && s->w > 0 && s->h > 0) {
+        // The size is written on the root element; rasterising a whole background only to learn it
+        // cost more than drawing it. Anything unusual is still measured by the rasteriser.
+        if (auto size = SvgSizeFromAttributes(src.svg)) {
+            src.kind = Kind::Svg;
+            src.natural = *size;
+        } else if (SurfacePtr s = RasteriseSvg(src.svg, 0, 0); s && s->w > 0 && s->h > 0) {
             src.kind = Kind::Svg;
             src.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
         } else {
@@ -132,7 +138,13 @@ SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
         bool wide = src.natural.x >= src.natural.y;
         SurfacePtr s = RasteriseSvg(src.svg, wide ? bucket : 0, wide ? 0 : bucket);
         ++rasterisations_;
-        return Store(key, name, s.get());
+        if (s) return Store(key, name, s.get());
+        // Its size was readable but not its drawing: from now on it is a placeholder.
+        Log::Warning("picture " + name + ": " + src.file.string() + " could not be read; drawing a placeholder");
+        src.kind = Kind::Missing;
+        src.svg.clear();
+        missing_.insert(name);
+        key = name + '\x1f';
     }
     key += src.kind == Kind::Png ? "png" : "missing";
     if (Cached* c = textures_.Find(key)) return c->texture.get();
