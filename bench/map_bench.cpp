@@ -1,5 +1,5 @@
-// Map costs: the ring query against the literal flood it replaces, generating a map, and one
-// world turn of the 127 sectors.
+// Map costs: the ring query (its kept answer, and the flood behind a first question) against the
+// literal flood it replaces, generating a map, and one world turn of the 127 sectors.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +56,16 @@ void BM_RingQuery(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(b.structure().GetNeighbours(centre, radius));
 }
 BENCHMARK(BM_RingQuery)->DenseRange(1, 6);
+
+// The flood behind a first question, before its answer is kept.
+void BM_RingQueryFlood(benchmark::State& state) {
+    MapBench b;
+    Sector& centre = *b.structure().GetCentralSector();
+    const int radius = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.structure().sectorNeighborsFinder.GetNeighbors(b.structure().geometry, centre, radius));
+}
+BENCHMARK(BM_RingQueryFlood)->DenseRange(1, 6);
 
 void BM_RingQueryLiteralFlood(benchmark::State& state) {
     MapBench b;

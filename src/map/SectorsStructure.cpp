@@ -23,9 +23,35 @@ void SectorsStructure::Initialize() {
     sectors.clear();
     map = Builder(*this).Generate(radius);
     geometry.Setup(&map, size, radius);
+    // The sectors are new: every kept ring answer names old ones.
+    ringAnswers_.assign(static_cast<size_t>(size * size * (kTableRingsTo - kTableRingsFrom + 1)), Answer{});
+    otherRingAnswers_.clear();
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y)
             if (Sector* s = map.Get(x, y)) sectors.push_back(s);
+}
+
+const std::vector<Sector*>& SectorsStructure::GetNeighbours(const Sector& sector, int rings) const {
+    const int x = sector.position.x, y = sector.position.y;
+    if (GetSector(x, y) != &sector) {
+        foreignAnswer_ = sectorNeighborsFinder.GetNeighbors(geometry, sector, rings);
+        return foreignAnswer_;
+    }
+    const int cell = x * size + y;
+    if (rings >= kTableRingsFrom && rings <= kTableRingsTo) {
+        const size_t slot = static_cast<size_t>(cell * (kTableRingsTo - kTableRingsFrom + 1) + rings - kTableRingsFrom);
+        if (slot < ringAnswers_.size()) {
+            Answer& a = ringAnswers_[slot];
+            if (!a.known) {
+                a.sectors = sectorNeighborsFinder.GetNeighbors(geometry, sector, rings);
+                a.known = true;
+            }
+            return a.sectors;
+        }
+    }
+    auto [it, added] = otherRingAnswers_.try_emplace({cell, rings});
+    if (added) it->second = sectorNeighborsFinder.GetNeighbors(geometry, sector, rings);
+    return it->second;
 }
 
 int SectorsStructure::GetSectorsCount(SurfaceTypes surface) const {

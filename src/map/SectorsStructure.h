@@ -2,7 +2,9 @@
 // The world map: 127 sectors in a 13 x 13 array, the list of all sectors in scan order (x outer,
 // y inner), and the queries every other subsystem walks the map with. Rebuilt from a freshly
 // generated map at every new game and every load.
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -35,10 +37,11 @@ public:
     Sector* GetCentralSector() const { return geometry.GetCentralSector(radius); }
     std::vector<Sector*> GetNeighbours(const Sector& sector) const { return geometry.GetNeighbours(sector); }
     Sector* GetNeighbour(const Sector& sector, int direction) const { return geometry.GetNeighbour(sector, direction); }
-    // Every sector within `radius` steps, in flood order, without `sector` itself.
-    std::vector<Sector*> GetNeighbours(const Sector& sector, int rings) const {
-        return sectorNeighborsFinder.GetNeighbors(geometry, sector, rings);
-    }
+    // Every sector within `rings` steps, in flood order, without `sector` itself. The order
+    // depends only on the grid, so each answer is worked out once per map, on first asking, and
+    // kept: the list stays valid until the map is built anew. -1 to 7 rings sit in a table by
+    // sector; other counts are kept by count.
+    const std::vector<Sector*>& GetNeighbours(const Sector& sector, int rings) const;
     bool isAvailableCoords(int x, int y) const { return x >= 0 && y >= 0 && x < size && y < size; }
     int GetSectorsCount(SurfaceTypes surface) const;
 
@@ -55,5 +58,15 @@ public:
     void ProcessTurn();
 
 private:
+    static constexpr int kTableRingsFrom = -1, kTableRingsTo = 7;
+    struct Answer {
+        bool known = false;
+        std::vector<Sector*> sectors;
+    };
+    // By cell (x * size + y), then by rings from kTableRingsFrom.
+    mutable std::vector<Answer> ringAnswers_;
+    mutable std::map<std::pair<int, int>, std::vector<Sector*>> otherRingAnswers_;
+    // For a sector of no map of ours: the last answer, until the next such question.
+    mutable std::vector<Sector*> foreignAnswer_;
     std::shared_ptr<lMapStructure> lMapStructure_ = std::make_shared<lMapStructure>();
 };

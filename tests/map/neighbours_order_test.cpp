@@ -58,3 +58,17 @@ TEST_F(MapRingQuery, OrderAroundTheVillageMixesRingsFromThreeOn) {
     const std::vector<int> head = {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 2};
     EXPECT_EQ(std::vector<int>(three.begin(), three.begin() + head.size()), head);
 }
+
+TEST_F(MapRingQuery, AnswersAreKeptPerMapAndNameTheSectorsOfTheMapNowBuilt) {
+    const Sector& centre = *structure().GetCentralSector();
+    for (int radius : {-1, 3, 7, 9}) {
+        const auto& first = structure().GetNeighbours(centre, radius);
+        EXPECT_EQ(&structure().GetNeighbours(centre, radius), &first) << "the kept list, not a copy: " << radius;
+    }
+    const auto before = Cells(structure().GetNeighbours(centre, 4));
+    structure().Initialize();
+    const Sector& fresh = *structure().GetCentralSector();
+    const auto& after = structure().GetNeighbours(fresh, 4);
+    EXPECT_EQ(Cells(after), before) << "the same grid gives the same order";
+    for (const Sector* s : after) EXPECT_EQ(structure().GetSector(s->position.x, s->position.y), s) << "a sector of the new map";
+}
