@@ -5,7 +5,8 @@
 //   StartRoutine("Blink", Blink());
 //
 // A routine runs at once until its first wait. Waits are measured in simulated time and are
-// resumed from the next frame on. A routine may co_await another Routine, which then runs to its
+// resumed from the next frame on. A wait that follows a timed wait counts from that wait's end,
+// not from the frame that resumed it, so chained waits take their sum and no frame boundaries. A routine may co_await another Routine, which then runs to its
 // end before the caller goes on.
 #include <coroutine>
 #include <exception>

@@ -54,7 +54,7 @@ void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     e->resume = h;
     e->waitKind = kind;
     e->suspendFrame = g_resuming ? g_resuming->Frame() : 0;
-    e->resumeAt = (g_resuming ? g_resuming->Now() : 0) + seconds;
+    e->resumeAt = (g_resuming ? g_resuming->WaitBase() : 0) + seconds;
     e->condition = std::move(condition);
 }
 
@@ -79,17 +79,21 @@ uint64_t Scheduler::Start(Component* owner, std::string name, Routine routine) {
     it->top = h;
     it->resume = h;
     uint64_t id = it->id;
-    // A routine runs at once up to its first wait.
-    Resume(*it);
+    // A routine runs at once up to its first wait, measured from where its starter's would be.
+    Resume(*it, resuming_ ? waitBase_ : now_);
     if (it->finished || it->cancelled) Retire(it);
     return id;
 }
 
-void Scheduler::Resume(RoutineEntry& e) {
+void Scheduler::Resume(RoutineEntry& e, double waitBase) {
     RoutineEntry* prevEntry = g_current;
     Scheduler* prevSched = g_resuming;
+    const double prevBase = waitBase_;
+    const bool prevResuming = resuming_;
     g_current = &e;
     g_resuming = this;
+    waitBase_ = waitBase;
+    resuming_ = true;
     e.running = true;
     auto h = e.resume;
     e.resume = {};
@@ -98,6 +102,8 @@ void Scheduler::Resume(RoutineEntry& e) {
     if (e.top.done()) e.finished = true;
     g_current = prevEntry;
     g_resuming = prevSched;
+    waitBase_ = prevBase;
+    resuming_ = prevResuming;
 }
 
 void Scheduler::Retire(std::list<RoutineEntry>::iterator it) {
@@ -161,6 +167,7 @@ double Scheduler::SecondsToNextResume(double now) const {
 
 void Scheduler::SetNow(double now, uint64_t frame) {
     now_ = now;
+    if (!resuming_) waitBase_ = now;
     frame_ = frame;
 }
 
@@ -183,7 +190,8 @@ void Scheduler::Tick(double now, uint64_t frame) {
                 }
             }
         }
-        if (due) Resume(*it);
+        // A timed wait's own end is where the routine's next wait is measured from.
+        if (due) Resume(*it, it->waitKind == 0 ? std::min(now, it->resumeAt) : now);
         auto next = std::next(it);
         if (it->finished || it->cancelled) Retire(it);
         it = next;

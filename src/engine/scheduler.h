@@ -55,15 +55,21 @@ public:
     // Used by the awaiters: the entry being resumed right now.
     static RoutineEntry* Current();
     double Now() const { return now_; }
+    // Where a wait started now is measured from: the end of the wait that the running routine has
+    // just finished, when it ended between frames, so that a chain of waits keeps to the clock
+    // instead of adding up frame boundaries. Routines started meanwhile measure from there too.
+    double WaitBase() const { return waitBase_; }
     uint64_t Frame() const { return frame_; }
 
 private:
-    void Resume(RoutineEntry& e);
+    void Resume(RoutineEntry& e, double waitBase);
     void Retire(std::list<RoutineEntry>::iterator it);
 
     std::list<RoutineEntry> entries_;
     uint64_t nextId_ = 1;
     double now_ = 0;
+    double waitBase_ = 0;
+    bool resuming_ = false;
     uint64_t frame_ = 0;
 };
 

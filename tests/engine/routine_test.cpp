@@ -117,3 +117,47 @@ TEST_F(Fixture, ExceptionInRoutineIsLoggedAndGameGoesOn) {
     EXPECT_TRUE(Log::Contains("routine 't' of Owner"));
     EXPECT_EQ(owner->finished, 1);
 }
+
+namespace {
+
+// A loader-like pair: a chain of waits, each step starting a helper whose own waits count from
+// where the chain stands.
+struct Chain : Component {
+    int steps = 0, helpers = 0;
+    double end = -1;
+    Routine Helper(double seconds) {
+        co_await Wait(seconds);
+        ++helpers;
+    }
+    Routine Run(int count, double seconds) {
+        for (int i = 0; i < count; ++i) {
+            StartRoutine("Helper", Helper(seconds));
+            co_await Wait(seconds);
+            ++steps;
+        }
+        co_await Until([this] { return helpers == steps; });
+        end = Engine::Current().time();
+    }
+};
+
+}  // namespace
+
+TEST(RoutineClock, AChainOfWaitsTakesItsSumOfGameTimeWhateverTheFrames) {
+    struct Case {
+        const char* what;
+        std::vector<double> frames;  // repeated until the chain ends
+        double within;               // the most it may run over the sum
+    };
+    for (const Case& c : {Case{"fixed steps that do not divide the waits", {1.0 / 60}, 1.0 / 60 + 1e-6},
+                          Case{"uneven desktop frames", {0.016, 0.021, 0.07, 0.013, 0.033}, 0.07 + 1e-6}}) {
+        Engine engine;
+        auto* chain = engine.scene().CreateObject("Chain")->AddComponent<Chain>();
+        // 40 waits of 0.125 s: 5 s of game time; ending each on its frame boundary ran far over.
+        chain->StartRoutine("Run", chain->Run(40, 0.125));
+        for (size_t i = 0; chain->end < 0 && engine.time() < 10; ++i) engine.Frame(c.frames[i % c.frames.size()]);
+        EXPECT_EQ(chain->steps, 40) << c.what;
+        EXPECT_EQ(chain->helpers, 40) << c.what;
+        EXPECT_GE(chain->end, 5.0 - 1e-9) << c.what << ": no wait ends early";
+        EXPECT_LE(chain->end, 5.0 + c.within) << c.what;
+    }
+}
