@@ -12,6 +12,8 @@
 
 #include "app/GameApp.h"
 #include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/pictures.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 
@@ -20,7 +22,7 @@ namespace {
 void BM_StartUpToMenu(benchmark::State& state) {
     eng::Log::SetPrintLevel(eng::LogLevel::Error);
     auto dir = std::filesystem::temp_directory_path() / ("vorlins-bench-startup-" + std::to_string(::getpid()));
-    double longest = 0, longestAt = 0, gameSeconds = 0, paced = 0, busy = 0;
+    double longest = 0, longestAt = 0, longestRasters = 0, longestTexts = 0, gameSeconds = 0, paced = 0, busy = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);
@@ -47,12 +49,16 @@ void BM_StartUpToMenu(benchmark::State& state) {
         longest = paced = busy = 0;
         engine.scene().Find("PreLoad/ButtonLow")->GetComponent<eng::Button>()->Click();
         while (!menu() && engine.time() - start < 30) {
+            auto& g = engine.graphics();
+            const uint64_t rasters = g.pictures().rasterisations(), texts = g.TextCacheMisses();
             auto t0 = clock::now();
             engine.Step();
             double spent = std::chrono::duration<double>(clock::now() - t0).count();
             if (spent > longest) {
                 longest = spent;
                 longestAt = engine.time() - start;
+                longestRasters = static_cast<double>(g.pictures().rasterisations() - rasters);
+                longestTexts = static_cast<double>(g.TextCacheMisses() - texts);
             }
             busy += spent;
             paced += std::max(spent, step);
@@ -62,6 +68,8 @@ void BM_StartUpToMenu(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["longest_at_s"] = longestAt;
+    state.counters["longest_rasterised"] = longestRasters;
+    state.counters["longest_texts_made"] = longestTexts;
     state.counters["game_s"] = gameSeconds;
     state.counters["paced_wall_s"] = paced;
     state.counters["over_game_ms"] = (paced - gameSeconds) * 1000;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/synth.h"
-#include "frame/MusicThemes.h"
-#include "frame/SoundEffects.h"
+#include "frame/services/MusicThemes.h"
+#include "frame/services/SoundEffects.h"
 
 namespace {
 

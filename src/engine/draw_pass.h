@@ -8,6 +8,7 @@ namespace eng {
 
 class Camera;
 class GameObject;
+class Image;
 class Pictures;
 class Scene;
 class Text;
@@ -31,6 +32,9 @@ struct DrawContext {
 Uint8 ColorByte(float v);
 // Sum of the y Euler angles up the parents: a card turning about its vertical axis.
 float WorldAngleY(const GameObject& o);
+
+// Where an image's picture is drawn inside its rectangle (keeping its proportions when asked).
+Rect PictureRect(const Image& image, Rect rect, Pictures& pictures);
 
 // Sprites outside any canvas, far to near.
 void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera);

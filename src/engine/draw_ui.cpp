@@ -32,14 +32,7 @@ void DrawImage(const DrawContext& dc, const Image& image, const Placement& p) {
     Rect r = p.rect;
     SDL_Texture* t = nullptr;
     if (!image.picture().empty()) {
-        if (image.preserveAspect) {
-            Vec2 n = dc.pictures.NaturalSize(image.picture());
-            float k = std::fmin(r.w / n.x, r.h / n.y);
-            Rect fit{0, 0, n.x * k, n.y * k};
-            fit.x = r.x + (r.w - fit.w) / 2;
-            fit.y = r.y + (r.h - fit.h) / 2;
-            r = fit;
-        }
+        r = PictureRect(image, r, dc.pictures);
         if (r.w < 0.01f || r.h < 0.01f) return;
         t = dc.pictures.Get(image.picture(), r.w, r.h);
     }
@@ -123,6 +116,16 @@ void DrawTree(const DrawContext& dc, const Canvas* canvas, const GameObject& o, 
 }
 
 }  // namespace
+
+Rect PictureRect(const Image& image, Rect r, Pictures& pictures) {
+    if (!image.preserveAspect || image.picture().empty()) return r;
+    Vec2 n = pictures.NaturalSize(image.picture());
+    float k = std::fmin(r.w / n.x, r.h / n.y);
+    Rect fit{0, 0, n.x * k, n.y * k};
+    fit.x = r.x + (r.w - fit.w) / 2;
+    fit.y = r.y + (r.h - fit.h) / 2;
+    return fit;
+}
 
 void DrawCanvases(const DrawContext& dc, Scene& scene) {
     scene.root().Visit([&](GameObject& o) {

@@ -151,6 +151,25 @@ size_t Graphics::ReleaseUnused(Scene& scene) {
     return pictures_->ReleaseUnused(used);
 }
 
+int Graphics::PreparePictures(const GameObject& root, int maxCount) {
+    if (!renderer_ || maxCount <= 0) return 0;
+    int made = 0;
+    root.Visit([&](GameObject& o) {
+        if (made >= maxCount) return false;
+        for (auto* image : o.GetComponents<Image>()) {
+            if (image->picture().empty() || made >= maxCount) continue;
+            auto rect = UiScreenRect(o);
+            if (!rect) continue;
+            Rect r = PictureRect(*image, *rect, *pictures_);
+            if (r.w < 0.01f || r.h < 0.01f || pictures_->IsCachedAt(image->picture(), r.w, r.h)) continue;
+            pictures_->Get(image->picture(), r.w, r.h);
+            ++made;
+        }
+        return true;
+    });
+    return made;
+}
+
 void Graphics::ClearTextCache() { text_->ClearCache(); }
 uint64_t Graphics::TextCacheHits() const { return text_->hits(); }
 uint64_t Graphics::TextCacheMisses() const { return text_->misses(); }

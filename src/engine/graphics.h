@@ -18,6 +18,7 @@ struct SDL_Texture;
 namespace eng {
 
 class Scene;
+class GameObject;
 class Pictures;
 class Text;
 enum class Backend;
@@ -52,6 +53,10 @@ public:
     // not); returns how many textures were released.
     size_t ReleaseUnused(Scene& scene);
     bool IsPictureCached(const std::string& picture) const;
+    // Rasterises, now, up to `maxCount` pictures that the interface images under `root` (inactive
+    // ones too) will need at their present size and that are not cached yet: a screen about to
+    // open then shows at once. Gives how many it made; 0 when all are ready (or no renderer).
+    int PreparePictures(const GameObject& root, int maxCount);
     size_t CachedPictureCount() const;
 
     // Text.

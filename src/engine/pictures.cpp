@@ -123,17 +123,30 @@ SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SD
     return textures_.Insert(key, Cached{std::move(t), name}, cost).texture.get();
 }
 
+int Pictures::Bucket(const Source& src, float w, float h) {
+    // The longer side, rounded up to a bucket: a slowly scaling sprite re-rasterises rarely.
+    float scale = std::max(w / src.natural.x, h / src.natural.y);
+    float longSide = scale * std::max(src.natural.x, src.natural.y);
+    return std::clamp((static_cast<int>(std::ceil(longSide)) + kBucket - 1) / kBucket * kBucket, kBucket, kMaxRaster);
+}
+
+std::string Pictures::Key(const std::string& name, const Source& src, float w, float h) {
+    std::string key = name + '\x1f';
+    if (src.kind == Kind::Svg) return key + std::to_string(Bucket(src, w, h));
+    return key + (src.kind == Kind::Png ? "png" : "missing");
+}
+
+bool Pictures::IsCachedAt(const std::string& name, float w, float h) {
+    if (name.empty()) return false;
+    return textures_.Contains(Key(name, Resolve(name), w, h));
+}
+
 SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
     if (!renderer_ || name.empty()) return nullptr;
     Source& src = Resolve(name);
-    std::string key = name + '\x1f';
+    std::string key = Key(name, src, w, h);
     if (src.kind == Kind::Svg) {
-        // The longer side, rounded up to a bucket: a slowly scaling sprite re-rasterises rarely.
-        float scale = std::max(w / src.natural.x, h / src.natural.y);
-        float longSide = scale * std::max(src.natural.x, src.natural.y);
-        int bucket = std::clamp((static_cast<int>(std::ceil(longSide)) + kBucket - 1) / kBucket * kBucket, kBucket,
-                                kMaxRaster);
-        key += std::to_string(bucket);
+        const int bucket = Bucket(src, w, h);
         if (Cached* c = textures_.Find(key)) return c->texture.get();
         bool wide = src.natural.x >= src.natural.y;
         SurfacePtr s = RasteriseSvg(src.svg, wide ? bucket : 0, wide ? 0 : bucket);
@@ -144,9 +157,8 @@ SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
         src.kind = Kind::Missing;
         src.svg.clear();
         missing_.insert(name);
-        key = name + '\x1f';
+        key = Key(name, src, w, h);
     }
-    key += src.kind == Kind::Png ? "png" : "missing";
     if (Cached* c = textures_.Find(key)) return c->texture.get();
     SurfacePtr s = src.kind == Kind::Png ? SurfacePtr(IMG_Load(src.file.string().c_str())) : Placeholder(name);
     return Store(key, name, s.get());

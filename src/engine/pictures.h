@@ -43,6 +43,8 @@ public:
     // Drops the textures of every picture not in `used`; returns how many textures went.
     size_t ReleaseUnused(const std::unordered_set<std::string>& used);
     bool IsCached(const std::string& name) const;
+    // Whether Get(name, w, h) would find its texture without rasterising.
+    bool IsCachedAt(const std::string& name, float w, float h);
     size_t cachedCount() const { return textures_.size(); }
     // SVG rasterisations so far (the benchmarks watch that a steady frame makes none).
     uint64_t rasterisations() const { return rasterisations_; }
@@ -60,6 +62,8 @@ private:
         std::string name;
     };
     Source& Resolve(const std::string& name);
+    static int Bucket(const Source& src, float w, float h);
+    static std::string Key(const std::string& name, const Source& src, float w, float h);
     SDL_Texture* Store(const std::string& key, const std::string& name, SDL_Surface* surface);
     SurfacePtr Placeholder(const std::string& name);
 

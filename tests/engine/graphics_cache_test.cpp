@@ -106,3 +106,25 @@ TEST_F(GraphicsCache, PngPicturesAreFoundWhenNoSvgIs) {
     EXPECT_TRUE(gfx_test::Near(png.At(160, 90), {0, 200, 0}));
     EXPECT_TRUE(engine.graphics().MissingPictures().empty());
 }
+
+TEST_F(GraphicsCache, PicturesOfAScreenNotYetShownArePreparedAFewAtATimeAndThenDrawnWithoutRasterising) {
+    auto* canvas = MakeCanvas();
+    auto* screen = UiObject("Screen", canvas, {0, 0, 0}, {320, 180});
+    screen->SetActive(false);
+    UiObject("Back", screen, {0, 0, 0}, {320, 180})->AddComponent<Image>("Red");
+    UiObject("Icon", screen, {40, 0, 0}, {30, 30})->AddComponent<Image>("Red");
+    auto* kept = UiObject("Kept", screen, {-40, 0, 0}, {120, 60});  // a square picture: 60 x 60 of it
+    auto* keptImage = kept->AddComponent<Image>("Red");
+    keptImage->preserveAspect = true;
+    UiObject("Plain", screen, {0, 40, 0}, {30, 30})->AddComponent<Image>();
+    Pictures& pictures = engine.graphics().pictures();
+    const uint64_t before = pictures.rasterisations();
+    EXPECT_EQ(engine.graphics().PreparePictures(*screen, 1), 1);
+    EXPECT_EQ(pictures.rasterisations(), before + 1);
+    EXPECT_EQ(engine.graphics().PreparePictures(*screen, 5), 2) << "two more sizes; the plain rectangle needs none";
+    EXPECT_EQ(engine.graphics().PreparePictures(*screen, 5), 0) << "all ready";
+    const uint64_t prepared = pictures.rasterisations();
+    screen->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(pictures.rasterisations(), prepared) << "the first frame of the screen rasterises nothing";
+}

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "engine/guard.h"
 #include "engine/log.h"
 #include "frame/flow/GameManager.h"
+#include "frame/ui/MainMenuScreen.h"
+#include "frame/ui/ScreenManager.h"
 #include "frame/ui/LoadingScreen.h"
 
 void StartLoader::Initialize() { loadingScreen = gameObject()->GetComponent<LoadingScreen>(); }
@@ -17,7 +21,10 @@ eng::Routine StartLoader::DataLoader() {
     for (IManager* manager : managers) {
         isManagerLoaded = false;
         StartRoutine("LoadManager", LoadManager(manager));
-        while (!isManagerLoaded) co_await eng::Wait(0.1);
+        while (!isManagerLoaded) {
+            PrepareMainMenu();
+            co_await eng::Wait(0.1);
+        }
     }
     LoadPreviousGame();
     co_await eng::Until([this] { return isManagerLoaded; });
@@ -30,6 +37,16 @@ eng::Routine StartLoader::LoadManager(IManager* manager) {
     // A manager that fails to start is logged and start-up goes on; it must never hang here.
     eng::GuardLazy([&] { return "setting up " + manager->gameObject()->name(); }, [&] { manager->Initialize(); });
     isManagerLoaded = true;
+}
+
+void StartLoader::PrepareMainMenu() {
+    // The menu's pictures are rasterised while the loader waits anyway, one a poll, rather than
+    // all in the frame that first shows the menu. The screens are built with the scene, before
+    // their manager is set up.
+    if (!managersBlock) return;
+    auto* screens = managersBlock->GetComponentInChildren<ScreenManager>(true);
+    if (screens && screens->mainMenuScreen)
+        eng::Engine::Current().graphics().PreparePictures(*screens->mainMenuScreen->gameObject(), 1);
 }
 
 void StartLoader::LoadPreviousGame() {

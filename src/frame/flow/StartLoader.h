@@ -19,6 +19,8 @@ public:
     void LoadPreviousGame();
     void NotifyPrevGameIsLoaded() { isPrevGameLoaded = true; }
     void FinishLoading();
+    // Readies one more picture of the main menu, once the screens are set up.
+    void PrepareMainMenu();
 
 private:
     eng::Routine DataLoader();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio.h"
+#include "engine/graphics.h"
+#include "engine/pictures.h"
 #include "frame/flow/GameManager.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/services/SoundManager.h"
@@ -61,6 +63,27 @@ TEST_F(StartUp, ThemesChainOneAfterAnother) {
     EXPECT_GE(musicPlays, 2);
     EXPECT_TRUE(audio.IsMusicPlaying());
     (void)first;
+}
+
+TEST_F(StartUp, TheLoaderWaitsItsDesignedTimeAndReadiesTheMenuPicturesMeanwhile) {
+    Launch(eng::Backend::Software);
+    auto& pictures = engine->graphics().pictures();
+    Click("PreLoad/ButtonLow");
+    const double start = engine->time();
+    uint64_t rasterised = 0;
+    ASSERT_TRUE(engine->RunUntil(
+        [&] {
+            if (IsOpen("Canvas/MainMenu")) return true;
+            rasterised = pictures.rasterisations();
+            return false;
+        },
+        60));
+    // Twenty-one managers of two waits and a poll (0.3 s each) after the first scene's load: its
+    // designed time, with no frame boundaries added up on top.
+    EXPECT_NEAR(engine->time() - start, 6.4333, 0.02);
+    EXPECT_EQ(pictures.rasterisations(), rasterised) << "the frame that shows the menu rasterises nothing";
+    engine->Step();
+    EXPECT_EQ(pictures.rasterisations(), rasterised);
 }
 
 }  // namespace
