@@ -96,7 +96,7 @@ void Audio::CloseDevice() {
 }
 
 void Audio::MakeChunk(Entry& entry) {
-    if (!deviceOpen_ || entry.render || entry.clip.samples.empty()) return;
+    if (!deviceOpen_ || !entry.rendered || entry.clip.samples.empty()) return;
     if (sharedSamples_ && entry.clip.rate == PcmClip::kRate) {
         // The chunk only points at the samples; freeing it leaves them alone.
         entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.clip.samples.data()),
@@ -127,6 +127,17 @@ int Audio::AddClip(std::string name, double duration, std::function<PcmClip()> r
     e.clip.name = std::move(name);
     e.duration = duration;
     e.render = std::move(render);
+    e.rendered = false;
+    return Add(std::move(e));
+}
+
+int Audio::AddMusic(std::string name, double duration, std::function<PcmClip()> render) {
+    Entry e;
+    e.clip.name = std::move(name);
+    e.duration = duration;
+    e.render = std::move(render);
+    e.rendered = false;
+    e.music = true;
     return Add(std::move(e));
 }
 
@@ -148,15 +159,22 @@ int Audio::Add(Entry entry) {
 }
 
 void Audio::Prepare(Entry& entry) {
-    if (entry.render) {
-        auto render = std::move(entry.render);
-        entry.render = nullptr;
-        PcmClip clip = render();
+    if (!entry.rendered && entry.render) {
+        PcmClip clip = entry.render();
+        if (!entry.music) entry.render = nullptr;  // an effect is made once and kept
         clip.name = entry.clip.name;
         entry.clip = std::move(clip);
         entry.duration = entry.clip.Duration();
+        entry.rendered = true;
     }
     if (!entry.chunk) MakeChunk(entry);
+}
+
+void Audio::Release(Entry& entry) {
+    if (!entry.music || !entry.rendered || !entry.render) return;
+    FreeChunk(entry);
+    std::vector<int16_t>().swap(entry.clip.samples);
+    entry.rendered = false;
 }
 
 int Audio::RenderWaiting(int count) {
@@ -164,7 +182,7 @@ int Audio::RenderWaiting(int count) {
     int done = 0;
     for (Entry& e : clips_) {
         if (done >= count) break;
-        if (!e.render) continue;
+        if (e.rendered || e.music) continue;
         Prepare(e);
         ++done;
     }
@@ -200,7 +218,7 @@ double Audio::ClipDuration(int id) const {
 
 bool Audio::IsClipRendered(int id) const {
     const Entry* e = Find(id);
-    return e && !e->render;
+    return e && e->rendered;
 }
 
 // Plays can come from updates and routines, which run before this frame's Update(now).
@@ -235,6 +253,8 @@ void Audio::SetMusic(int id) {
         return;
     }
     StopMusic();
+    if (id != music_)
+        if (Entry* old = Find(music_)) Release(*old);
     music_ = id;
 }
 

@@ -52,15 +52,19 @@ public:
     int AddClip(PcmClip clip);
     // The same for a clip rendered when first needed; `duration` is the length it will have.
     int AddClip(std::string name, double duration, std::function<PcmClip()> render);
+    // A music theme made the same way, but rendered only when it starts playing on a device and
+    // let go when the music is set to another clip: of all the themes only the one heard is held.
+    int AddMusic(std::string name, double duration, std::function<PcmClip()> render);
     // -1 for a name never added.
     int ClipId(std::string_view name) const;
-    // Null for an unknown id. A clip still waiting to be rendered is rendered now.
+    // Null for an unknown id. A clip still waiting to be rendered is rendered now. A theme's
+    // samples go again when the music moves on (the name and length stay).
     const PcmClip* Clip(int id);
     // Seconds the clip lasts, rendered or not; 0 for an unknown id.
     double ClipDuration(int id) const;
     bool IsClipRendered(int id) const;
-    // Renders up to `count` clips still waiting, when a device plays them (idle frames call it);
-    // gives how many were rendered.
+    // Renders up to `count` effects still waiting, when a device plays them (idle frames call it);
+    // gives how many were rendered. Themes wait for their turn.
     int RenderWaiting(int count);
 
     // Plays a clip once; effects overlap freely.
@@ -89,7 +93,9 @@ private:
     struct Entry {
         PcmClip clip;
         double duration = 0;
-        std::function<PcmClip()> render;  // set until the clip is rendered
+        std::function<PcmClip()> render;  // how to make the samples; kept for a theme
+        bool rendered = true;
+        bool music = false;
         Mix_Chunk* chunk = nullptr;
     };
 
@@ -98,6 +104,8 @@ private:
     void MakeChunk(Entry& entry);
     // Renders a waiting clip and gives the mixer its chunk.
     void Prepare(Entry& entry);
+    // A theme no longer set as the music gives its samples back.
+    void Release(Entry& entry);
     int Add(Entry entry);
     void FreeChunk(Entry& entry);
     const Entry* Find(int id) const;

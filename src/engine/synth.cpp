@@ -110,7 +110,8 @@ inline double Cycle(double phase) { return phase - static_cast<double>(static_ca
 
 // The vibrato's pitch factor moves slowly: worked out exactly every kVibratoBlock samples and
 // followed in a straight line between, far closer than an ear or a 16-bit sample can tell.
-constexpr long kVibratoBlock = 32;
+constexpr long kVibratoBlock = 32;  // a power of two
+static_assert((kVibratoBlock & (kVibratoBlock - 1)) == 0);
 
 // One part into the mix. The wave and the swings are template arguments so that each loop
 // carries only what its part uses. The phase runs on unwrapped (a part lasts a few seconds, so a
@@ -118,7 +119,7 @@ constexpr long kVibratoBlock = 32;
 // to the next is one addition, and the rest of each sample's work overlaps. Waves with a jump keep
 // the wrapped phase.
 template <Wave kWave, bool kVibrato, bool kTremolo>
-void RenderPartAs(const Part& part, long n, double* out) {
+void RenderPartAs(const Part& part, long n, float* out) {
     const EnvelopeShape envelope(part.envelope, n);
     const bool sweeps = part.endHz > 0 && part.startHz > 0 && part.endHz != part.startHz;
     // Even musical steps: the pitch is multiplied by the same ratio every sample.
@@ -138,7 +139,7 @@ void RenderPartAs(const Part& part, long n, double* out) {
         if constexpr (kVibrato && (kWave == Wave::Square || kWave == Wave::Saw || kWave == Wave::Noise)) {
             f *= vibratoAt(i);  // exact, so that no edge moves
         } else if constexpr (kVibrato) {
-            if (i % kVibratoBlock == 0) {
+            if ((i & (kVibratoBlock - 1)) == 0) {
                 vibrato = vibratoAt(i);
                 vibratoSlope = (vibratoAt(i + kVibratoBlock) - vibrato) / kVibratoBlock;
             }
@@ -167,7 +168,7 @@ void RenderPartAs(const Part& part, long n, double* out) {
             // A cosine: the sine a quarter cycle on.
             amp *= 1.0 - tremoloDepth * (0.5 - 0.5 * SineOfCycle(Cycle(tremoloStep * static_cast<double>(i) + 0.25)));
         }
-        out[i] += value * amp;
+        out[i] += static_cast<float>(value * amp);
         if (sweeps) step *= ratio;
     }
 }
@@ -175,7 +176,7 @@ void RenderPartAs(const Part& part, long n, double* out) {
 // A sine of steady pitch in blocks: the sine and cosine at each block's start, turned on by the
 // sine and cosine of each offset within a block (worked out once for the part), so every sample
 // takes two products and a sum and none waits for the one before.
-void RenderSteadySine(const Part& part, long n, double* out) {
+void RenderSteadySine(const Part& part, long n, float* out) {
     constexpr long kBlock = 64;
     const EnvelopeShape envelope(part.envelope, n);
     const double step = part.startHz / kRate;
@@ -191,17 +192,24 @@ void RenderSteadySine(const Part& part, long n, double* out) {
         double start = Cycle(step * static_cast<double>(b));
         double s = SineOfCycle(start), c = SineOfCycle(Cycle(start + 0.25));
         long end = std::min(kBlock, n - b);
+        float* block = out + b;
+        if (end == kBlock && b >= holdFrom && b + end <= holdTo) {
+            // A whole block at the sustain level: a fixed count the compiler can do several at once.
+            const double hs = s * heldLevel, hc = c * heldLevel;
+            for (long k = 0; k < kBlock; ++k) block[k] += static_cast<float>(hs * cosOf[k] + hc * sinOf[k]);
+            continue;
+        }
         for (long k = 0; k < end; ++k) {
             long i = b + k;
             double value = s * cosOf[k] + c * sinOf[k];
             double amp = i >= holdFrom && i < holdTo ? heldLevel : volume * envelope.At(i);
-            out[i] += value * amp;
+            block[k] += static_cast<float>(value * amp);
         }
     }
 }
 
 template <Wave kWave>
-void RenderWave(const Part& part, long n, double* out) {
+void RenderWave(const Part& part, long n, float* out) {
     const bool vibrato = part.vibratoDepth != 0 && part.vibratoHz > 0;
     const bool tremolo = part.tremoloDepth != 0 && part.tremoloHz > 0;
     const bool sweeps = part.endHz > 0 && part.startHz > 0 && part.endHz != part.startHz;
@@ -212,11 +220,11 @@ void RenderWave(const Part& part, long n, double* out) {
     else RenderPartAs<kWave, false, false>(part, n, out);
 }
 
-void RenderPart(const Part& part, std::vector<double>& mix) {
+void RenderPart(const Part& part, std::vector<float>& mix) {
     const long n = ToSamples(part.length);
     const long start = ToSamples(part.at);
     if (n <= 0 || part.volume == 0) return;
-    double* out = mix.data() + start;
+    float* out = mix.data() + start;
     switch (part.wave) {
         case Wave::Sine: return RenderWave<Wave::Sine>(part, n, out);
         case Wave::Square: return RenderWave<Wave::Square>(part, n, out);
@@ -330,7 +338,9 @@ long SampleCount(const Recipe& recipe) {
 double Duration(const Recipe& recipe) { return static_cast<double>(SampleCount(recipe)) / kRate; }
 
 PcmClip Render(const Recipe& recipe) {
-    std::vector<double> mix(static_cast<size_t>(SampleCount(recipe)), 0.0);
+    // Single precision is far finer than the 16-bit result and halves what a long theme holds
+    // while it is made.
+    std::vector<float> mix(static_cast<size_t>(SampleCount(recipe)), 0.0f);
     // In order of their start: a theme's voices are listed one after another, and going through
     // the mix once in time keeps the part of it being written in the cache.
     std::vector<const Part*> order;
@@ -343,8 +353,8 @@ PcmClip Render(const Recipe& recipe) {
     double peaks[4] = {0, 0, 0, 0};
     size_t i = 0;
     for (; i + 4 <= mix.size(); i += 4)
-        for (size_t k = 0; k < 4; ++k) peaks[k] = std::max(peaks[k], std::fabs(mix[i + k]));
-    for (; i < mix.size(); ++i) peaks[0] = std::max(peaks[0], std::fabs(mix[i]));
+        for (size_t k = 0; k < 4; ++k) peaks[k] = std::max(peaks[k], static_cast<double>(std::fabs(mix[i + k])));
+    for (; i < mix.size(); ++i) peaks[0] = std::max(peaks[0], static_cast<double>(std::fabs(mix[i])));
     double peak = std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
     double scale = 1.0;
     if (recipe.normalize > 0 && peak > 0) scale = std::min(recipe.normalize, 1.0) / peak;

@@ -247,7 +247,7 @@ TEST_F(AudioTest, ARecipeClipIsRenderedOnlyWhenItsSamplesAreAskedFor) {
     EXPECT_EQ(audio.Played().size(), 2u);
 }
 
-TEST(AudioDeviceTest, RecipeClipsRenderWhenFirstPlayedOrInIdleFrames) {
+TEST(AudioDeviceTest, RecipeClipsRenderWhenFirstPlayedOrInIdleFramesAndOnlyTheThemeHeardIsHeld) {
     Engine engine;
     std::optional<Audio> device;
     device.emplace(false);
@@ -256,22 +256,36 @@ TEST(AudioDeviceTest, RecipeClipsRenderWhenFirstPlayedOrInIdleFrames) {
     synth::Part tone;
     tone.length = 1;
     synth::Recipe recipe{"Tone", {tone}};
-    int first = audio.AddClip("First", synth::Duration(recipe), [=] { return synth::Render(recipe); });
-    int second = audio.AddClip("Second", synth::Duration(recipe), [=] { return synth::Render(recipe); });
-    int third = audio.AddClip("Third", synth::Duration(recipe), [=] { return synth::Render(recipe); });
+    auto render = [=] { return synth::Render(recipe); };
+    const double length = synth::Duration(recipe);
+    int first = audio.AddMusic("First", length, render);
+    int second = audio.AddMusic("Second", length, render);
+    int effect = audio.AddClip("Effect", length, render);
+    int other = audio.AddClip("Other", length, render);
     EXPECT_FALSE(audio.IsClipRendered(first));
     audio.SetMusic(first);
     audio.PlayMusic();
     EXPECT_TRUE(audio.IsClipRendered(first)) << "the theme to play is made at once";
     EXPECT_EQ(Mix_Playing(0), 1);
-    EXPECT_DOUBLE_EQ(audio.Clip(first)->Duration(), synth::Duration(recipe));
-    EXPECT_FALSE(audio.IsClipRendered(second));
+    EXPECT_DOUBLE_EQ(audio.Clip(first)->Duration(), length);
+
     EXPECT_EQ(audio.RenderWaiting(1), 1);
-    EXPECT_TRUE(audio.IsClipRendered(second));
-    EXPECT_FALSE(audio.IsClipRendered(third));
+    EXPECT_TRUE(audio.IsClipRendered(effect)) << "effects are made in idle frames";
+    EXPECT_FALSE(audio.IsClipRendered(other));
     EXPECT_EQ(audio.RenderWaiting(5), 1);
-    EXPECT_EQ(audio.RenderWaiting(5), 0);
-    audio.PlayEffect(third);
+    EXPECT_EQ(audio.RenderWaiting(5), 0) << "themes wait for their turn";
+    EXPECT_FALSE(audio.IsClipRendered(second));
+    audio.PlayEffect(other);
     EXPECT_EQ(Mix_Playing(-1), 2);
+
+    audio.SetMusic(second);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.IsClipRendered(second));
+    EXPECT_FALSE(audio.IsClipRendered(first)) << "the theme no longer set gives its samples back";
+    EXPECT_DOUBLE_EQ(audio.ClipDuration(first), length) << "and keeps its length";
+    audio.SetMusic(first);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.IsClipRendered(first)) << "made again when its turn comes";
+    EXPECT_EQ(Mix_Playing(0), 1);
     device.reset();
 }

@@ -57,19 +57,23 @@ SoundManager* SoundManager::Build(eng::GameObject* parent) {
     eng::GameObject* o = parent->CreateChild("SoundManager");
     auto* manager = o->AddComponent<SoundManager>();
     auto* assets = o->AddComponent<SoundAssets>();
-    // Registered as recipes: the audio renders each clip when it is first played on a device.
-    auto add = [&audio](eng::synth::Recipe recipe) {
-        std::string name = recipe.name;
-        double duration = eng::synth::Duration(recipe);
-        return audio.AddClip(std::move(name), duration, [r = std::move(recipe)] { return eng::synth::Render(r); });
+    // Registered as recipes: the audio renders each clip when it is first played on a device (the
+    // effects also in idle frames), and holds only the theme being heard.
+    auto render = [](eng::synth::Recipe recipe) {
+        return [r = std::move(recipe)] { return eng::synth::Render(r); };
     };
     for (eng::synth::Recipe& r : SoundEffectRecipes()) {
         std::string name = r.name;
-        assets->clips[name] = add(std::move(r));
+        double duration = eng::synth::Duration(r);
+        assets->clips[name] = audio.AddClip(name, duration, render(std::move(r)));
     }
     manager->soundAssets = assets;
     auto* theme = o->CreateChild("MainTheme")->AddComponent<MainThemeProcessor>();
-    for (eng::synth::Recipe& r : MusicThemeRecipes()) theme->mainThemes.push_back(add(std::move(r)));
+    for (eng::synth::Recipe& r : MusicThemeRecipes()) {
+        std::string name = r.name;
+        double duration = eng::synth::Duration(r);
+        theme->mainThemes.push_back(audio.AddMusic(name, duration, render(std::move(r))));
+    }
     manager->mainTheme = theme;
     return manager;
 }
