@@ -20,7 +20,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     bool wasLive = IsActiveAndEnabled();
     enabled_ = on;
-    if (object_) object_->MarkDirty();
+    if (object_) object_->scene().Restructured();
     if (wasLive && !on) {
         StopAllRoutines();
         Guard("OnDisable", [&] { OnDisable(); });
@@ -69,7 +69,7 @@ GameObject* GameObject::CreateChild(std::string name) {
     child->parent_ = this;
     GameObject* raw = child.get();
     children_.push_back(std::move(child));
-    MarkDirty();
+    scene_->Restructured();
     return raw;
 }
 
@@ -87,7 +87,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) SetPosition(world);
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
-    MarkDirty();
+    scene_->Restructured();
+    scene_->Transformed();
 }
 
 int GameObject::SiblingIndex() const {
@@ -106,7 +107,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
-    MarkDirty();
+    scene_->Restructured();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -156,7 +157,7 @@ void GameObject::SetActive(bool on) {
     active_ = on;
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
-    MarkDirty();
+    scene_->Restructured();
 }
 
 void GameObject::PropagateActive(bool becameActive) {
@@ -180,47 +181,52 @@ void GameObject::PropagateActive(bool becameActive) {
 void GameObject::SetLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
     localPosition_ = p;
-    MarkDirty();
+    scene_->Transformed();
 }
 void GameObject::SetLocalEulerAngles(Vec3 a) {
     if (a == localEuler_) return;
     localEuler_ = a;
-    MarkDirty();
+    // The turn's cosine and sine, worked out once per change rather than at every point moved.
+    float z = a.z * kDegToRad;
+    cosZ_ = std::cos(z);
+    sinZ_ = std::sin(z);
+    scene_->Transformed();
 }
 void GameObject::SetLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
-    MarkDirty();
+    scene_->Transformed();
 }
 
 Vec3 GameObject::TransformPoint(Vec3 p) const {
     for (const GameObject* o = this; o && o->parent_; o = o->parent_) {
         Vec3 s{p.x * o->localScale_.x, p.y * o->localScale_.y, p.z * o->localScale_.z};
-        float a = o->localEuler_.z * kDegToRad;
-        float c = std::cos(a), sn = std::sin(a);
+        const float c = o->cosZ_, sn = o->sinZ_;
         p = Vec3{s.x * c - s.y * sn, s.x * sn + s.y * c, s.z} + o->localPosition_;
     }
     return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    // Undo the chain from the root down to this object.
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = this; o && o->parent_; o = o->parent_) chain.push_back(o);
-    Vec3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const GameObject* o = *it;
-        p = p - o->localPosition_;
-        float a = -o->localEuler_.z * kDegToRad;
-        float c = std::cos(a), sn = std::sin(a);
-        p = Vec3{p.x * c - p.y * sn, p.x * sn + p.y * c, p.z};
-        auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
-        p = Vec3{p.x * inv(o->localScale_.x), p.y * inv(o->localScale_.y), p.z * inv(o->localScale_.z)};
-    }
-    return p;
+    // Undo the chain from the root down to this object: the parents first, then this one.
+    if (!parent_) return world;
+    Vec3 p = parent_->InverseTransformPoint(world) - localPosition_;
+    // The turn back: the same cosine, the sine with its sign changed.
+    p = Vec3{p.x * cosZ_ + p.y * sinZ_, -p.x * sinZ_ + p.y * cosZ_, p.z};
+    auto inv = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+    return Vec3{p.x * inv(localScale_.x), p.y * inv(localScale_.y), p.z * inv(localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const {
+    if (!parent_) return localPosition_;
+    // Kept until anything anywhere moves: a still scene asks for positions many times a frame.
+    const uint64_t version = scene_->transformVersion();
+    if (positionVersion_ != version) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionVersion_ = version;
+    }
+    return worldPosition_;
+}
 
 void GameObject::SetPosition(Vec3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
@@ -242,7 +248,7 @@ float GameObject::worldAngleZ() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
-    MarkDirty();
+    scene_->Restructured();
 }
 
 void GameObject::Send(std::string_view name) {

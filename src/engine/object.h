@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects and components.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -190,6 +191,9 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    float cosZ_ = 1, sinZ_ = 0;  // of localEuler_.z
+    mutable Vec3 worldPosition_{};
+    mutable uint64_t positionVersion_ = ~0ull;  // the scene's transform version it was worked out at
 };
 
 // Queue an object (with its children) or a component for destruction at the end of the frame.

@@ -22,6 +22,8 @@ void Scene::Clear() {
     root_->components_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
+    pass_.clear();
+    Restructured();
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -31,6 +33,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 void Scene::QueueDestroy(GameObject* object) {
     if (!object || object == root_.get() || object->destroyQueued_) return;
     object->destroyQueued_ = true;
+    Restructured();
     // Routines stop at once: nothing of a dying object should run again.
     object->Visit([](GameObject& o) {
         for (auto& c : o.components_) c->StopAllRoutines();
@@ -42,6 +45,7 @@ void Scene::QueueDestroy(GameObject* object) {
 void Scene::QueueDestroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     component->destroyQueued_ = true;
+    Restructured();
     component->StopAllRoutines();
     destroyComponents_.emplace_back(component);
 }
@@ -77,7 +81,7 @@ void Scene::FlushDestroyed() {
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
             if (it != siblings.end()) siblings.erase(it);
         }
-        MarkDirty();
+        Restructured();
     }
 }
 
@@ -92,22 +96,29 @@ void Scene::CollectActive(std::vector<Component*>& out) {
 }
 
 void Scene::RunUpdates(float dt) {
-    // The list is kept between frames so a frame allocates nothing; destruction waits for the end
-    // of the frame, so the pointers stay good through the pass.
-    std::vector<Component*>& pass = pass_;
-    CollectActive(pass);
-    for (Component* c : pass) {
+    // The list is kept between frames and collected again only when the tree changed shape, so a
+    // steady frame neither walks the tree nor allocates. Destruction waits for the end of the
+    // frame, so the pointers stay good through the pass.
+    if (passVersion_ != structureVersion_) {
+        CollectActive(pass_);
+        passVersion_ = structureVersion_;
+    }
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        Component* c = pass_[i];
         // Something earlier in this frame may have switched it off.
-        if (!c->IsActiveAndEnabled() || c->destroyQueued_) continue;
+        if (passVersion_ != structureVersion_ && (!c->IsActiveAndEnabled() || c->destroyQueued_)) continue;
         GuardLazy([&] { return "Update of " + c->gameObject()->Path(); }, [&] { c->Update(dt); });
     }
 }
 
 void Scene::RunAnimate(float dt) {
-    std::vector<Component*>& pass = pass_;
-    CollectActive(pass);
-    for (Component* c : pass) {
-        if (!c->IsActiveAndEnabled() || c->destroyQueued_) continue;
+    if (passVersion_ != structureVersion_) {
+        CollectActive(pass_);
+        passVersion_ = structureVersion_;
+    }
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        Component* c = pass_[i];
+        if (passVersion_ != structureVersion_ && (!c->IsActiveAndEnabled() || c->destroyQueued_)) continue;
         GuardLazy([&] { return "Animate of " + c->gameObject()->Path(); }, [&] { c->Animate(dt); });
     }
 }

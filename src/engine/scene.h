@@ -36,6 +36,20 @@ public:
 
     // Something visible changed since the last draw.
     void MarkDirty() { dirty_ = true; }
+    // Counts changes of the tree's shape: objects or components added, removed, moved, switched
+    // on or off. Passes that walk the tree keep what they found while it stays the same.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void Restructured() {
+        ++structureVersion_;
+        dirty_ = true;
+    }
+    // Counts moves, turns and scalings anywhere (and screen size changes): cached world positions
+    // hold while it stays the same.
+    uint64_t transformVersion() const { return transformVersion_; }
+    void Transformed() {
+        ++transformVersion_;
+        dirty_ = true;
+    }
     bool dirty() const { return dirty_; }
     void ClearDirty() { dirty_ = false; }
 
@@ -46,7 +60,7 @@ public:
     void SetScreenSize(Vec2 s) {
         if (s == screenSize_) return;
         screenSize_ = s;
-        MarkDirty();
+        Transformed();
     }
 
     // Destroys the whole tree at once (engine teardown).
@@ -59,6 +73,9 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> pass_;
+    uint64_t passVersion_ = ~0ull;  // the structure the pass list was collected from
+    uint64_t structureVersion_ = 0;
+    uint64_t transformVersion_ = 0;
     bool dirty_ = true;
     Vec2 screenSize_{1280, 720};
 };
