@@ -120,7 +120,7 @@ void BM_PointerOverUi(benchmark::State& state) {
     float x = 0;
     for (auto _ : state) {
         x = x > 1200 ? 0 : x + 7;
-        benchmark::DoNotOptimize(eng::PointerTargetAt(engine.scene(), {x, 400}));
+        benchmark::DoNotOptimize(eng::PointerTargetAt(engine.scene(), {x, 500}));  // across a row of buttons
     }
 }
 BENCHMARK(BM_PointerOverUi)->Arg(1000)->Unit(benchmark::kMicrosecond);

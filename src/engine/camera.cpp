@@ -36,12 +36,19 @@ Vec3 Camera::ViewportToWorld(Vec2 v) const {
 }
 
 Camera* Camera::Main(Scene& scene) {
+    // Asked for by every frame and every press: the answer holds while the tree keeps its shape.
+    static uint64_t sceneId = 0, structure = 0;
+    static Camera* last = nullptr;
+    if (sceneId == scene.id() && structure == scene.structureVersion()) return last;
     Camera* found = nullptr;
     scene.root().Visit([&](GameObject& o) {
         if (found || !o.activeSelf()) return false;
         if (auto* c = o.GetComponent<Camera>(); c && c->enabled()) found = c;
         return found == nullptr;
     });
+    sceneId = scene.id();
+    structure = scene.structureVersion();
+    last = found;
     return found;
 }
 

@@ -36,6 +36,9 @@ Canvas* CanvasOf(const GameObject& o);
 // Screen rectangle (pixels) of an interface object: its RectTransform's size (zero without one)
 // at its position, scaled through its parents and by the canvas scaler. nullopt outside a canvas.
 std::optional<Rect> UiScreenRect(const GameObject& o);
+// The same when the canvas, the element's RectTransform (or null) and the canvas's scale factor
+// are already known: hit tests over many elements look these up once.
+Rect UiScreenRectIn(const GameObject& o, const Canvas& canvas, const RectTransform* rect, float scaleFactor);
 // A canvas-space position to screen pixels and back.
 Vec2 CanvasToScreen(const Canvas& canvas, Vec3 canvasPos);
 Vec3 ScreenToCanvas(const Canvas& canvas, Vec2 screen);

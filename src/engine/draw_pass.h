@@ -2,6 +2,10 @@
 // The two drawing passes behind Graphics::Draw, and what they share.
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/math.h"
 
 namespace eng {
@@ -9,6 +13,7 @@ namespace eng {
 class Camera;
 class GameObject;
 class Image;
+class SpriteRenderer;
 class Pictures;
 class Scene;
 class Text;
@@ -36,8 +41,21 @@ float WorldAngleY(const GameObject& o);
 // Where an image's picture is drawn inside its rectangle (keeping its proportions when asked).
 Rect PictureRect(const Image& image, Rect rect, Pictures& pictures);
 
+// The world pass's sprites in drawing order, kept between frames: collected again only when the
+// tree changes shape, sorted again only when a depth or an order changed.
+struct WorldPassList {
+    struct Item {
+        SpriteRenderer* sprite;
+        Vec3 position;
+        size_t index;  // in hierarchy order
+    };
+    std::vector<Item> items;
+    uint64_t structure = ~0ull;
+    const Scene* scene = nullptr;
+};
+
 // Sprites outside any canvas, far to near.
-void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera);
+void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list);
 // Every canvas in hierarchy order, its elements depth-first, later ones on top.
 void DrawCanvases(const DrawContext& dc, Scene& scene);
 

@@ -12,28 +12,35 @@
 
 namespace eng {
 
-void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera) {
-    struct Item {
-        SpriteRenderer* sprite;
-        Vec3 position;
-        size_t index;
-    };
-    std::vector<Item> items;
-    scene.root().Visit([&](GameObject& o) {
-        if (!o.activeSelf() || o.GetComponent<Canvas>()) return false;  // a canvas draws its own tree
-        for (auto& c : o.components())
-            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled())
-                items.push_back({s, o.position(), items.size()});
-        return true;
-    });
-    // Far first; at equal depth by order, then as they stand in the hierarchy.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.position.z != b.position.z) return a.position.z > b.position.z;
-        if (a.sprite->order() != b.sprite->order()) return a.sprite->order() < b.sprite->order();
-        return a.index < b.index;
-    });
+namespace {
+
+// Far first; at equal depth by order, then as they stand in the hierarchy.
+bool DrawnBefore(const WorldPassList::Item& a, const WorldPassList::Item& b) {
+    if (a.position.z != b.position.z) return a.position.z > b.position.z;
+    if (a.sprite->order() != b.sprite->order()) return a.sprite->order() < b.sprite->order();
+    return a.index < b.index;
+}
+
+}  // namespace
+
+void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list) {
+    auto& items = list.items;
+    if (list.scene != &scene || list.structure != scene.structureVersion()) {
+        items.clear();
+        scene.root().Visit([&](GameObject& o) {
+            if (!o.activeSelf() || o.GetComponent<Canvas>()) return false;  // a canvas draws its own tree
+            for (auto& c : o.components())
+                if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled())
+                    items.push_back({s, {}, items.size()});
+            return true;
+        });
+        list.scene = &scene;
+        list.structure = scene.structureVersion();
+    }
+    for (auto& item : items) item.position = item.sprite->gameObject()->position();
+    if (!std::is_sorted(items.begin(), items.end(), DrawnBefore)) std::sort(items.begin(), items.end(), DrawnBefore);
     float ppu = camera.PixelsPerUnit();
-    for (const Item& item : items) {
+    for (const WorldPassList::Item& item : items) {
         SpriteRenderer& s = *item.sprite;
         const GameObject& o = *s.gameObject();
         if (s.color().a <= 0) continue;

@@ -95,7 +95,8 @@ void Graphics::Render(Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
     SDL_RenderClear(renderer_);
     DrawContext dc{renderer_, *pictures_, *text_, white_, scene.screenSize()};
-    if (camera) DrawWorld(dc, scene, *camera);
+    if (!worldPass_) worldPass_ = std::make_unique<WorldPassList>();
+    if (camera) DrawWorld(dc, scene, *camera, *worldPass_);
     DrawCanvases(dc, scene);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

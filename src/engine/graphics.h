@@ -19,6 +19,7 @@ namespace eng {
 
 class Scene;
 class GameObject;
+struct WorldPassList;
 class Pictures;
 class Text;
 enum class Backend;
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<Pictures> pictures_;
     SDL_Texture* white_ = nullptr;  // one white pixel, stretched and tinted for plain rectangles
     Scene* lastScene_ = nullptr;
+    std::unique_ptr<WorldPassList> worldPass_;
 };
 
 }  // namespace eng

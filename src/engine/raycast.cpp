@@ -50,16 +50,83 @@ std::vector<Hit> Hits(Scene& scene, Vec3 point, uint32_t mask) {
     return hits;
 }
 
-bool TakesPresses(const GameObject& o) {
-    if (auto* b = o.GetComponent<Button>(); b && b->interactable && b->IsActiveAndEnabled()) return true;
-    for (auto* e : o.GetComponents<UiElement>())
-        if (e->raycastTarget && e->IsActiveAndEnabled()) return true;
+// The objects an interface hit test looks at (those with a mask, a button or an element), in
+// depth-first order with their canvas and parts, kept while the tree keeps its shape.
+struct UiCandidate {
+    GameObject* object;
+    const Canvas* canvas;  // the nearest, this object's own included
+    const RectTransform* rect;
+    const Mask* mask;      // the first, as a mask is looked up
+    const Button* button;  // the first
+    std::vector<const UiElement*> elements;
+    size_t subtreeEnd;     // the index past the candidates below this object
+    // The screen rectangle last worked out, and what it was worked out from: nothing moved
+    // (the scene's transform version), the canvas's scale and the element's own size and pivot.
+    Rect screenRect{};
+    uint64_t transforms = ~0ull;
+    float factor = 0;
+    Vec2 size{}, pivot{};
+};
+
+struct UiCandidates {
+    uint64_t scene = 0, structure = ~0ull;
+    std::vector<UiCandidate> list;
+    std::vector<std::pair<const Canvas*, float>> factors;  // each canvas's scale, per query
+};
+
+void Collect(GameObject& o, const Canvas* canvas, std::vector<UiCandidate>& out) {
+    if (!o.activeSelf() || o.IsDestroyQueued()) return;
+    if (auto* own = o.GetComponent<Canvas>()) canvas = own;
+    const auto* mask = o.GetComponent<Mask>();
+    const auto* button = o.GetComponent<Button>();
+    auto elements = o.GetComponents<UiElement>();
+    const bool candidate = mask || button || !elements.empty();
+    const size_t at = out.size();
+    if (candidate)
+        out.push_back({&o, canvas, o.GetComponent<RectTransform>(), mask, button,
+                       std::vector<const UiElement*>(elements.begin(), elements.end()), 0, {}, ~0ull, 0, {}, {}});
+    for (size_t i = 0; i < o.ChildCount(); ++i) Collect(*o.Child(i), canvas, out);
+    if (candidate) out[at].subtreeEnd = out.size();
+}
+
+UiCandidates& Candidates(Scene& scene) {
+    static UiCandidates cache;
+    if (cache.scene != scene.id() || cache.structure != scene.structureVersion()) {
+        cache.list.clear();
+        Collect(scene.root(), nullptr, cache.list);
+        cache.scene = scene.id();
+        cache.structure = scene.structureVersion();
+    }
+    return cache;
+}
+
+// Everything collected is on an active branch; a switch of a component's enabled flag collects
+// anew, so the flags read here are the whole test.
+bool TakesPresses(const UiCandidate& c) {
+    if (c.button && c.button->interactable && c.button->enabled()) return true;
+    for (const UiElement* e : c.elements)
+        if (e->raycastTarget && e->enabled()) return true;
     return false;
 }
 
-bool HasMask(const GameObject& o) {
-    auto* m = o.GetComponent<Mask>();
-    return m && m->enabled();
+const Rect& ScreenRectOf(UiCandidate& c, float factor, uint64_t transforms) {
+    Vec2 size = c.rect ? c.rect->size : Vec2{0, 0}, pivot = c.rect ? c.rect->pivot : Vec2{0.5f, 0.5f};
+    if (c.transforms != transforms || c.factor != factor || !(c.size == size) || !(c.pivot == pivot)) {
+        c.screenRect = UiScreenRectIn(*c.object, *c.canvas, c.rect, factor);
+        c.transforms = transforms;
+        c.factor = factor;
+        c.size = size;
+        c.pivot = pivot;
+    }
+    return c.screenRect;
+}
+
+float FactorOf(UiCandidates& cache, const Canvas& canvas) {
+    for (auto& [c, f] : cache.factors)
+        if (c == &canvas) return f;
+    float f = canvas.ScaleFactor();
+    cache.factors.emplace_back(&canvas, f);
+    return f;
 }
 
 }  // namespace
@@ -92,20 +159,27 @@ GameObject* RaycastUp(Scene& scene, Vec3 worldPoint, uint32_t layerMask) {
 }
 
 GameObject* RaycastUi(Scene& scene, Vec2 screen) {
+    UiCandidates& cache = Candidates(scene);
+    cache.factors.clear();
     GameObject* top = nullptr;
-    scene.root().Visit([&](GameObject& o) {
-        if (!o.activeSelf() || o.IsDestroyQueued()) return false;
-        bool masked = HasMask(o), takes = TakesPresses(o);
-        if (!masked && !takes) return true;
-        Canvas* canvas = CanvasOf(o);
-        if (!canvas || !canvas->enabled()) return true;
-        auto rect = UiScreenRect(o);
-        bool inside = rect && rect->Contains(screen);
+    auto& list = cache.list;
+    const uint64_t transforms = scene.transformVersion();
+    for (size_t i = 0; i < list.size();) {
+        UiCandidate& c = list[i];
+        const bool masked = c.mask && c.mask->enabled(), takes = TakesPresses(c);
+        if ((!masked && !takes) || !c.canvas || !c.canvas->enabled()) {
+            ++i;
+            continue;
+        }
+        const bool inside = ScreenRectOf(c, FactorOf(cache, *c.canvas), transforms).Contains(screen);
         // A mask clips its children to its rectangle: outside it, nothing below can be hit.
-        if (masked && !inside) return false;
-        if (inside && takes) top = &o;
-        return true;
-    });
+        if (masked && !inside) {
+            i = c.subtreeEnd;
+            continue;
+        }
+        if (inside && takes) top = c.object;
+        ++i;
+    }
     return top;
 }
 

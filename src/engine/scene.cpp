@@ -7,7 +7,12 @@
 
 namespace eng {
 
-Scene::Scene(Scheduler& scheduler) : scheduler_(scheduler), root_(std::make_unique<GameObject>(*this, "")) {}
+namespace {
+uint64_t g_nextSceneId = 1;
+}
+
+Scene::Scene(Scheduler& scheduler)
+    : scheduler_(scheduler), root_(std::make_unique<GameObject>(*this, "")), id_(g_nextSceneId++) {}
 
 Scene::~Scene() { Clear(); }
 

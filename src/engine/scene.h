@@ -54,6 +54,8 @@ public:
     void ClearDirty() { dirty_ = false; }
 
     Scheduler& scheduler() { return scheduler_; }
+    // Unique for the run: caches kept outside a scene tell one scene from the next by it.
+    uint64_t id() const { return id_; }
 
     // The drawing surface in pixels; cameras and canvases lay themselves out against it.
     Vec2 screenSize() const { return screenSize_; }
@@ -73,6 +75,7 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> pass_;
+    uint64_t id_;
     uint64_t passVersion_ = ~0ull;  // the structure the pass list was collected from
     uint64_t structureVersion_ = 0;
     uint64_t transformVersion_ = 0;

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/raycast.h"
+#include "engine/ui.h"
 
 using namespace eng;
 
@@ -91,3 +94,53 @@ TEST_F(RaycastFixture, RaycastUpFindsTheFirstColliderAbove) {
 }
 
 }  // namespace
+
+TEST_F(RaycastFixture, KeptHitTestsFollowEveryChangeBetweenPresses) {
+    auto* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* panel = scene.CreateObject("Panel", canvas);
+    auto* o = scene.CreateObject("Button", panel);
+    auto* rect = o->AddComponent<RectTransform>(Vec2{100, 100});
+    o->AddComponent<Image>();
+    auto* button = o->AddComponent<Button>();
+    const Vec2 centre{640, 360};
+    auto hit = [&] { return Name(PointerTargetAt(scene, centre)); };
+    EXPECT_EQ(hit(), "Button");
+    panel->SetLocalPosition({300, 0, 0});
+    EXPECT_EQ(hit(), "none") << "its parent moved it away";
+    panel->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(hit(), "Button");
+    button->interactable = false;
+    EXPECT_EQ(hit(), "none") << "a field written directly";
+    button->interactable = true;
+    rect->size = {10, 10};
+    o->SetLocalPosition({20, 0, 0});
+    EXPECT_EQ(hit(), "none") << "smaller and moved";
+    rect->size = {100, 100};
+    EXPECT_EQ(hit(), "Button") << "the size written directly";
+    auto* cover = scene.CreateObject("Cover", canvas);
+    cover->AddComponent<RectTransform>(Vec2{400, 400});
+    cover->AddComponent<Image>()->raycastTarget = true;
+    EXPECT_EQ(hit(), "Cover") << "a panel added on top";
+    cover->SetActive(false);
+    EXPECT_EQ(hit(), "Button");
+    Destroy(o);
+    engine.Step();
+    EXPECT_EQ(hit(), "none") << "destroyed";
+    scene.SetScreenSize({2560, 1440});
+    cover->SetActive(true);
+    EXPECT_EQ(Name(PointerTargetAt(scene, {1280 + 390, 720})), "Cover") << "the canvas scales with the screen";
+}
+
+TEST_F(RaycastFixture, TheMainCameraIsFoundAgainWhenTheTreeChanges) {
+    EXPECT_EQ(Camera::Main(scene), nullptr);
+    auto* first = scene.CreateObject("First")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(scene), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(scene), nullptr);
+    auto* second = scene.CreateObject("Second")->AddComponent<Camera>();
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(scene), first) << "the first in the tree";
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::Main(scene), second);
+}
