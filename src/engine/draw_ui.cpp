@@ -45,9 +45,9 @@ void DrawImage(const DrawContext& dc, const Image& image, const Placement& p) {
         dc.Copy(t, dst, p.angle, p.sx < 0, p.sy < 0, image.color());
 }
 
-void DrawLabel(const DrawContext& dc, const Label& label, const Canvas& canvas, const Placement& p) {
+void DrawLabel(const DrawContext& dc, const Label& label, float canvasScale, const Placement& p) {
     if (label.text().empty() || label.color().a <= 0) return;
-    LabelPixels px = LabelPixelsOf(label, canvas.ScaleFactor());
+    LabelPixels px = LabelPixelsOf(label, canvasScale);
     Text::Drawn d = dc.text.Texture(label.text(), px.fontPx, label.bold(), px.wrapPx, label.align());
     if (!d.texture) return;
     // Rendered at the canvas's scale; the element's own scale (a pop, a pulse) only stretches it.
@@ -77,16 +77,20 @@ void SetClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
 }
 
-void DrawTree(const DrawContext& dc, const Canvas* canvas, const GameObject& o, const std::optional<SDL_Rect>& clip) {
+// `scale` is the canvas's scale factor, worked out once for all of its elements.
+void DrawTree(const DrawContext& dc, const Canvas* canvas, float scale, const GameObject& o,
+              const std::optional<SDL_Rect>& clip) {
     if (!o.activeSelf()) return;
     // A canvas inside a canvas lays out its own elements.
     if (auto* own = o.GetComponent<Canvas>()) {
         if (!own->enabled()) return;
         canvas = own;
+        scale = own->ScaleFactor();
     }
     std::optional<Placement> placement;
     auto place = [&]() -> const Placement& {
-        if (!placement) placement = Place(o, *canvas->gameObject(), UiScreenRect(o).value_or(Rect{}));
+        if (!placement)
+            placement = Place(o, *canvas->gameObject(), UiScreenRectIn(o, *canvas, o.GetComponent<RectTransform>(), scale));
         return *placement;
     };
     bool masked = false;
@@ -95,7 +99,7 @@ void DrawTree(const DrawContext& dc, const Canvas* canvas, const GameObject& o, 
         if (auto* image = dynamic_cast<const Image*>(c.get()))
             DrawImage(dc, *image, place());
         else if (auto* label = dynamic_cast<const Label*>(c.get()))
-            DrawLabel(dc, *label, *canvas, place());
+            DrawLabel(dc, *label, scale, place());
         else if (dynamic_cast<const Mask*>(c.get()))
             masked = true;
     }
@@ -111,7 +115,7 @@ void DrawTree(const DrawContext& dc, const Canvas* canvas, const GameObject& o, 
         inner = own;
         SetClip(dc.renderer, inner);
     }
-    for (size_t i = 0; i < o.ChildCount(); ++i) DrawTree(dc, canvas, *o.Child(i), inner);
+    for (size_t i = 0; i < o.ChildCount(); ++i) DrawTree(dc, canvas, scale, *o.Child(i), inner);
     if (masked) SetClip(dc.renderer, clip);
 }
 
@@ -131,7 +135,7 @@ void DrawCanvases(const DrawContext& dc, Scene& scene) {
     scene.root().Visit([&](GameObject& o) {
         if (!o.activeSelf()) return false;
         if (!o.GetComponent<Canvas>()) return true;
-        DrawTree(dc, nullptr, o, std::nullopt);
+        DrawTree(dc, nullptr, 1, o, std::nullopt);
         return false;  // the canvas drew everything below it
     });
 }

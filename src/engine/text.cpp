@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -50,12 +51,22 @@ size_t Utf8Bytes(const std::string& s, int chars) {
     return i;
 }
 
-std::string CacheKey(const std::string& text, int px, bool bold, int wrapPx, TextAlign align) {
-    std::string key = text;
+// Written into a kept buffer: a steady frame looks up every label's texture without allocating.
+void AppendNumber(std::string& out, int v) {
+    char digits[16];
+    auto [end, err] = std::to_chars(digits, digits + sizeof digits, v);
+    (void)err;
+    out.append(digits, end);
+}
+
+void CacheKey(std::string& key, const std::string& text, int px, bool bold, int wrapPx, TextAlign align) {
+    key.assign(text);
     key += '\x1f';
-    key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapPx) + "a" +
-           std::to_string(static_cast<int>(align));
-    return key;
+    AppendNumber(key, px);
+    key += bold ? 'b' : 'r';
+    AppendNumber(key, wrapPx);
+    key += 'a';
+    AppendNumber(key, static_cast<int>(align));
 }
 
 }  // namespace
@@ -210,7 +221,8 @@ SurfacePtr Text::RenderSurface(const std::string& text, int px, bool bold, int w
 
 Text::Drawn Text::Texture(const std::string& text, int px, bool bold, int wrapPx, TextAlign align) {
     if (!renderer_ || text.empty()) return {};
-    std::string key = CacheKey(text, px, bold, wrapPx, align);
+    std::string& key = key_;
+    CacheKey(key, text, px, bold, wrapPx, align);
     if (Cached* c = textures_.Find(key)) {
         ++hits_;
         return {c->texture.get(), c->w, c->h};

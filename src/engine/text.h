@@ -75,6 +75,7 @@ private:
     const std::vector<char>* bold_;
     LruCache<std::unique_ptr<FontEntry>> fonts_;
     LruCache<Cached> textures_;
+    std::string key_;  // the key being looked up, kept for its buffer
     uint64_t hits_ = 0, misses_ = 0;
 };
 
