@@ -67,29 +67,30 @@ void BM_CulledSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_CulledSprites)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-eng::GameObject* AddCanvas(eng::Scene& scene) {
+// `count` interface elements in panels of `perPanel` under one canvas; `place` sets each one up.
+template <class Place>
+void AddElements(eng::Scene& scene, int count, int perPanel, Place place) {
     auto* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<eng::Canvas>();
-    return canvas;
+    eng::GameObject* panel = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % perPanel == 0) {
+            panel = scene.CreateObject("Panel" + std::to_string(i / perPanel), canvas);
+            panel->AddComponent<eng::RectTransform>(eng::Vec2{1200, 600});
+        }
+        place(*scene.CreateObject("Element" + std::to_string(i), panel), i);
+    }
 }
 
 // Interface labels on screen, in panels of a hundred; the frame is drawn from the text cache.
 void BM_UiLabels(benchmark::State& state) {
     eng::Log::SetPrintLevel(eng::LogLevel::Warning);
     eng::Engine engine(Software());
-    auto* canvas = AddCanvas(engine.scene());
-    const int count = static_cast<int>(state.range(0));
-    eng::GameObject* panel = nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (i % 100 == 0) {
-            panel = engine.scene().CreateObject("Panel" + std::to_string(i / 100), canvas);
-            panel->AddComponent<eng::RectTransform>(eng::Vec2{1200, 600});
-        }
-        auto* o = engine.scene().CreateObject("Label" + std::to_string(i), panel);
-        o->SetLocalPosition({-550.0f + 110.0f * static_cast<float>(i % 10), -250.0f + 50.0f * static_cast<float>(i % 100 / 10), 0});
-        o->AddComponent<eng::RectTransform>(eng::Vec2{100, 30});
-        o->AddComponent<eng::Label>(std::to_string(i % 100), 14);
-    }
+    AddElements(engine.scene(), static_cast<int>(state.range(0)), 100, [](eng::GameObject& o, int i) {
+        o.SetLocalPosition({-550.0f + 110.0f * static_cast<float>(i % 10), -250.0f + 50.0f * static_cast<float>(i % 100 / 10), 0});
+        o.AddComponent<eng::RectTransform>(eng::Vec2{100, 30});
+        o.AddComponent<eng::Label>(std::to_string(i % 100), 14);
+    });
     engine.Step();
     for (auto _ : state) {
         engine.scene().MarkDirty();
@@ -102,20 +103,12 @@ BENCHMARK(BM_UiLabels)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_PointerOverUi(benchmark::State& state) {
     eng::Log::SetPrintLevel(eng::LogLevel::Warning);
     eng::Engine engine(Software());
-    auto* canvas = AddCanvas(engine.scene());
-    const int count = static_cast<int>(state.range(0));
-    eng::GameObject* panel = nullptr;
-    for (int i = 0; i < count; ++i) {
-        if (i % 50 == 0) {
-            panel = engine.scene().CreateObject("Panel" + std::to_string(i / 50), canvas);
-            panel->AddComponent<eng::RectTransform>(eng::Vec2{1200, 600});
-        }
-        auto* o = engine.scene().CreateObject("Button" + std::to_string(i), panel);
-        o->SetLocalPosition({-600.0f + 24.0f * static_cast<float>(i % 50), -300.0f + 12.0f * static_cast<float>(i / 50), 0});
-        o->AddComponent<eng::RectTransform>(eng::Vec2{20, 10});
-        o->AddComponent<eng::Image>();
-        o->AddComponent<eng::Button>();
-    }
+    AddElements(engine.scene(), static_cast<int>(state.range(0)), 50, [](eng::GameObject& o, int i) {
+        o.SetLocalPosition({-600.0f + 24.0f * static_cast<float>(i % 50), -300.0f + 12.0f * static_cast<float>(i / 50), 0});
+        o.AddComponent<eng::RectTransform>(eng::Vec2{20, 10});
+        o.AddComponent<eng::Image>();
+        o.AddComponent<eng::Button>();
+    });
     engine.Step();
     float x = 0;
     for (auto _ : state) {

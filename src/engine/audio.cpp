@@ -123,21 +123,20 @@ int Audio::AddClip(PcmClip clip) {
 }
 
 int Audio::AddClip(std::string name, double duration, std::function<PcmClip()> render) {
-    Entry e;
-    e.clip.name = std::move(name);
-    e.duration = duration;
-    e.render = std::move(render);
-    e.rendered = false;
-    return Add(std::move(e));
+    return AddRecipe(std::move(name), duration, std::move(render), false);
 }
 
 int Audio::AddMusic(std::string name, double duration, std::function<PcmClip()> render) {
+    return AddRecipe(std::move(name), duration, std::move(render), true);
+}
+
+int Audio::AddRecipe(std::string name, double duration, std::function<PcmClip()> render, bool music) {
     Entry e;
     e.clip.name = std::move(name);
     e.duration = duration;
     e.render = std::move(render);
     e.rendered = false;
-    e.music = true;
+    e.music = music;
     return Add(std::move(e));
 }
 

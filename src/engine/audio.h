@@ -107,6 +107,7 @@ private:
     // A theme no longer set as the music gives its samples back.
     void Release(Entry& entry);
     int Add(Entry entry);
+    int AddRecipe(std::string name, double duration, std::function<PcmClip()> render, bool music);
     void FreeChunk(Entry& entry);
     const Entry* Find(int id) const;
     Entry* Find(int id);

@@ -100,7 +100,7 @@ void Scene::CollectActive(std::vector<Component*>& out) {
     });
 }
 
-void Scene::RunUpdates(float dt) {
+void Scene::RunPass(const char* what, void (Component::*call)(float), float dt) {
     // The list is kept between frames and collected again only when the tree changed shape, so a
     // steady frame neither walks the tree nor allocates. Destruction waits for the end of the
     // frame, so the pointers stay good through the pass.
@@ -112,20 +112,11 @@ void Scene::RunUpdates(float dt) {
         Component* c = pass_[i];
         // Something earlier in this frame may have switched it off.
         if (passVersion_ != structureVersion_ && (!c->IsActiveAndEnabled() || c->destroyQueued_)) continue;
-        GuardLazy([&] { return "Update of " + c->gameObject()->Path(); }, [&] { c->Update(dt); });
+        GuardLazy([&] { return std::string(what) + " of " + c->gameObject()->Path(); }, [&] { (c->*call)(dt); });
     }
 }
 
-void Scene::RunAnimate(float dt) {
-    if (passVersion_ != structureVersion_) {
-        CollectActive(pass_);
-        passVersion_ = structureVersion_;
-    }
-    for (size_t i = 0; i < pass_.size(); ++i) {
-        Component* c = pass_[i];
-        if (passVersion_ != structureVersion_ && (!c->IsActiveAndEnabled() || c->destroyQueued_)) continue;
-        GuardLazy([&] { return "Animate of " + c->gameObject()->Path(); }, [&] { c->Animate(dt); });
-    }
-}
+void Scene::RunUpdates(float dt) { RunPass("Update", &Component::Update, dt); }
+void Scene::RunAnimate(float dt) { RunPass("Animate", &Component::Animate, dt); }
 
 }  // namespace eng

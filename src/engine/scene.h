@@ -70,6 +70,7 @@ public:
 
 private:
     void CollectActive(std::vector<Component*>& out);
+    void RunPass(const char* what, void (Component::*call)(float), float dt);
     Scheduler& scheduler_;
     std::unique_ptr<GameObject> root_;
     std::vector<Handle<GameObject>> destroyObjects_;
