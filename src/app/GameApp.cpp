@@ -4,6 +4,7 @@
 #include "frame/ui/FrameTemplates.h"
 #include "frame/flow/GameScene.h"
 #include "items/ItemTemplates.h"
+#include "map/MapTemplates.h"
 #include "textquest/TQSceneBuild.h"
 
 namespace vorlins {
@@ -13,6 +14,7 @@ void BuildGame(eng::Engine& engine) {
     RegisterItemTemplates(engine.templates());
     engine.templates().Register(kTQPageTemplate, &MakeQuestPageTemplate);
     RegisterEnemyTemplates(engine.templates());
+    RegisterMapTemplates(engine.templates());
     BuildPreLoadScene(engine.scene());
 }
 

@@ -1,16 +1,144 @@
 #include "map/SectorView.h"
 
+#include "frame/ui/SmoothlyShowControl.h"
+#include "map/IWalkPlace.h"
 #include "map/Sector.h"
+#include "map/SectorActionsPrefab.h"
+#include "map/SectorActionsView.h"
+#include "map/SectorAssets.h"
+#include "map/SectorSelectionView.h"
+#include "map/SectorStormView.h"
+#include "map/SectorTerramorphingView.h"
+#include "map/SectorViewFind.h"
+#include "map/SectorViewFog.h"
+#include "map/SectorViewTorch.h"
+#include "map/SectorViewWalkPlace.h"
+#include "map/SectorViewWeb.h"
+#include "map/TrapView.h"
+#include "units/ITroll.h"
+#include "units/TrollWalker.h"
+#include "units/actions/ActionTorch.h"
+#include "units/actions/ActionTransform.h"
+#include "units/actions/SectorActions.h"
+
+void SectorViewBG::SetupSprite() {
+    if (!image || !sector) return;
+    image->SetPicture(SectorAssets::Shared().GetImage(sector->surface.surfaceType, sector->surface.imageNum));
+}
+
+float SectorViewBG::GetWidth() const { return image ? image->size().x * gameObject()->localScale().x : 0; }
+float SectorViewBG::GetHeight() const { return image ? image->size().y * gameObject()->localScale().y : 0; }
+
+void SectorView::Initialize() {
+    if (fog) fog->Initialize();
+    if (find) find->Initialize();
+    if (actions) actions->Initialize();
+    if (walkPlace) walkPlace->Initialize();
+    if (smoothlyShowControl) {
+        smoothlyShowControl->Initialize();
+        smoothlyShowControl->Reset();
+    }
+}
 
 void SectorView::SetSector(Sector* s) {
     sector = s;
+    if (bg) bg->sector = s;
+    if (fog) fog->Setup(s);
+    if (find) find->Setup(s);
+    if (actions) actions->Setup(s);
+    if (web) web->Setup(s);
+    if (s && s->walkPlace->isTrap) SetupTrap();
+    if (storm) storm->Setup(s);
+    if (terrmorphView) terrmorphView->Setup(s);
+    if (torch) torch->Setup(s);
+    if (torchSelect) torchSelect->Setup(s);
     UpdateView();
 }
 
-void SectorView::PlayCollect(std::function<void()> AfterCollect) {
-    // Nothing to animate yet.
-    if (AfterCollect) AfterCollect();
+void SectorView::UpdateView() {
+    if (!sector) return;
+    if (bg) bg->SetupSprite();
+    if (fog) fog->UpdateView();
+    if (find) find->UpdateView();
+    if (web) web->UpdateView();
+    if (storm) storm->UpdateView();
+    if (terrmorphView) terrmorphView->UpdateView();
+    if (torch) torch->UpdateView();
+    RunPendingIfStill();
 }
+
+void SectorView::RunPendingIfStill() {
+    // Off screen nothing plays: a web change ends at once, as its frames would end it.
+    if (web && web->web && !gameObject()->activeInHierarchy()) web->web->FinishNow();
+    bool animating = (fog && fog->IsAnimating()) || (web && web->IsAnimating());
+    if (!animating) sector->walkPlace->DoActionAfterAnimation();
+}
+
+void SectorView::SetupTrap() {
+    if (trap) trap->Show();
+}
+
+void SectorView::CatchInTrap() {
+    if (trap) trap->Catch(nullptr);
+}
+
+void SectorView::CollectResource(std::function<void()> AfterCollect) {
+    if (find)
+        find->Collect(std::move(AfterCollect));
+    else if (AfterCollect)
+        AfterCollect();
+}
+
+eng::GameObject* SectorView::GetParentPlaceForWalker(const IMapWalker& walker) const {
+    return walkPlace ? walkPlace->GetParentPlaceForWalker(walker) : gameObject();
+}
+
+void SectorView::ShowActions(ITroll& troll) {
+    if (actions) actions->ShowActions(&troll);
+    if (walkPlace && troll.walker->GetSector() == sector.get()) walkPlace->ShowSelection(troll);
+}
+
+void SectorView::ShowActions(ITroll& troll, ActionTypes actionType) {
+    if (actions) actions->ShowActions(&troll, actionType);
+}
+
+void SectorView::CloseActions() {
+    if (actions) actions->CloseActions();
+    HideSelection();
+}
+
+void SectorView::ShowSelection(SectorViewSelectionTypes type) {
+    if (selection) selection->Show(type);
+}
+
+void SectorView::HideSelection() {
+    if (selection) selection->Hide();
+    if (walkPlace) walkPlace->CloseSelection();
+}
+
+void SectorView::ShowSelectTorchDialog(ActionTorch* chooser) {
+    if (!torchSelect) return;
+    torchSelect->chooser = chooser ? chooser : GetAction<ActionTorch>();
+    torchSelect->Show();
+}
+
+void SectorView::ShowSelectSurfaceDialog(ActionTransform* chooser) {
+    if (!terrmorphView) return;
+    terrmorphView->chooser = chooser ? chooser : GetAction<ActionTransform>();
+    terrmorphView->ShowSelectDialog(nullptr);
+}
+
+void SectorView::UpdateFogInMoment() {
+    if (fog) fog->UpdateInMoment();
+}
+
+template <class T>
+T* SectorView::GetAction() const {
+    SectorActionsPrefab* panel = actions ? actions->actionsPrefab.get() : nullptr;
+    return panel && panel->model ? panel->model->Get<T>() : nullptr;
+}
+template ActionTorch* SectorView::GetAction<ActionTorch>() const;
+template ActionTransform* SectorView::GetAction<ActionTransform>() const;
 
 void SectorView::AttachTo(Sector* s) {
     if (s) s->SetView(eng::Handle<ISectorView>(this, *this));

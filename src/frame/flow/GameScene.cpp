@@ -147,7 +147,7 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
     village.village = false;
     village.center = false;
     SetFlags(sm->villageScreen, village);
-    sm->mapScreen = AddScreen<MapScreen>(c, "Map", "Map");
+    sm->mapScreen = MapScreen::Build(c);
     HudFlags map = play;
     map.map = false;
     SetFlags(sm->mapScreen, map);

@@ -1,0 +1,16 @@
+#pragma once
+// The map screen's object templates: the two sector views and the overlays made on demand.
+namespace eng {
+class Templates;
+}
+
+inline constexpr const char* kSectorViewTemplate = "Map/SectorView";
+inline constexpr const char* kVillageViewTemplate = "Map/VillageView";
+inline constexpr const char* kWebViewTemplate = "Map/WebView";
+inline constexpr const char* kStormTemplate = "Map/Storm";
+inline constexpr const char* kTrapTemplate = "Map/Trap";
+inline constexpr const char* kSelectTorchTemplate = "Map/SelectTorch";
+inline constexpr const char* kSelectSurfaceTemplate = "Map/SelectSurface";
+inline constexpr const char* kTerraformCountdownTemplate = "Map/TerraformCountdown";
+
+void RegisterMapTemplates(eng::Templates& templates);
