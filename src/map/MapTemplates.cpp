@@ -42,12 +42,12 @@ void AddFog(SectorView* v, GameObject* o) {
     v->fog = fogObject->AddComponent<SectorViewFog>();
     v->fog->animations = fogObject->AddComponent<SectorViewFogAnimations>();
     // Three clouds that meet over the hex and drift outwards as they fade.
-    const Vec3 fogged[3] = {{-0.08f, 0.52f, 0}, {0.1f, -0.02f, -0.01f}, {-0.06f, -0.56f, -0.02f}};
+    const Vec3 fogged[3] = {{-0.04f, 0.56f, 0}, {0.06f, 0.0f, -0.01f}, {-0.04f, -0.56f, -0.02f}};
     const Vec3 clear[3] = {{-0.45f, 0.95f, 0}, {0.6f, -0.02f, -0.01f}, {-0.4f, -0.98f, -0.02f}};
     for (int i = 0; i < 3; ++i) {
         GameObject* c = Part(fogObject, ("Cloud" + std::to_string(i)).c_str(), fogged[i]);
         auto* cloud = c->AddComponent<FogViewCloud>();
-        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i));
+        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i), Vec2{1.95f, 1.3f});
         cloud->posFog = fogged[i];
         cloud->posNoFog = clear[i];
         v->fog->animations->clouds.push_back(cloud);

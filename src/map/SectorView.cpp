@@ -34,10 +34,9 @@ void SectorView::Initialize() {
     if (find) find->Initialize();
     if (actions) actions->Initialize();
     if (walkPlace) walkPlace->Initialize();
-    if (smoothlyShowControl) {
-        smoothlyShowControl->Initialize();
-        smoothlyShowControl->Reset();
-    }
+    // The whole view's fade is set up with it but left alone: its reset would make every part,
+    // the cleared clouds too, opaque.
+    if (smoothlyShowControl) smoothlyShowControl->Initialize();
 }
 
 void SectorView::SetSector(Sector* s) {
