@@ -103,7 +103,9 @@ void MapViewBuilder::CreateViews(SectorsView*) {
         const auto cells = SectorNeighbors::GetNeigborsCoords(s->position);
         for (int d = 0; d < SectorNeighbors::kDirections; ++d) {
             Sector* n = sectors->GetSector(cells[static_cast<size_t>(d)].x, cells[static_cast<size_t>(d)].y);
-            if (!n || n->view || !from) continue;
+            // A view of the map being torn down in this frame still answers until the frame ends.
+            auto* had = n ? dynamic_cast<SectorView*>(n->view.get()) : nullptr;
+            if (!n || (had && !had->isDestr) || !from) continue;
             SectorView* v = sectorBuilder->CreateSectorView(*from, d);
             if (!v) continue;
             v->AttachTo(n);
