@@ -133,7 +133,9 @@ void SectorViewWeb::Hide() {
 
 void SectorViewWeb::AfterAnimation() {
     const IWalkPlace& w = *sector->walkPlace;
-    // A shrink whose shadow still fades stays on until the web view switches itself off.
-    gameObject()->SetActive(w.isWeb || w.isPoison || (web && web->IsMoving()));
+    const bool need = w.isWeb || w.isPoison;
+    // A finished shrink: the shadow, nearly gone with the mask, ends with it and the web view goes.
+    if (!need && web && web->dir < 0) web->FinishNow();
+    gameObject()->SetActive(need);
     sector->walkPlace->DoActionAfterAnimation();
 }
