@@ -5,6 +5,7 @@
 #include "map/Sector.h"
 #include "map/SectorView.h"
 #include "units/TrollTypes.h"
+#include "units/actions/ActionWorld.h"
 
 namespace {
 TrollFigureStandIn* FigureOf(ITroll& troll) {
@@ -22,8 +23,30 @@ const char* TokenOf(TrollTypes t) {
 }  // namespace
 
 void TrollFigureStandIn::WalkToStartPosition(std::function<void()> arrived) {
+    pending_ = std::move(arrived);
+    if (!gameObject()->activeInHierarchy()) {
+        Arrive();
+        return;
+    }
+    StopRoutine("Hop");
+    StartRoutine("Hop", Hop());
+}
+
+eng::Routine TrollFigureStandIn::Hop() {
+    co_await eng::Wait(0.4);
+    Arrive();
+}
+
+void TrollFigureStandIn::OnDisable() {
+    if (pending_) Arrive();
+}
+
+void TrollFigureStandIn::Arrive() {
+    auto arrived = std::move(pending_);
+    pending_ = nullptr;
     Place();
     if (arrived) arrived();
+    if (troll) ActionWorld::ShowActionsIfSelected(*troll);
 }
 
 void TrollFigureStandIn::Place() {

@@ -11,12 +11,19 @@ class TrollFigureStandIn : public eng::Component, public ITrollFigure {
 public:
     ITroll* troll = nullptr;
 
-    // No walk to play: the token is put on its place and the walk ends at once.
+    // The token hops to its place after a short pause, then the walk ends and the Vorlin's
+    // buttons come back; off screen, or when it is switched off, it arrives at once.
     void WalkToStartPosition(std::function<void()> arrived) override;
+    void OnDisable() override;
     // Under the walk place of the Vorlin's sector; hidden when dead or unplaced.
     void Place();
 
     static eng::GameObject* Make(eng::GameObject* parent, ITroll& troll);
+
+private:
+    eng::Routine Hop();
+    void Arrive();
+    std::function<void()> pending_;
 };
 
 class TrollFigurePlace {
