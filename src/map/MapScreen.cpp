@@ -91,7 +91,7 @@ void MapScreen::MakeFigures() {
     for (ITroll* t : Vorlins()) {
         if (t->walker->figure) continue;
         eng::GameObject* f = TrollFigureStandIn::Make(figures, *t);
-        f->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 0.9f});
+        f->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.72f, 0.72f});
         f->AddComponent<FigureTap>()->troll = t;
     }
     if (!curTroll && TrollsManager::Instance) curTroll = TrollsManager::Instance->GetTroll(TrollTypes::FINDER);

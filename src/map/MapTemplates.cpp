@@ -136,10 +136,10 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
     }
     GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.4f});
     auto* place = walk->AddComponent<SectorViewVillageWalkPlace>();
-    place->placeForWarrior = Part(walk, "Warrior", {0, 0.02f, 0});
-    place->placeForFinder = Part(walk, "Finder", {-0.48f, 0.5f, 0});
-    place->placeForScout = Part(walk, "Scout", {0.48f, 0.5f, 0});
-    place->placeForPrincess = Part(walk, "Princess", {0.0f, -0.6f, 0});
+    place->placeForWarrior = Part(walk, "Warrior", {0, 0.1f, 0});
+    place->placeForFinder = Part(walk, "Finder", {-0.48f, 0.52f, 0});
+    place->placeForScout = Part(walk, "Scout", {0.48f, 0.52f, 0});
+    place->placeForPrincess = Part(walk, "Princess", {0.0f, -0.62f, 0});
     v->walkPlace = place;
     return o;
 }

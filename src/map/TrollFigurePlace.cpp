@@ -64,7 +64,7 @@ eng::GameObject* TrollFigureStandIn::Make(eng::GameObject* parent, ITroll& troll
     eng::GameObject* o = parent->CreateChild(std::string("Figure") + std::string(TokenOf(troll.trollType)).substr(12));
     auto* figure = o->AddComponent<TrollFigureStandIn>();
     figure->troll = &troll;
-    o->AddComponent<eng::SpriteRenderer>(TokenOf(troll.trollType));
+    o->AddComponent<eng::SpriteRenderer>(TokenOf(troll.trollType), eng::Vec2{0.72f, 0.72f});
     troll.walker->figure = eng::Handle<ITrollFigure>(figure, *figure);
     return o;
 }

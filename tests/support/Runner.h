@@ -3,9 +3,33 @@
 // folder, its output written beside the test programs so it can be looked at after a run.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace test {
+
+// One line of a `tree` file: the object's state and, for a label, its text.
+struct TreeLine {
+    std::string state;
+    std::string text;
+};
+
+inline std::map<std::string, TreeLine> ReadTree(const std::filesystem::path& file) {
+    std::map<std::string, TreeLine> tree;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cols;
+        std::stringstream s(line);
+        std::string col;
+        while (std::getline(s, col, '\t')) cols.push_back(col);
+        if (cols.size() >= 2) tree[cols[0]] = {cols[1], cols.size() >= 4 ? cols[3] : ""};
+    }
+    return tree;
+}
 
 inline std::filesystem::path ScreensFolder(const std::string& name) {
     auto dir = std::filesystem::path(VORLINS_RUNNER_PATH).parent_path() / "screens" / name;

@@ -13,25 +13,7 @@
 
 namespace {
 
-// One line of a `tree` file: the object's state and, for a label, its text.
-struct TreeLine {
-    std::string state;
-    std::string text;
-};
-
-std::map<std::string, TreeLine> ReadTree(const std::filesystem::path& file) {
-    std::map<std::string, TreeLine> tree;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cols;
-        std::stringstream s(line);
-        std::string col;
-        while (std::getline(s, col, '\t')) cols.push_back(col);
-        if (cols.size() >= 2) tree[cols[0]] = {cols[1], cols.size() >= 4 ? cols[3] : ""};
-    }
-    return tree;
-}
+using test::ReadTree;
 
 class ShellFlow : public test::GameFixture {
 protected:
