@@ -30,7 +30,10 @@ float SectorViewBG::GetWidth() const { return image ? image->size().x * gameObje
 float SectorViewBG::GetHeight() const { return image ? image->size().y * gameObject()->localScale().y : 0; }
 
 void SectorView::Initialize() {
-    if (fog) fog->Initialize();
+    if (fog) {
+        fog->Initialize();
+        fog->onSettled = [this] { UpdateCover(); };
+    }
     if (find) find->Initialize();
     if (actions) actions->Initialize();
     if (walkPlace) walkPlace->Initialize();
@@ -63,7 +66,12 @@ void SectorView::UpdateView() {
     if (storm) storm->UpdateView();
     if (terrmorphView) terrmorphView->UpdateView();
     if (torch) torch->UpdateView();
+    UpdateCover();
     RunPendingIfStill();
+}
+
+void SectorView::UpdateCover() {
+    if (bg && bg->image) bg->image->SetEnabled(!(fog && fog->IsCovering()));
 }
 
 void SectorView::RunPendingIfStill() {

@@ -89,6 +89,9 @@ public:
     void AttachTo(Sector* s);
 
 private:
+    // The ground under settled fog is hidden by it: it is not drawn (the software renderer pays
+    // for every covered pixel).
+    void UpdateCover();
     // A fog or web change whose redraw started no animation leaves no callback waiting.
     void RunPendingIfStill();
 };

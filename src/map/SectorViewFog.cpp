@@ -62,6 +62,7 @@ void SectorViewFogAnimations::SetState(bool fogged, bool isShowAnim) {
 void SectorViewFogAnimations::NotifyAnimEnded() {
     bool report = isAnim;
     isAnim = false;
+    if (fog && fog->onSettled) fog->onSettled();
     if (report && fog) fog->NotifyAnimEnded();
 }
 
@@ -78,13 +79,23 @@ bool SectorViewFog::IsNeedChange() const {
 void SectorViewFog::UpdateView() {
     if (!IsNeedChange()) return;
     isFog = sector->walkPlace->IsFog();
-    if (animations) animations->SetState(isFog, gameObject()->activeInHierarchy());
+    bool animate = gameObject()->activeInHierarchy();
+    if (animations) animations->SetState(isFog, animate);
+    if (!animate && onSettled) onSettled();
 }
 
 void SectorViewFog::UpdateInMoment() {
     if (!sector) return;
     isFog = sector->walkPlace->IsFog();
     if (animations) animations->SetState(isFog, false);
+    if (onSettled) onSettled();
+}
+
+bool SectorViewFog::IsCovering() const {
+    if (!isFog || IsAnimating() || !animations || animations->clouds.empty()) return false;
+    for (const FogViewCloud* c : animations->clouds)
+        if (c->IsRunning() || !c->image || c->image->color().a < 1) return false;
+    return true;
 }
 
 void SectorViewFog::NotifyAnimEnded() {

@@ -1,6 +1,7 @@
 #pragma once
 // The fog over a sector: a few clouds that drift to their places and fade in, or drift apart and
 // fade out. The end of an animated change makes the walk place run its pending callback once.
+#include <functional>
 #include <vector>
 
 #include "engine/handle.h"
@@ -61,4 +62,8 @@ public:
     void UpdateInMoment();
     void NotifyAnimEnded();
     bool IsAnimating() const { return animations && animations->isAnim; }
+    // The clouds stand still and fully hide the sector.
+    bool IsCovering() const;
+    // Run when the clouds settle, so the view stops drawing what they hide.
+    std::function<void()> onSettled;
 };
