@@ -21,14 +21,6 @@
 #include "village/VillageScreen.h"
 
 namespace {
-std::vector<ITroll*> Vorlins() {
-    std::vector<ITroll*> out;
-    if (!TrollsManager::Instance) return out;
-    for (TrollTypes t : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
-        if (ITroll* troll = TrollsManager::Instance->GetTroll(t)) out.push_back(troll);
-    return out;
-}
-
 // A tap on a Vorlin's figure selects it, as its card in the unit panel will.
 class FigureTap : public eng::Component, public eng::PointerHandler {
 public:
@@ -88,7 +80,7 @@ void MapScreen::SetActionHooks() {
 }
 
 void MapScreen::MakeFigures() {
-    for (ITroll* t : Vorlins()) {
+    for (ITroll* t : TrollFigurePlace::Vorlins()) {
         if (t->walker->figure) continue;
         eng::GameObject* f = TrollFigureStandIn::Make(figures, *t);
         f->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.72f, 0.72f});
@@ -98,7 +90,7 @@ void MapScreen::MakeFigures() {
 }
 
 void MapScreen::PlaceFigures() {
-    for (ITroll* t : Vorlins())
+    for (ITroll* t : TrollFigurePlace::Vorlins())
         if (auto* f = dynamic_cast<TrollFigureStandIn*>(t->walker->figure.get())) f->Place();
     // The village shows only the selected Vorlin while its actions are up.
     if (curTroll && curTroll->walker->IsAtVillage() && curTroll->walker->isSelected)
@@ -165,7 +157,7 @@ void MapScreen::ShowActionsIfSelected(ITroll& troll) {
 }
 
 void MapScreen::SelectTroll(ITroll& troll) {
-    for (ITroll* t : Vorlins()) t->walker->isSelected = t == &troll;
+    for (ITroll* t : TrollFigurePlace::Vorlins()) t->walker->isSelected = t == &troll;
     curTroll = &troll;
 }
 

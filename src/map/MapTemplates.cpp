@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/templates.h"
+#include "frame/base/PrefabLoader.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/SectorActionsView.h"
 #include "map/SectorSelectionView.h"
@@ -144,6 +145,15 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
     return o;
 }
 }  // namespace
+
+GameObject* MakeOverlay(const char* path, GameObject* holder) {
+    GameObject* made = PrefabLoader::GetPrefab(path);
+    if (!made) return nullptr;
+    made->SetParent(holder, false);
+    made->SetLocalPosition({0, 0, 0});
+    made->SetLocalScale({1, 1, 1});
+    return made;
+}
 
 void RegisterMapTemplates(eng::Templates& templates) {
     templates.Register(kSectorViewTemplate, &MakeSectorView);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The map screen's object templates: the two sector views and the overlays made on demand.
 namespace eng {
 class Templates;
@@ -14,3 +16,13 @@ inline constexpr const char* kSelectSurfaceTemplate = "Map/SelectSurface";
 inline constexpr const char* kTerraformCountdownTemplate = "Map/TerraformCountdown";
 
 void RegisterMapTemplates(eng::Templates& templates);
+
+namespace eng {
+class GameObject;
+}
+// A new overlay from its template, under `holder` at (0, 0, 0) with scale 1; none for an unknown
+// template.
+eng::GameObject* MakeOverlay(const char* path, eng::GameObject* holder);
+inline eng::GameObject* MakeOverlay(const std::string& path, eng::GameObject* holder) {
+    return MakeOverlay(path.c_str(), holder);
+}

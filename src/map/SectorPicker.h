@@ -3,7 +3,9 @@
 // one choice or a cancel, and fade out. Taps after the first choice are ignored, so one choice
 // can never run twice while the picker fades.
 #include <functional>
+#include <string>
 
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/pointer.h"
 
@@ -22,6 +24,8 @@ public:
     bool Take(const std::function<void()>& choice);
     // Fades out, then `after`; at once when nothing is on screen to fade.
     void FadeOut(std::function<void()> after);
+    // The cancel: takes the one choice and fades out, then `closed`.
+    void Cancel(std::function<void()> closed);
 };
 
 // One tap target of a picker.
@@ -31,4 +35,8 @@ public:
     void OnTap(const eng::PointerEvent&) override {
         if (OnClick) OnClick();
     }
+
+    // A tap target showing `picture` at `size`, at `at` on the picker.
+    static PickerChoice* Make(eng::GameObject* picker, const std::string& name, eng::Vec3 at, const std::string& picture,
+                              eng::Vec2 size);
 };

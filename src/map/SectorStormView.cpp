@@ -3,9 +3,9 @@
 #include "engine/collider.h"
 #include "engine/scene.h"
 #include "frame/base/IHud.h"
-#include "frame/base/PrefabLoader.h"
 #include "localisation/LSM.h"
 #include "map/ISectorView.h"
+#include "map/MapTemplates.h"
 #include "map/Sector.h"
 #include "map/SectorView.h"
 
@@ -111,11 +111,8 @@ void SectorStormView::UpdateView() {
 
 void SectorStormView::InitPrefab() {
     if (prefab) return;
-    eng::GameObject* made = PrefabLoader::GetPrefab(prefabPath);
+    eng::GameObject* made = MakeOverlay(prefabPath, gameObject());
     if (!made) return;
-    made->SetParent(gameObject(), false);
-    made->SetLocalPosition({0, 0, 0});
-    made->SetLocalScale({1, 1, 1});
     prefab = made->GetComponent<StormViewPrefab>();
     if (prefab) prefab->Initialize(sector);
 }

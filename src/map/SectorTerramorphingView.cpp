@@ -4,10 +4,10 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "frame/base/IHud.h"
-#include "frame/base/PrefabLoader.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "localisation/LSM.h"
 #include "map/Sector.h"
+#include "map/MapTemplates.h"
 #include "map/SectorAssets.h"
 #include "map/SectorPicker.h"
 #include "map/SectorView.h"
@@ -18,14 +18,6 @@ namespace {
 constexpr SurfaceTypes kLivingLand[] = {SurfaceTypes::Field, SurfaceTypes::Forest, SurfaceTypes::Mountains,
                                         SurfaceTypes::River, SurfaceTypes::Desert};
 
-eng::GameObject* MakeUnder(const std::string& path, eng::GameObject* parent) {
-    eng::GameObject* made = PrefabLoader::GetPrefab(path);
-    if (!made) return nullptr;
-    made->SetParent(parent, false);
-    made->SetLocalPosition({0, 0, 0});
-    made->SetLocalScale({1, 1, 1});
-    return made;
-}
 
 bool IsSnow(SurfaceTypes s) { return s == SurfaceTypes::Snow || s == SurfaceTypes::SnowAfterCataclysm; }
 }  // namespace
@@ -111,7 +103,7 @@ eng::GameObject* SectorTerramorphingViewChangingPrefab::MakeTemplate(eng::Scene&
 void SectorTerramorphingView::ShowSelectDialog(std::function<void()> after) {
     AfterSelect = std::move(after);
     if (!selectPrefab) {
-        eng::GameObject* made = MakeUnder(pathSelectPrefab, gameObject());
+        eng::GameObject* made = MakeOverlay(pathSelectPrefab, gameObject());
         if (!made) return;
         selectPrefab = made->GetComponent<SectorPicker>();
         if (!selectPrefab) return;
@@ -139,7 +131,7 @@ void SectorTerramorphingView::OnSelectSurface(SurfaceTypes surface) {
 
 void SectorTerramorphingView::CancelSelect() {
     if (!selectPrefab) return;
-    selectPrefab->Take([this] { selectPrefab->FadeOut([this] { CloseSelect(); }); });
+    selectPrefab->Cancel([this] { CloseSelect(); });
 }
 
 void SectorTerramorphingView::CloseSelect() {
@@ -159,7 +151,7 @@ void SectorTerramorphingView::UpdateView() {
 
 void SectorTerramorphingView::ShowChangingView() {
     if (!changingPrefab) {
-        eng::GameObject* made = MakeUnder(pathChangingPrefab, gameObject());
+        eng::GameObject* made = MakeOverlay(pathChangingPrefab, gameObject());
         if (!made) return;
         changingPrefab = made->GetComponent<SectorTerramorphingViewChangingPrefab>();
         if (!changingPrefab) return;
@@ -188,17 +180,10 @@ eng::GameObject* SectorTerramorphingView::MakeSelectTemplate(eng::Scene& scene, 
     const eng::Vec3 at[] = {{-r, 0.3f, -0.01f}, {0, 0.42f, -0.01f}, {r, 0.3f, -0.01f}, {-0.27f, -0.2f, -0.01f}, {0.27f, -0.2f, -0.01f}};
     int i = 0;
     for (SurfaceTypes s : kLivingLand) {
-        eng::GameObject* c = o->CreateChild("Surface" + std::to_string(static_cast<int>(s)));
-        c->SetLocalPosition(at[i++]);
-        c->AddComponent<eng::SpriteRenderer>(SectorAssets::Shared().GetImage(s, 0), eng::Vec2{0.4f, 0.46f});
-        c->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.4f, 0.46f});
-        c->AddComponent<PickerChoice>();
+        PickerChoice::Make(o, "Surface" + std::to_string(static_cast<int>(s)), at[i++],
+                           SectorAssets::Shared().GetImage(s, 0), {0.4f, 0.46f});
     }
-    eng::GameObject* cancel = o->CreateChild("Cancel");
-    cancel->SetLocalPosition({0, -0.62f, -0.01f});
-    cancel->AddComponent<eng::SpriteRenderer>("Map/Cancel", eng::Vec2{0.3f, 0.3f});
-    cancel->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.3f, 0.3f});
-    cancel->AddComponent<PickerChoice>();
+    PickerChoice::Make(o, "Cancel", {0, -0.62f, -0.01f}, "Map/Cancel", {0.3f, 0.3f});
     o->AddComponent<SmoothlyShowControl>();
     o->AddComponent<SectorPicker>();
     return o;

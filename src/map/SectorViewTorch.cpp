@@ -2,12 +2,12 @@
 
 #include "engine/collider.h"
 #include "engine/scene.h"
-#include "frame/base/PrefabLoader.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "items/FindsManager.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
+#include "map/MapTemplates.h"
 #include "map/SectorPicker.h"
 #include "map/SectorView.h"
 #include "units/actions/ActionTorch.h"
@@ -26,11 +26,8 @@ void SectorViewTorch::UpdateView() {
 
 void SectorTorchView::Show() {
     if (!selectPrefab) {
-        eng::GameObject* made = PrefabLoader::GetPrefab(pathSelectPrefab);
+        eng::GameObject* made = MakeOverlay(pathSelectPrefab, gameObject());
         if (!made) return;
-        made->SetParent(gameObject(), false);
-        made->SetLocalPosition({0, 0, 0});
-        made->SetLocalScale({1, 1, 1});
         selectPrefab = made->GetComponent<SectorPicker>();
         if (!selectPrefab) return;
         selectPrefab->Initialize();
@@ -58,7 +55,7 @@ void SectorTorchView::OnSelect(FindKinds find) {
 
 void SectorTorchView::CancelSelect() {
     if (!selectPrefab) return;
-    selectPrefab->Take([this] { selectPrefab->FadeOut([this] { Close(); }); });
+    selectPrefab->Cancel([this] { Close(); });
 }
 
 void SectorTorchView::Close() {
@@ -67,22 +64,12 @@ void SectorTorchView::Close() {
     gameObject()->SetActive(false);
 }
 
-namespace {
-PickerChoice* Choice(eng::GameObject* parent, const char* name, eng::Vec3 at, const std::string& picture, eng::Vec2 size) {
-    eng::GameObject* o = parent->CreateChild(name);
-    o->SetLocalPosition(at);
-    o->AddComponent<eng::SpriteRenderer>(picture, size);
-    o->AddComponent<eng::BoxCollider2D>(size);
-    return o->AddComponent<PickerChoice>();
-}
-}  // namespace
-
 eng::GameObject* SectorTorchView::MakeTemplate(eng::Scene& scene, eng::GameObject* parent) {
     eng::GameObject* o = scene.CreateObject("SelectTorch", parent);
     o->AddComponent<eng::SpriteRenderer>("Map/Picker2");
-    Choice(o, "Torch", {-0.36f, 0.05f, -0.01f}, "Finds/Torch", {0.56f, 0.56f});
-    Choice(o, "TorchCrystal", {0.36f, 0.05f, -0.01f}, "Finds/TorchCrystal", {0.56f, 0.56f});
-    Choice(o, "Cancel", {0.0f, -0.5f, -0.01f}, "Map/Cancel", {0.32f, 0.32f});
+    PickerChoice::Make(o, "Torch", {-0.36f, 0.05f, -0.01f}, "Finds/Torch", {0.56f, 0.56f});
+    PickerChoice::Make(o, "TorchCrystal", {0.36f, 0.05f, -0.01f}, "Finds/TorchCrystal", {0.56f, 0.56f});
+    PickerChoice::Make(o, "Cancel", {0.0f, -0.5f, -0.01f}, "Map/Cancel", {0.32f, 0.32f});
     o->AddComponent<SmoothlyShowControl>();
     o->AddComponent<SectorPicker>();
     return o;

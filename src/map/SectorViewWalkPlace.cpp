@@ -3,18 +3,6 @@
 #include "map/TrollFigurePlace.h"
 #include "units/ITroll.h"
 #include "units/TrollWalker.h"
-#include "units/TrollsManager.h"
-
-namespace {
-// The Vorlins in the order the village lines them up.
-std::vector<ITroll*> VillageOrder() {
-    std::vector<ITroll*> out;
-    if (!TrollsManager::Instance) return out;
-    for (TrollTypes t : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
-        if (ITroll* troll = TrollsManager::Instance->GetTroll(t)) out.push_back(troll);
-    return out;
-}
-}  // namespace
 
 eng::GameObject* SectorViewVillageWalkPlace::GetParentPlaceForWalker(const IMapWalker& walker) {
     const auto* w = dynamic_cast<const TrollWalker*>(&walker);
@@ -30,14 +18,14 @@ eng::GameObject* SectorViewVillageWalkPlace::GetParentPlaceForWalker(const IMapW
 }
 
 void SectorViewVillageWalkPlace::ShowSelection(ITroll& troll) {
-    for (ITroll* t : VillageOrder())
+    for (ITroll* t : TrollFigurePlace::Vorlins())
         if (t->walker->IsAtVillage()) TrollFigurePlace::Hide(*t);
     TrollFigurePlace::Show(troll);
     TrollFigurePlace::PutAt(troll, placeForWarrior ? placeForWarrior : gameObject());
 }
 
 void SectorViewVillageWalkPlace::CloseSelection() {
-    for (ITroll* t : VillageOrder()) {
+    for (ITroll* t : TrollFigurePlace::Vorlins()) {
         if (!t->walker->IsAtVillage() || t->parameters.IsDead()) continue;
         TrollFigurePlace::Show(*t);
         TrollFigurePlace::PutAt(*t, GetParentPlaceForWalker(*t->walker));

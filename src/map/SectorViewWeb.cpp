@@ -1,7 +1,6 @@
 #include "map/SectorViewWeb.h"
 
 #include "engine/scene.h"
-#include "frame/base/PrefabLoader.h"
 #include "map/IWalkPlace.h"
 #include "map/MapTemplates.h"
 #include "map/Sector.h"
@@ -112,10 +111,8 @@ void SectorViewWeb::SwitchWeb(bool on) {
 
 void SectorViewWeb::Show() {
     if (!web) {
-        eng::GameObject* made = PrefabLoader::GetPrefab(kWebViewTemplate);
+        eng::GameObject* made = MakeOverlay(kWebViewTemplate, gameObject());
         if (!made) return;
-        made->SetParent(gameObject(), false);
-        made->SetLocalPosition({0, 0, 0});
         web = made->GetComponent<WebView>();
     }
     gameObject()->SetActive(true);

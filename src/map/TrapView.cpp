@@ -2,8 +2,8 @@
 
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "frame/base/PrefabLoader.h"
 #include "frame/services/SoundManager.h"
+#include "map/MapTemplates.h"
 
 namespace {
 constexpr const char* kState = "state";
@@ -61,11 +61,8 @@ eng::GameObject* TrapViewAnimPrefab::MakeTemplate(eng::Scene& scene, eng::GameOb
 
 void TrapView::Show() {
     if (!animPrefab) {
-        eng::GameObject* made = PrefabLoader::GetPrefab(prefabPath);
+        eng::GameObject* made = MakeOverlay(prefabPath, gameObject());
         if (!made) return;
-        made->SetParent(gameObject(), false);
-        made->SetLocalPosition({0, 0, 0});
-        made->SetLocalScale({1, 1, 1});
         animPrefab = made->GetComponent<TrapViewAnimPrefab>();
         if (animPrefab) animPrefab->SetState(0);
     }

@@ -5,6 +5,7 @@
 #include "map/Sector.h"
 #include "map/SectorView.h"
 #include "units/TrollTypes.h"
+#include "units/TrollsManager.h"
 #include "units/actions/ActionWorld.h"
 
 namespace {
@@ -67,6 +68,14 @@ eng::GameObject* TrollFigureStandIn::Make(eng::GameObject* parent, ITroll& troll
     o->AddComponent<eng::SpriteRenderer>(TokenOf(troll.trollType), eng::Vec2{0.72f, 0.72f});
     troll.walker->figure = eng::Handle<ITrollFigure>(figure, *figure);
     return o;
+}
+
+std::vector<ITroll*> TrollFigurePlace::Vorlins() {
+    std::vector<ITroll*> out;
+    if (!TrollsManager::Instance) return out;
+    for (TrollTypes t : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
+        if (ITroll* troll = TrollsManager::Instance->GetTroll(t)) out.push_back(troll);
+    return out;
 }
 
 void TrollFigurePlace::Hide(ITroll& troll) {

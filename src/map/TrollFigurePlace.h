@@ -3,6 +3,7 @@
 // on its sector's walk place. The village walk place and the map screen reach a figure only
 // through these calls, so the real figure can take over behind them.
 #include <functional>
+#include <vector>
 
 #include "engine/object.h"
 #include "units/TrollWalker.h"
@@ -33,4 +34,6 @@ public:
     static void Show(ITroll& troll);
     // Parents the figure under `place` and puts it at its centre without a step.
     static void PutAt(ITroll& troll, eng::GameObject* place);
+    // The four Vorlins in the village's order: Finder, Warrior, Scout, Princess.
+    static std::vector<ITroll*> Vorlins();
 };
