@@ -12,6 +12,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "frame/flow/GameManager.h"
+#include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
@@ -47,7 +49,14 @@ struct MapGame {
         Click("Canvas/MainMenu/Buttons1/ButtonNewGame");
         Click("Canvas/Interface/DifSettingsPlace/DifficultyLevelDialog/Panel/ButtonConfirm");
         engine.RunFor(1.5);
+        // Level 1's scene dialog, line by line, and its task.
+        for (int i = 0; i < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++i) {
+            Click("Canvas/Interface/SceneDialogPlace/SceneDialog/Tap");
+            engine.Step();
+        }
+        engine.RunFor(1.5);
         auto* sm = ScreenManager::Instance;
+        sm->interfaceBlock->CloseAllModalDialogs();
         sm->OpenScreen(sm->mapScreen);
         if (overlays) Stage();
         engine.RunFor(3);

@@ -17,6 +17,9 @@ class MapScreenGame : public unitstest::ActionsGame {
 public:
     void SetUp() override {
         ActionsGame::SetUp();
+        // Level 1's scene dialog and its task, as a player closes them: the player's turn then.
+        FinishSceneDialog();
+        ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
         ScreenManager::Instance->OpenScreen(Screen());
         Screen()->UpdateView();
         engine->RunFor(1.5);

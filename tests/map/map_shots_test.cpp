@@ -97,6 +97,8 @@ TEST_P(MapShots, TheMapScreen) {
             vorlins::BuildGame(*engine);
             StartToNewGame();
             engine->RunFor(1.5);
+            FinishSceneDialog();
+            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
             clearStage = true;
             ClearStage();
         }
