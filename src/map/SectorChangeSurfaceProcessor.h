@@ -19,11 +19,16 @@ public:
 
     // No redraw: the caller redraws.
     void StartChange(SurfaceTypes surface);
-    // The change's turn in the enemies' turn: nothing at all while not changing. The countdown
-    // comes with terraforming; until then a changing sector calls back at once.
-    void ProcessTurn(const std::function<void()>& AfterTurn) {
-        if (isChanging && AfterTurn) AfterTurn();
-    }
+    // The change's turn in the enemies' turn: one step of the countdown; at 0 the change ends
+    // (`FinishChange`), otherwise `AfterTurn` runs at once. Not changing: `AfterTurn` at once.
+    void ProcessTurn(const std::function<void()>& AfterTurn);
+    // The countdown stops and the sector's view plays the end; the ground is swapped and the
+    // outcome settled before `AfterTurn` lets the enemies' turn go on, so a save made then holds
+    // the new ground. With no view, or nothing to play, all of it happens at once.
+    void FinishChange(std::function<void()> AfterTurn);
+    // The new ground, its find table, and the outcome: under Winterella the ordinary torch goes
+    // and her wait is renewed; otherwise the sector counts as restored and gets a fresh find.
+    void ApplyChange();
     // The walker on the changing sector died: the change stops and the sector is redrawn.
     void CancellChange();
     // A saved surface of 0 (none) reads as `Forest`.
