@@ -7,7 +7,7 @@ seconds="${1:-60}"
 VORLINS_WITH_FUZZ=1 "$root/scripts/install-deps.sh"
 dir="$root/build/fuzz"
 cmake -S "$root/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${VORLINS_JOBS:-$(nproc)}"
 # libFuzzer adds what it finds to the first corpus folder: work on a copy, keep the seeds clean.
 work="$dir/corpus"
 rm -rf "$work" && mkdir -p "$work"
