@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/ui.h"
+#include "engine/window.h"
 
 namespace eng {
 
@@ -22,14 +23,7 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     try {
         if (backend == Backend::Desktop) {
-            if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-                throw StartupError(std::string("no display: run from a desktop session (") + SDL_GetError() + ")");
-            window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (!window_)
-                throw StartupError(std::string("no display: run from a desktop session (the window could not be "
-                                               "created: ") +
-                                   SDL_GetError() + ")");
+            window_ = OpenWindow(title, w, h);
             // vsync is not offered everywhere (the dummy driver has none); fall back step by step.
             for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
                                  Uint32(SDL_RENDERER_SOFTWARE)}) {
