@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev libssl-dev openssl
   googletest libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fontconfig libfontconfig-dev
 )
 if [ "${VORLINS_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)

@@ -12,6 +12,7 @@
 
 #include "engine/canvas.h"
 #include "engine/engine.h"
+#include "engine/font_files.h"
 #include "engine/graphics.h"
 
 namespace eng {
@@ -28,7 +29,7 @@ const std::vector<char>& FontFile(const char* path) {
     if (it != files.end()) return it->second;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw StartupError(std::string("font not found: ") + path + " (sudo apt-get install fonts-dejavu-core)");
+        throw StartupError(std::string("font could not be read: ") + path + " (sudo apt-get install fonts-dejavu-core)");
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return files.emplace(path, std::move(data)).first->second;
 }
@@ -100,8 +101,8 @@ float Label::PreferredHeight() const {
     return Engine::Current().graphics().text().Measure(text(), p.fontPx, bold(), p.wrapPx).y / f;
 }
 
-const char* Text::RegularFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
-const char* Text::BoldFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+const char* Text::RegularFontPath() { return GameFonts().regular.c_str(); }
+const char* Text::BoldFontPath() { return GameFonts().bold.c_str(); }
 
 Text::Text(SDL_Renderer* renderer)
     : renderer_(renderer),
