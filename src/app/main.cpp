@@ -7,6 +7,7 @@
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 int main(int argc, char** argv) {
     bool demo = false;
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Players see warnings and errors; VORLINS_DEBUG=1 adds the debug lines.
+    const char* debug = std::getenv("VORLINS_DEBUG");
+    bool wantDebug = debug && *debug && std::strcmp(debug, "0") != 0;
+    eng::Log::SetPrintLevel(wantDebug ? eng::LogLevel::Debug : eng::LogLevel::Warning);
     try {
         eng::EngineOptions options;
         options.backend = eng::Backend::Desktop;
