@@ -52,7 +52,7 @@ Engine::Engine(EngineOptions options)
     scene_->SetScreenSize(graphics_->PixelSize());
     audio_ = std::make_unique<Audio>(options_.backend != Backend::Desktop);
     onScreenshotKey = [this] {
-        auto file = platform_.DataFolder() / ("screenshot-" + std::to_string(frame_) + ".png");
+        auto file = platform_.FreeFileName("screenshot", ".png");
         if (SaveScreenshot(file)) Log::Debug("screenshot saved to " + file.string());
     };
 }

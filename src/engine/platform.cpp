@@ -103,6 +103,16 @@ const std::string& Platform::SystemLanguage() {
     return language_;
 }
 
+std::filesystem::path Platform::FreeFileName(const std::string& stem, const std::string& ext) {
+    const auto& dir = DataFolder();
+    for (unsigned n = 1;; ++n) {
+        auto file = dir / (stem + "-" + std::to_string(n) + ext);
+        std::error_code ec;
+        // A broken symbolic link or a file we may not read still holds its name.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return file;
+    }
+}
+
 bool Platform::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (options_.recordUrls) return true;

@@ -25,6 +25,10 @@ public:
     // A language code such as "en" or "ru" (lower case, region dropped).
     const std::string& SystemLanguage();
 
+    // A file name in the data folder that is not taken yet: stem-1.ext, stem-2.ext, ... (the first
+    // free number), so a new file never overwrites one kept from an earlier run.
+    std::filesystem::path FreeFileName(const std::string& stem, const std::string& ext);
+
     // Opens a web address in the user's browser without ever passing it through a shell.
     bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }

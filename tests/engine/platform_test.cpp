@@ -44,3 +44,18 @@ TEST(Platform, PauseHandlerRunsOncePerChange) {
     p.NotifyPause(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
+
+TEST(Platform, FreeFileNameNeverReusesAName) {
+    auto dir = std::filesystem::temp_directory_path() / ("vorlins-freename-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    PlatformOptions o;
+    o.dataDir = dir.string();
+    Platform p(o);
+    EXPECT_EQ(p.FreeFileName("screenshot", ".png"), dir / "screenshot-1.png");
+    std::ofstream(dir / "screenshot-1.png") << "x";
+    std::ofstream(dir / "screenshot-3.png") << "x";
+    // A dangling link still holds its name.
+    std::filesystem::create_symlink(dir / "gone", dir / "screenshot-2.png");
+    EXPECT_EQ(p.FreeFileName("screenshot", ".png"), dir / "screenshot-4.png");
+    std::filesystem::remove_all(dir);
+}
