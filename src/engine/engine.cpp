@@ -125,7 +125,7 @@ int Engine::RunDesktop() {
 
 void Engine::HandleSdlEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: platform_.Quit(); break;
+        case SDL_QUIT: platform_.CloseWindow(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -34,6 +34,11 @@ public:
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
     void Quit() { quitRequested_ = true; }
+    // The player closed the window: the application pause first (the game saves there), then quit.
+    void CloseWindow() {
+        NotifyPause(true);
+        Quit();
+    }
     bool QuitRequested() const { return quitRequested_; }
 
     // The application pause: focus lost or minimised (true), and its return (false).

@@ -45,6 +45,15 @@ TEST(Platform, PauseHandlerRunsOncePerChange) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
+TEST(Platform, ClosingTheWindowPausesBeforeQuitting) {
+    Platform p(PlatformOptions{});
+    std::vector<std::string> seen;
+    p.SetPauseHandler([&](bool paused) { seen.push_back(paused && !p.QuitRequested() ? "pause" : "other"); });
+    p.CloseWindow();
+    EXPECT_EQ(seen, std::vector<std::string>{"pause"});
+    EXPECT_TRUE(p.QuitRequested());
+}
+
 TEST(Platform, FreeFileNameNeverReusesAName) {
     auto dir = std::filesystem::temp_directory_path() / ("vorlins-freename-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -11,6 +11,7 @@
 #include "map/WorldManager.h"
 #include "save/SaveProcessor.h"
 #include "support/GameFixture.h"
+#include "units/TrollsManager.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(GameManagerFlow, PauseSavesOnlyInThePlayersTurn) {
     gm.Save();
     gm.SaveBackup();
     EXPECT_FALSE(std::filesystem::exists(Main())) << "no game, no save";
+}
+
+TEST_F(GameManagerFlow, ClosingTheWindowDuringPlayKeepsTheMove) {
+    Launch();
+    StartToNewGame();
+    FinishSceneDialog();  // no save is made while a scene dialog is open
+    ITroll* finder = TrollsManager::Instance->GetTroll(TrollTypes::FINDER);
+    finder->Hurt(1, false);
+    const int health = finder->parameters.health;
+    engine->platform().CloseWindow();  // what the window's close button sends
+    EXPECT_TRUE(engine->platform().QuitRequested());
+    Launch();
+    StartToMainMenu();
+    EXPECT_EQ(TrollsManager::Instance->GetTroll(TrollTypes::FINDER)->parameters.health, health);
 }
 
 TEST_F(GameManagerFlow, ANewRunContinuesTheSavedGame) {
