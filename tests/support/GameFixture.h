@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "frame/flow/GameManager.h"
+#include "frame/flow/TurnHandOff.h"
 #include "frame/services/DialogManager.h"
 #include "map/WorldManager.h"
 
@@ -90,10 +91,11 @@ protected:
         ASSERT_TRUE(GameManager::Instance->isActiveGame);
     }
 
-    // What the end-of-turn clock does with a tap.
+    // The player ends the turn, through the same entry as the end-of-turn clock; a scene dialog
+    // on screen is read to its end first, as the player must before the clock takes a tap.
     void EndTurn() {
-        GameManager::Instance->FinishPlayerTurn();
-        WorldManager::Instance->NextDay();
+        if (GameManager::Instance->gameState == GameStates::SceneDialog) FinishSceneDialog();
+        TurnHandOff::EndPlayerTurn();
     }
 
     // Taps through the open scene dialog to its close, then lets its closing fade end.

@@ -1,0 +1,27 @@
+#include "frame/flow/TurnHandOff.h"
+
+#include "engine/log.h"
+#include "frame/flow/GameManager.h"
+#include "frame/services/SoundManager.h"
+#include "frame/ui/ScreenManager.h"
+#include "map/MapScreen.h"
+#include "map/WorldManager.h"
+
+namespace TurnHandOff {
+
+void EndPlayerTurn() {
+    GameManager* game = GameManager::Instance;
+    if (!game || !game->isActiveGame || !game->IsPlayerTurn()) {
+        eng::Log::Warning("a turn can only be ended in the player's turn of a running game");
+        return;
+    }
+    // The unit panel's bag is to close first; the panel is not built yet.
+    MapScreen* map = ScreenManager::Instance ? ScreenManager::Instance->mapScreen : nullptr;
+    if (map && ScreenManager::Instance->currentScreen != map) ScreenManager::Instance->OpenScreen(map);
+    PlaySound(Sounds::ButtonNextTurn);
+    game->FinishPlayerTurn();
+    if (map) map->CloseActions();
+    WorldManager::Instance->NextDay();
+}
+
+}  // namespace TurnHandOff
