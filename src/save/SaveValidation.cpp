@@ -5,7 +5,6 @@
 
 #include "campaign/LevelTargetValuesCount.h"
 #include "enemies/EnemyDictionary.h"
-#include "frame/base/DifKinds.h"
 #include "items/FindKinds.h"
 #include "map/MapEventTypes.h"
 #include "map/MapGrid.h"
@@ -196,16 +195,17 @@ void CheckGameState(const lGameState& state) {
     CheckFinds(workshopSubject, "cellsInventory", workshop.cellsInventory);
     CheckFinds(workshopSubject, "cellsCraftTable", workshop.cellsCraftTable);
 
-    const lDonate& donate = Present(state.donate, "donate");
-    CheckLength({"the magic shelf"}, "donatedFinds", donate.donatedFinds.size(), lDonate::kEntries);
-    for (size_t i = 0; i < donate.donatedFinds.size(); ++i) {
-        const lDonatedFind& entry = donate.donatedFinds[i];
-        if (entry.isActive)
-            CheckRange({"shelf entry", static_cast<int>(i)}, "donateVar", entry.donateVar, lDonate::kFirstShelfNumber,
-                       lDonate::kLastShelfNumber);
+    // The magic shelf, the difficulty, the weather and the quest may be absent: their owners
+    // then keep what they have. A difficulty number out of range selects Norm when applied.
+    if (const lDonate* donate = state.donate.get()) {
+        CheckLength({"the magic shelf"}, "donatedFinds", donate->donatedFinds.size(), lDonate::kEntries);
+        for (size_t i = 0; i < donate->donatedFinds.size(); ++i) {
+            const lDonatedFind& entry = donate->donatedFinds[i];
+            if (entry.isActive)
+                CheckRange({"shelf entry", static_cast<int>(i)}, "donateVar", entry.donateVar,
+                           lDonate::kFirstShelfNumber, lDonate::kLastShelfNumber);
+        }
     }
-
-    CheckEnum({"difSettings"}, "difLevel", Present(state.difSettings, "difSettings").difLevel, DifKinds::Hard);
 
     const lMarketOffer& market = Present(state.marketOffer, "marketOffer");
     const Subject marketSubject{"the market"};
@@ -235,24 +235,27 @@ void CheckGameState(const lGameState& state) {
     Present(state.lInterface, "interface");
 
     const lTrolls& trolls = Present(state.trolls, "trolls");
-    CheckTroll(trolls.finder, "the finder", TrollTypes::FINDER);
-    CheckTroll(trolls.warrior, "the warrior", TrollTypes::WARRIOR);
-    CheckTroll(trolls.scout, "the scout", TrollTypes::SCOUT);
-    CheckTroll(trolls.princess, "the princess", TrollTypes::PRINCESS);
+    // A missing Vorlin is no damage: it starts fresh.
+    if (trolls.finder) CheckTroll(*trolls.finder, "the finder", TrollTypes::FINDER);
+    if (trolls.warrior) CheckTroll(*trolls.warrior, "the warrior", TrollTypes::WARRIOR);
+    if (trolls.scout) CheckTroll(*trolls.scout, "the scout", TrollTypes::SCOUT);
+    if (trolls.princess) CheckTroll(*trolls.princess, "the princess", TrollTypes::PRINCESS);
 
     CheckLength(root, "building", state.buildings.size(), lGameState::kBuildings);
     for (size_t i = 0; i < state.buildings.size(); ++i)
         CheckLength({"building", static_cast<int>(i)}, "UpgradeState", state.buildings[i].UpgradeState.size(),
                     lSavedBuilding::kUpgradeCells);
 
-    const lWeather& weather = Present(state.weather, "Weather");
-    CheckFind({"the weather"}, "wish", weather.wish);
-    CheckEnum({"the weather"}, "weather", weather.weather, WeatherTypes::Sun);
+    if (const lWeather* weather = state.weather.get()) {
+        CheckFind({"the weather"}, "wish", weather->wish);
+        CheckEnum({"the weather"}, "weather", weather->weather, WeatherTypes::Sun);
+    }
 
-    const lQuests& quests = Present(state.quests, "Quests");
-    CheckEnum({"the quest"}, "sectorType", quests.sectorType, SurfaceTypes::QuestHole);
-    CheckLength({"the quest"}, "mapEvents", quests.mapEvents.size(), lQuests::kEvents);
-    for (int event : quests.mapEvents) CheckEnum({"the quest"}, "mapEvent", event, MapEventTypes::FindPearl);
+    if (const lQuests* quests = state.quests.get()) {
+        CheckEnum({"the quest"}, "sectorType", quests->sectorType, SurfaceTypes::QuestHole);
+        CheckLength({"the quest"}, "mapEvents", quests->mapEvents.size(), lQuests::kEvents);
+        for (int event : quests->mapEvents) CheckEnum({"the quest"}, "mapEvent", event, MapEventTypes::FindPearl);
+    }
 }
 
 void ValidateLoadedGameState(lGameState& state) {

@@ -108,6 +108,9 @@ std::unique_ptr<lGameState> GameStateFromXml(std::string_view text) {
                           kRootName + ">");
 
     auto state = std::make_unique<lGameState>();
+    // A record the file lacks must read as absent, so its owner keeps what it has.
+    state->weather.reset();
+    state->quests.reset();
     ReadXmlRecord(root, *state);
     return state;
 }

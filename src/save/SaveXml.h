@@ -3,7 +3,7 @@
 // `Describe(self, fields)`:
 //   f.Attr(name, field)               an attribute (bool or int)
 //   f.Elem(name, field)               a child element: bool, int, text, a record, or an optional
-//                                     record (shared_ptr, not written when null)
+//                                     record (shared_ptr or std::optional, not written when empty)
 //   f.Array(wrapper, item, vector)    a wrapper element with one item element per entry (ints or
 //                                     records); an empty array is not written
 // The writer below turns that list into XML and the reader reads it back: children are matched
@@ -11,6 +11,7 @@
 // or attribute is absent keeps the value the record's constructor gave it. Booleans are
 // "true"/"false", integers decimal.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     void Elem(const char* name, const R& record);
     template <class R>
     void Elem(const char* name, const std::shared_ptr<R>& record) {
+        if (record) Elem(name, *record);
+    }
+    template <class R>
+    void Elem(const char* name, const std::optional<R>& record) {
         if (record) Elem(name, *record);
     }
 
@@ -80,6 +85,13 @@ public:
     void Elem(const char* name, std::shared_ptr<R>& record) {
         if (pugi::xml_node c = Child(name)) {
             if (!record) record = std::make_shared<R>();
+            ReadXmlRecord(c, *record);
+        }
+    }
+    template <class R>
+    void Elem(const char* name, std::optional<R>& record) {
+        if (pugi::xml_node c = Child(name)) {
+            if (!record) record.emplace();
             ReadXmlRecord(c, *record);
         }
     }

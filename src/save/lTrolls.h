@@ -1,5 +1,6 @@
 #pragma once
 // The saved Vorlins; each Vorlin refills its own record.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,12 @@ struct lTroll {
     bool operator==(const lTroll&) const = default;
 };
 
+// A Vorlin whose element is missing from the file stays empty here and starts fresh.
 struct lTrolls {
-    lTroll finder;
-    lTroll warrior;
-    lTroll scout;
-    lTroll princess;
+    std::optional<lTroll> finder;
+    std::optional<lTroll> warrior;
+    std::optional<lTroll> scout;
+    std::optional<lTroll> princess;
 
     template <class Self, class Fields>
     static void Describe(Self& r, Fields& f) {

@@ -52,10 +52,10 @@ void TrollsManager::SetupBaseTrolls() {
 
 void TrollsManager::Setup(const lTrolls& trolls) {
     SetupBaseTrolls();
-    finder->Setup(&trolls.finder);
-    warrior->Setup(&trolls.warrior);
-    scout->Setup(&trolls.scout);
-    princess->Setup(&trolls.princess);
+    finder->Setup(trolls.finder ? &*trolls.finder : nullptr);
+    warrior->Setup(trolls.warrior ? &*trolls.warrior : nullptr);
+    scout->Setup(trolls.scout ? &*trolls.scout : nullptr);
+    princess->Setup(trolls.princess ? &*trolls.princess : nullptr);
 }
 
 std::shared_ptr<lTrolls> TrollsManager::GetSaveStructure() {

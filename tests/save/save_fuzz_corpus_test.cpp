@@ -39,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
     const std::string key = SaveKeyText(kSaveFuzzDeviceId);
     const lGameState full = savetest::MakeFullGameState(8);
     lGameState small = savetest::MakeFullGameState(9);
-    small.trolls->finder.inventory.resize(3);
+    small.trolls->finder->inventory.resize(3);
     small.level->targetValues.clear();
     return {
         {"ciphered_full", "C" + CipheredSaveFile(full, key)},

@@ -143,7 +143,7 @@ std::vector<Damage> DamageKinds() {
         {"coordinate 13", "sector 3 has x 13",
          [](int m) { return Encrypted(XmlWith(m, [](lGameState& s) { s.mapStructure->sectors[3].x = 13; })); }},
         {"unknown find kind", "has inventory 80",
-         [](int m) { return Encrypted(XmlWith(m, [](lGameState& s) { s.trolls->scout.inventory[0] = 80; })); }},
+         [](int m) { return Encrypted(XmlWith(m, [](lGameState& s) { s.trolls->scout->inventory[0] = 80; })); }},
         {"126 sectors", "126 sector entries",
          [](int m) { return Encrypted(XmlWith(m, [](lGameState& s) { s.mapStructure->sectors.pop_back(); })); }},
         {"empty file", "0 bytes", [](int) { return std::string(); }},

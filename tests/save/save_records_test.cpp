@@ -103,7 +103,7 @@ TEST(SaveRecords, TreesCompareByContentAndCopiesShareNothing) {
     };
     for (const Change& c : {
              Change{"an attribute", [](lGameState& s) { s.daySinceBegin += 1; }},
-             Change{"a pointed-to record", [](lGameState& s) { s.trolls->scout.health += 1; }},
+             Change{"a pointed-to record", [](lGameState& s) { s.trolls->scout->health += 1; }},
              Change{"an absent record", [](lGameState& s) { s.quests.reset(); }},
              Change{"an array", [](lGameState& s) { s.buildings[3].level += 1; }},
          }) {

@@ -82,12 +82,10 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
         {"no mapStructure", [](lGameState& s) { s.mapStructure.reset(); }},
         {"no trolls", [](lGameState& s) { s.trolls.reset(); }},
         {"no interface", [](lGameState& s) { s.lInterface.reset(); }},
-        {"no Weather", [](lGameState& s) { s.weather.reset(); }},
         {"17 cellsInventory entries, not 18", [](lGameState& s) { s.workshopInventory->cellsInventory.pop_back(); }},
         {"has cellsCraftTable 78", [](lGameState& s) { s.workshopInventory->cellsCraftTable[0] = 78; }},
         {"shelf entry 2 has donateVar 15", [](lGameState& s) { s.donate->donatedFinds[2].donateVar = 15; }},
         {"21 donatedFinds entries", [](lGameState& s) { s.donate->donatedFinds.emplace_back(); }},
-        {"difLevel 3", [](lGameState& s) { s.difSettings->difLevel = 3; }},
         {"5 cellsMarket entries", [](lGameState& s) { s.marketOffer->cellsMarket.pop_back(); }},
         {"has scalesPlayer 87", [](lGameState& s) { s.marketOffer->scalesPlayer[1] = 87; }},
         {"10 inventory entries, not 9", [](lGameState& s) { s.villageCells->inventory.push_back(42); }},
@@ -100,13 +98,13 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
         {"den 3 has x 13", [](lGameState& s) { s.enemies->dens[3].x = 13; }},
         {"garden 1 has seed 100", [](lGameState& s) { s.gardens->gardens[1].seed = 100; }},
         {"2 garden entries", [](lGameState& s) { s.gardens->gardens.pop_back(); }},
-        {"the warrior carries 7 bag entries, more than 6", [](lGameState& s) { s.trolls->warrior.inventory.push_back(42); }},
-        {"the finder carries 13 bag entries, more than 12", [](lGameState& s) { s.trolls->finder.inventory.push_back(42); }},
-        {"the scout has inventory 81", [](lGameState& s) { s.trolls->scout.inventory[1] = 81; }},
-        {"the princess has trollType 3, not 5", [](lGameState& s) { s.trolls->princess.trollType = 3; }},
-        {"the finder has x 13", [](lGameState& s) { s.trolls->finder.x = 13; }},
-        {"the warrior has a name that is not UTF-8", [](lGameState& s) { s.trolls->warrior.trollName = "\xD0"; }},
-        {"the scout has a control character in its name", [](lGameState& s) { s.trolls->scout.trollName = "a\rb"; }},
+        {"the warrior carries 7 bag entries, more than 6", [](lGameState& s) { s.trolls->warrior->inventory.push_back(42); }},
+        {"the finder carries 13 bag entries, more than 12", [](lGameState& s) { s.trolls->finder->inventory.push_back(42); }},
+        {"the scout has inventory 81", [](lGameState& s) { s.trolls->scout->inventory[1] = 81; }},
+        {"the princess has trollType 3, not 5", [](lGameState& s) { s.trolls->princess->trollType = 3; }},
+        {"the finder has x 13", [](lGameState& s) { s.trolls->finder->x = 13; }},
+        {"the warrior has a name that is not UTF-8", [](lGameState& s) { s.trolls->warrior->trollName = "\xD0"; }},
+        {"the scout has a control character in its name", [](lGameState& s) { s.trolls->scout->trollName = "a\rb"; }},
         {"8 building entries", [](lGameState& s) { s.buildings.pop_back(); }},
         {"building 4 has 2 UpgradeState entries", [](lGameState& s) { s.buildings[4].UpgradeState.pop_back(); }},
         {"the weather has weather 3", [](lGameState& s) { s.weather->weather = 3; }},
@@ -129,13 +127,36 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
 
 TEST(SaveValidation, ShortBagsAndInactiveLeftoversAreAccepted) {
     lGameState state = MakeFullGameState();
-    state.trolls->scout.inventory.resize(2);
-    state.trolls->finder.inventory.clear();
+    state.trolls->scout->inventory.resize(2);
+    state.trolls->finder->inventory.clear();
     // An inactive slot may keep any cell and a shelf entry any number.
     state.enemies->enemies[1].x = 40;
     state.enemies->dens[19].y = -3;
     state.donate->donatedFinds[15].donateVar = 99;
     EXPECT_NO_THROW(ValidateLoadedGameState(state));
+}
+
+TEST(SaveValidation, RecordsThatMayBeAbsentAndDifficultyNumbersAreNoDamage) {
+    struct Case {
+        const char* what;
+        void (*change)(lGameState&);
+    };
+    for (const Case& c : {
+             Case{"no Weather", [](lGameState& s) { s.weather.reset(); }},
+             Case{"no donate", [](lGameState& s) { s.donate.reset(); }},
+             Case{"no difSettings", [](lGameState& s) { s.difSettings.reset(); }},
+             Case{"no Quests", [](lGameState& s) { s.quests.reset(); }},
+             Case{"difLevel 7", [](lGameState& s) { s.difSettings->difLevel = 7; }},
+             Case{"difLevel -1", [](lGameState& s) { s.difSettings->difLevel = -1; }},
+             Case{"no finder", [](lGameState& s) { s.trolls->finder.reset(); }},
+             Case{"no warrior", [](lGameState& s) { s.trolls->warrior.reset(); }},
+             Case{"no scout", [](lGameState& s) { s.trolls->scout.reset(); }},
+             Case{"no princess", [](lGameState& s) { s.trolls->princess.reset(); }},
+         }) {
+        lGameState state = MakeFullGameState();
+        c.change(state);
+        EXPECT_NO_THROW(ValidateLoadedGameState(state)) << c.what;
+    }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(SaveXml, EveryFieldUnderItsOwnName) {
     const lSector& sector = s.mapStructure->sectors[33];
     const lEnemy& enemy = s.enemies->enemies[6];
     const lDen& den = s.enemies->dens[4];
-    const lTroll& scout = s.trolls->scout;
+    const lTroll& scout = *s.trolls->scout;
     const lSavedBuilding& building = s.buildings[5];
     auto b = [](bool v) { return std::string(v ? "true" : "false"); };
     auto i = [](int v) { return std::to_string(v); };

@@ -54,9 +54,9 @@ TEST_F(VorlinSave, TheFourVorlinsComeBackAsTheyWereBagsIncluded) {
     GameManager::Instance->Save();
     const lTrolls before = *m.GetSaveStructure();
     EXPECT_EQ(ReadMain().trolls->finder, before.finder) << "the file holds what the Vorlins hold";
-    EXPECT_EQ(before.finder.inventory.size(), 12u);
-    EXPECT_EQ(before.scout.inventory.size(), 6u);
-    EXPECT_EQ(before.finder.inventory[11], static_cast<int>(FindKinds::Boots));
+    EXPECT_EQ(before.finder->inventory.size(), 12u);
+    EXPECT_EQ(before.scout->inventory.size(), 6u);
+    EXPECT_EQ(before.finder->inventory[11], static_cast<int>(FindKinds::Boots));
 
     // A new run of the program reads the saved game at start-up.
     Launch();
@@ -83,11 +83,11 @@ TEST_F(VorlinSave, ABagOrAPlaceOffTheRecordsDamagesTheFile) {
     const Case cases[] = {
         {"untouched", nullptr},
         {"a bag index past the warrior's six cells",
-         [](lTrolls& t) { t.warrior.inventory.push_back(static_cast<int>(FindKinds::Wood)); }},
+         [](lTrolls& t) { t.warrior->inventory.push_back(static_cast<int>(FindKinds::Wood)); }},
         {"the finder's thirteenth cell",
-         [](lTrolls& t) { t.finder.inventory.push_back(static_cast<int>(FindKinds::None)); }},
-        {"the scout off the map", [](lTrolls& t) { t.scout.x = 13; }},
-        {"the princess at a corner outside the hexagon", [](lTrolls& t) { t.princess.x = 0, t.princess.y = 0; }},
+         [](lTrolls& t) { t.finder->inventory.push_back(static_cast<int>(FindKinds::None)); }},
+        {"the scout off the map", [](lTrolls& t) { t.scout->x = 13; }},
+        {"the princess at a corner outside the hexagon", [](lTrolls& t) { t.princess->x = 0, t.princess->y = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
