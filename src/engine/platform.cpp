@@ -59,7 +59,10 @@ const std::string& Platform::DeviceId() {
     }
     if (deviceId_.empty()) {
         auto file = DataFolder() / "device_id";
-        std::ifstream in(file);
+        std::error_code ec;
+        // Never a pipe or a device: reading one could block the start for ever.
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(file, ec)) in.open(file);
         std::string line;
         if (in && std::getline(in, line)) deviceId_ = Trim(line);
         if (deviceId_.size() < 16) {
@@ -67,8 +70,12 @@ const std::string& Platform::DeviceId() {
             static const char* hex = "0123456789abcdef";
             deviceId_.clear();
             for (int i = 0; i < 32; ++i) deviceId_ += hex[rd() % 16];
-            std::ofstream out(file, std::ios::trunc);
-            out << deviceId_ << "\n";
+            if (!std::filesystem::exists(file, ec) || std::filesystem::is_regular_file(file, ec)) {
+                std::ofstream out(file, std::ios::trunc);
+                out << deviceId_ << "\n";
+            } else {
+                Log::Warning(file.string() + " is not a regular file: the device identifier is kept for this run only");
+            }
         }
     }
     return deviceId_;

@@ -1,6 +1,7 @@
 #include "save/SaveFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,8 +72,20 @@ void WriteFileAtomically(SaveFiles& files, const std::filesystem::path& target, 
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file, size_t maxBytes) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) throw std::runtime_error("cannot open " + file.string() + ": " + Cause());
+    // Opened without blocking: a named pipe or a device in a save file's place must never stall
+    // the start; anything but a regular file counts as unreadable.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + file.string() + ": " + Cause());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw SaveDamaged(file.string() + " is not a regular file");
+    }
+    std::FILE* in = ::fdopen(fd, "rb");
+    if (!in) {
+        ::close(fd);
+        throw std::runtime_error("cannot open " + file.string() + ": " + Cause());
+    }
     std::string content;
     char chunk[64 * 1024];
     bool failed = false;

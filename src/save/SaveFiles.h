@@ -26,6 +26,6 @@ void WriteFileAtomically(SaveFiles& files, const std::filesystem::path& target, 
 // The temporary file a write of `target` goes through.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& target);
 
-// The whole file. Throws std::runtime_error when it cannot be opened, SaveDamaged when it cannot
-// be read or is larger than `maxBytes`.
+// The whole file. Throws std::runtime_error when it cannot be opened, SaveDamaged when it is not
+// a regular file (a pipe or a device: never waited on), cannot be read or is larger than `maxBytes`.
 std::string ReadWholeFile(const std::filesystem::path& file, size_t maxBytes);

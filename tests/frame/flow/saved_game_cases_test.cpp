@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <pugixml.hpp>
 
 #include "frame/flow/GameManager.h"
@@ -156,6 +158,27 @@ TEST_F(SavedGameCases, EachLoadsWithItsRule) {
         GameManager::Instance->Save();
         Restart();
         EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, 2);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+}
+
+TEST_F(SavedGameCases, APipeInPlaceOfASaveFileNeverStallsTheStart) {
+    for (const char* name : {"lbmeiwwc", "lbmeiwwc1", "save.xml"}) {
+        SCOPED_TRACE(name);
+        PlayAndSave();
+        if (std::string(name) == "save.xml") {
+            std::filesystem::remove(Main());
+            std::filesystem::remove(Backup());
+        }
+        std::filesystem::remove(dataDir / name);
+        ASSERT_EQ(::mkfifo((dataDir / name).c_str(), 0600), 0);
+        Restart();
+        EXPECT_TRUE(IsOpen("Canvas/MainMenu"));
+        if (std::string(name) == "lbmeiwwc1") {
+            EXPECT_TRUE(GameManager::Instance->isActiveGame) << "the main file is read as ever";
+            EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, 2);
+        }
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
     }
