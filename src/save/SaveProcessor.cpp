@@ -105,6 +105,17 @@ bool SaveProcessor::TryCiphered(const std::filesystem::path& file, const char* w
     return true;
 }
 
+void SaveProcessor::RemoveLeftoverTemporaries() {
+    // A write killed between creating its temporary file and the rename leaves that file behind.
+    for (const auto& target : {MainFile(), BackupFile(), PlainFile()}) {
+        const std::filesystem::path temporary = TemporaryFileFor(target);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, ec))) continue;
+        files_->Remove(temporary);
+        eng::Log::Debug("removed " + temporary.string() + ", left by an unfinished save");
+    }
+}
+
 SaveProcessor::Source SaveProcessor::ApplyFresh() {
     apply_(nullptr);
     return Source::Fresh;
@@ -138,6 +149,7 @@ SaveProcessor::Source SaveProcessor::LoadPlain() {
 }
 
 SaveProcessor::Source SaveProcessor::Load(const std::function<void()>& callback) {
+    RemoveLeftoverTemporaries();
     Source source;
     if (Exists(MainFile()))
         source = TryCiphered(MainFile(), "main") ? Source::Main : LoadBackupOrFresh();

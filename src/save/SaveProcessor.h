@@ -53,8 +53,9 @@ public:
     // Gathers and writes the plain file; failures are thrown.
     void SaveWithoutEncr();
 
-    // Reads the saved game, applies it, then calls `callback`. Only a plain file that exists but
-    // cannot be opened throws, and then `callback` is not called.
+    // Removes the temporary files an unfinished write left, reads the saved game, applies it,
+    // then calls `callback`. Only a plain file that exists but cannot be opened throws, and then
+    // `callback` is not called.
     Source Load(const std::function<void()>& callback);
 
     // The device identifier with every "-" removed, from the running engine's platform (which
@@ -76,6 +77,7 @@ private:
     template <class Write>
     bool Guarded(Write write) noexcept;
     void WriteCiphered(const std::filesystem::path& file);
+    void RemoveLeftoverTemporaries();
     void WritePlain();
     bool TryCiphered(const std::filesystem::path& file, const char* which);
     Source LoadBackupOrFresh();

@@ -184,4 +184,15 @@ TEST_F(SavedGameCases, APipeInPlaceOfASaveFileNeverStallsTheStart) {
     }
 }
 
+TEST_F(SavedGameCases, TemporaryFilesOfAnUnfinishedSaveAreRemovedAtTheStart) {
+    PlayAndSave();
+    for (const char* name : {"lbmeiwwc.tmp", "lbmeiwwc1.tmp", "save.xml.tmp"})
+        std::ofstream(dataDir / name) << "half a save";
+    Restart();
+    for (const char* name : {"lbmeiwwc.tmp", "lbmeiwwc1.tmp", "save.xml.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(dataDir / name)) << name;
+    EXPECT_TRUE(GameManager::Instance->isActiveGame);
+    EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, 2);
+}
+
 }  // namespace
