@@ -7,6 +7,7 @@
 void MainThemeProcessor::SwitchSound(bool on) { eng::Engine::Current().audio().SetMusicMuted(!on); }
 
 void MainThemeProcessor::PlayMainTheme() {
+    started_ = true;
     // Before the sound manager is set up, and with no themes, the music simply stays silent.
     SoundManager* sound = SoundManager::Instance;
     if (!sound || !sound->isSound || mainThemes.empty()) return;
@@ -25,4 +26,6 @@ void MainThemeProcessor::Play(int clip) {
     audio.PlayMusic();
 }
 
-void MainThemeProcessor::Update(float) { PlayMainTheme(); }
+void MainThemeProcessor::Update(float) {
+    if (started_) PlayMainTheme();
+}

@@ -11,11 +11,16 @@ public:
 
     // Mutes the music (false) or lets it be heard (true); the theme goes on playing either way.
     void SwitchSound(bool on);
-    // With sound on and nothing playing: a random theme from its beginning.
+    // With sound on and nothing playing: a random theme from its beginning. The first call
+    // starts the chain; until then (the start-up, before the saved game says whether sound is
+    // on) no theme plays.
     void PlayMainTheme();
     int GetRandomTheme() const;
     void Play(int clip);
 
-    // A theme that has ended is followed by the next in the following frame.
+    // A theme that has ended is followed by the next in the following frame, once started.
     void Update(float dt) override;
+
+private:
+    bool started_ = false;
 };

@@ -155,4 +155,18 @@ TEST_F(Sound, AGameSavedWithSoundOffLoadsMuted) {
     EXPECT_EQ(PlaysOf("ButtonClick"), 0);
 }
 
+TEST_F(Sound, WithSoundOffInTheSavedGameNoThemeStartsUntilSoundIsTurnedOn) {
+    StartNewGameFromMenu();
+    sound->SwitchSound(false);
+    GameManager::Instance->Save();
+    Launch();  // records its plays from the first frame
+    StartToMainMenu();
+    engine->RunFor(2);
+    for (const auto& p : engine->audio().Played()) EXPECT_FALSE(p.music) << p.clip << " played";
+    EXPECT_FALSE(engine->audio().IsMusicPlaying());
+    SoundManager::Instance->SwitchSound(true);
+    engine->Step();
+    EXPECT_TRUE(engine->audio().IsMusicPlaying()) << "the theme comes with the sound";
+}
+
 }  // namespace
