@@ -3,6 +3,7 @@
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
 
 void DialogScreen::Open(DialogScreen* from) {
@@ -40,8 +41,11 @@ void DialogScreen::CheckAutoDialogue() {
 
 void DialogScreen::Update(float) {
     // A screen fading out after it was left is still active for a moment: only the open one
-    // answers the key.
+    // answers the key, and a window open over it closes first.
     const ScreenManager* sm = ScreenManager::Instance;
     if (sm && sm->currentScreen != this) return;
-    if (eng::Engine::Current().input().BackPressed()) ProcessBackButton();
+    if (!eng::Engine::Current().input().BackPressed()) return;
+    Interface* hud = sm ? sm->interfaceBlock : nullptr;
+    if (hud && hud->CloseTopWindow()) return;
+    ProcessBackButton();
 }

@@ -12,6 +12,7 @@
 #include "frame/ui/MainMenuScreen.h"
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "frame/services/SoundManager.h"
 #include "items/FindMenu.h"
 #include "map/MapEventsManager.h"
@@ -120,6 +121,23 @@ eng::Routine Interface::ShowModalLater(std::string header, std::string descripti
 
 void Interface::CloseModalDialog() {
     if (modalDialog) modalDialog->Close();
+}
+
+namespace {
+// A window fading out is on its way: the key passes on to what lies under it.
+bool IsClosing(const eng::Handle<SmoothlyShowControl>& fade) { return fade && fade->isClose; }
+}  // namespace
+
+bool Interface::CloseTopWindow() {
+    if (modalDialog && modalDialog->IsActiveDialog() && !IsClosing(modalDialog->smoothlyShowControl)) {
+        modalDialog->Close();
+        return true;
+    }
+    if (DifficultManager* dif = DifficultManager::Instance; dif && dif->dialog && !IsClosing(dif->dialog->smoothlyShowControl)) {
+        dif->dialog->Close();
+        return true;
+    }
+    return false;
 }
 
 void Interface::CloseAllModalDialogs() {

@@ -97,6 +97,9 @@ public:
                          bool isGood, float deltaWait) override;
     // Fades the box out (with its click, also when it is not open).
     void CloseModalDialog();
+    // The back key's first use: closes the topmost window the HUD holds (the message box, then
+    // the difficulty dialog) as its close button does. False when neither is open.
+    bool CloseTopWindow();
     // Hides an open box at once: no fade, no sound, no action.
     void CloseAllModalDialogs();
     // The one find menu, opened on a tapped find and closed by any press on a find or screen change.
