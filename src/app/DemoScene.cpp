@@ -65,7 +65,7 @@ void BuildDemoScene(Engine& engine) {
     Canvas* canvas = ui::MakeCanvas(scene, "Demo");
     GameObject* c = canvas->gameObject();
     ui::Text(c, "Title", {0, 300}, {1000, 70}, "Vorlins — Ворлины", 48, Color::Hex(0xfff3d6));
-    ui::Text(c, "Hint", {0, 250}, {1000, 40}, "Click the buttons; the wheel zooms, F12 takes a screenshot", 20,
+    ui::Text(c, "Hint", {0, 250}, {1000, 40}, "Click the buttons; F12 saves a screenshot into the data folder", 20,
              Color::Hex(0xd8e8d0));
 
     // A panel that fades out and in.
