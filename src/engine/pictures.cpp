@@ -123,14 +123,14 @@ SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SD
     return textures_.Insert(key, Cached{std::move(t), name}, cost).texture.get();
 }
 
-int Pictures::Bucket(const Source& src, float w, float h) {
+int Pictures::Bucket(const Source& src, float w, float h) const {
     // The longer side, rounded up to a bucket: a slowly scaling sprite re-rasterises rarely.
     float scale = std::max(w / src.natural.x, h / src.natural.y);
-    float longSide = scale * std::max(src.natural.x, src.natural.y);
+    float longSide = scale * sharpness_ * std::max(src.natural.x, src.natural.y);
     return std::clamp((static_cast<int>(std::ceil(longSide)) + kBucket - 1) / kBucket * kBucket, kBucket, kMaxRaster);
 }
 
-std::string Pictures::Key(const std::string& name, const Source& src, float w, float h) {
+std::string Pictures::Key(const std::string& name, const Source& src, float w, float h) const {
     std::string key = name + '\x1f';
     if (src.kind == Kind::Svg) return key + std::to_string(Bucket(src, w, h));
     return key + (src.kind == Kind::Png ? "png" : "missing");
@@ -139,6 +139,13 @@ std::string Pictures::Key(const std::string& name, const Source& src, float w, f
 bool Pictures::IsCachedAt(const std::string& name, float w, float h) {
     if (name.empty()) return false;
     return textures_.Contains(Key(name, Resolve(name), w, h));
+}
+
+void Pictures::SetSharpness(float share) {
+    share = std::clamp(share, 0.25f, 1.0f);
+    if (share == sharpness_) return;
+    sharpness_ = share;
+    textures_.Clear();
 }
 
 SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {

@@ -37,6 +37,10 @@ public:
     Vec2 NaturalSize(const std::string& name);
     // A texture to draw the picture at about w x h pixels; nullptr without a renderer.
     SDL_Texture* Get(const std::string& name, float w, float h);
+    // SVGs are rasterised at this share of the size they are drawn at (0.25 to 1; 1 is sharp,
+    // less is cheaper and softer). Textures made before a change are dropped.
+    void SetSharpness(float share);
+    float sharpness() const { return sharpness_; }
 
     // Names asked for that have no file, sorted.
     std::vector<std::string> Missing() const;
@@ -62,14 +66,15 @@ private:
         std::string name;
     };
     Source& Resolve(const std::string& name);
-    static int Bucket(const Source& src, float w, float h);
-    static std::string Key(const std::string& name, const Source& src, float w, float h);
+    int Bucket(const Source& src, float w, float h) const;
+    std::string Key(const std::string& name, const Source& src, float w, float h) const;
     SDL_Texture* Store(const std::string& key, const std::string& name, SDL_Surface* surface);
     SurfacePtr Placeholder(const std::string& name);
 
     SDL_Renderer* renderer_;
     Text& text_;
     bool smooth_;
+    float sharpness_ = 1;
     std::filesystem::path root_;
     std::unordered_map<std::string, Source> sources_;
     std::set<std::string> missing_;

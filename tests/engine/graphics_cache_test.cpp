@@ -128,3 +128,20 @@ TEST_F(GraphicsCache, PicturesOfAScreenNotYetShownArePreparedAFewAtATimeAndThenD
     engine.Step();
     EXPECT_EQ(pictures.rasterisations(), prepared) << "the first frame of the screen rasterises nothing";
 }
+
+TEST_F(GraphicsCache, ALowerSharpnessRasterisesSmallerAndDropsTheOldRasters) {
+    Pictures& pictures = engine.graphics().pictures();
+    auto width = [&] {
+        int w = 0;
+        SDL_QueryTexture(pictures.Get("Red", 320, 320), nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    const int sharp = width();
+    pictures.SetSharpness(0.6f);
+    EXPECT_EQ(pictures.cachedCount(), 0u) << "the sharp rasters are dropped";
+    const int soft = width();
+    EXPECT_LT(soft, sharp);
+    EXPECT_GE(soft, static_cast<int>(sharp * 0.6f) - 32) << "one bucket of rounding at most";
+    pictures.SetSharpness(0.01f);
+    EXPECT_EQ(pictures.sharpness(), 0.25f) << "never below a quarter";
+}

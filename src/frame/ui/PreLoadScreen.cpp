@@ -1,7 +1,10 @@
 #include "frame/ui/PreLoadScreen.h"
 
 #include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/pictures.h"
 #include "engine/log.h"
+#include "frame/base/GraphicsQuality.h"
 #include "frame/flow/GameScene.h"
 
 void PreLoadScreen::SetupGrLevel(int level) {
@@ -13,6 +16,8 @@ void PreLoadScreen::Start(int quality) {
     if (started_) return;  // a second tap while loading changes nothing
     started_ = true;
     SetupGrLevel(quality);
+    // The costly part of the choice takes effect at once, before anything of the game is drawn.
+    eng::Engine::Current().graphics().pictures().SetSharpness(GraphicsQualityOf(quality).pictureSharpness);
     StartRoutine("Load", Load());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The first screen: three graphics qualities, then the game scene is loaded.
+// The first screen: three picture qualities (see GraphicsQuality.h for what each changes), then
+// the game scene is loaded.
 #include <string>
 
 #include "engine/routine.h"

@@ -7,11 +7,29 @@
 #include "frame/ui/ScreenManager.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/MainMenuScreen.h"
+#include "frame/ui/PreLoadScreen.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 class StartUp : public test::GameFixture {};
+
+TEST_F(StartUp, EachQualityButtonSetsThePictureSharpnessForTheRun) {
+    struct Case {
+        const char* button;
+        int level;
+        float sharpness;
+    };
+    for (Case c : {Case{"PreLoad/ButtonHigh", 0, 1.0f}, Case{"PreLoad/ButtonMid", 1, 0.8f}, Case{"PreLoad/ButtonLow", 2, 0.6f}}) {
+        SCOPED_TRACE(c.button);
+        Launch();
+        Click(c.button);
+        EXPECT_EQ(PreLoadScreen::qualityLevel, c.level);
+        EXPECT_FLOAT_EQ(engine->graphics().pictures().sharpness(), c.sharpness);
+        ASSERT_TRUE(engine->RunUntil([&] { return IsOpen("Canvas/MainMenu"); }, 60));
+        EXPECT_FLOAT_EQ(engine->graphics().pictures().sharpness(), c.sharpness) << "kept after the loading";
+    }
+}
 
 TEST_F(StartUp, ColdStartReachesTheMainMenuWithNoGameAndMusicPlaying) {
     Launch();
