@@ -1,5 +1,5 @@
 #pragma once
-// Which cells of the 13 x 13 array hold a sector: the hexagon of `Settings::radius` rings around
+// The map grid: the bounds of the 13 x 13 array, and which of its cells hold a sector: the hexagon of `Settings::radius` rings around
 // the village's cell (radius, radius). The rings come from a breadth-first walk over the
 // neighbour offsets, so the map and everything that checks a cell share one geometry.
 #include <array>
@@ -15,7 +15,9 @@ inline constexpr int kMapSectorCount = 3 * Settings::radius * (Settings::radius 
 // The cell's place in a flat array: x outer, y inner, the order of every scan of the map.
 constexpr int CellIndex(int x, int y) { return x * kMapGridSize + y; }
 
-constexpr bool IsGridCell(int x, int y) { return x >= 0 && y >= 0 && x < kMapGridSize && y < kMapGridSize; }
+// The one bounds check of the map's square array (of `size` cells a side): every other check of a
+// cell's bounds calls this.
+constexpr bool IsGridCell(int x, int y, int size = kMapGridSize) { return x >= 0 && y >= 0 && x < size && y < size; }
 
 namespace map_grid_detail {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "map/MapGrid.h"
+
 class Sector;
 
 class SectorMap {
@@ -15,7 +17,7 @@ public:
     ~SectorMap();
 
     int size() const { return size_; }
-    bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
+    bool InBounds(int x, int y) const { return IsGridCell(x, y, size_); }
     Sector* Get(int x, int y) const { return InBounds(x, y) ? cells_[static_cast<size_t>(x * size_ + y)].get() : nullptr; }
     // Throws for a cell outside the array.
     void Set(int x, int y, std::unique_ptr<Sector> sector);

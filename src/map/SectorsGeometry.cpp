@@ -13,7 +13,7 @@ void SectorsGeometry::Setup(const SectorMap* map_, int size_, int radius_) {
 }
 
 bool SectorsGeometry::IsCoordsInBounds(SectorCoord coord) const {
-    return coord.x >= 0 && coord.y >= 0 && coord.x <= size - 1 && coord.y <= size - 1;
+    return isAvailableCoords(coord.x, coord.y);
 }
 
 bool SectorsGeometry::SectorExists(SectorCoord coord) const {

@@ -18,7 +18,7 @@ public:
     // Both coordinates within the array.
     bool IsCoordsInBounds(SectorCoord coord) const;
     bool SectorExists(SectorCoord coord) const;
-    bool isAvailableCoords(int x, int y) const { return x >= 0 && y >= 0 && x < size && y < size; }
+    bool isAvailableCoords(int x, int y) const { return IsGridCell(x, y, size); }
     // Nothing outside the array or the hexagon.
     Sector* GetSector(int x, int y) const;
     Sector* GetCentralSector(int r) const { return GetSector(r, r); }

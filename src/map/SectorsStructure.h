@@ -42,7 +42,7 @@ public:
     // kept: the list stays valid until the map is built anew. -1 to 7 rings sit in a table by
     // sector; other counts are kept by count.
     const std::vector<Sector*>& GetNeighbours(const Sector& sector, int rings) const;
-    bool isAvailableCoords(int x, int y) const { return x >= 0 && y >= 0 && x < size && y < size; }
+    bool isAvailableCoords(int x, int y) const { return geometry.isAvailableCoords(x, y); }
     int GetSectorsCount(SurfaceTypes surface) const;
 
     // The start fog: every sector but the village fogged.
