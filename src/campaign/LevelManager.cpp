@@ -15,6 +15,8 @@ constexpr const char* kAfterDialogRoutine = "CreateEnemiesAfterDialogCor";
 
 }  // namespace
 
+#include "save/lGameState.h"
+
 void LevelManager::Initialize() {
     BecomeInstance();
     if (!dictionary) {

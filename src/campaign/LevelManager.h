@@ -10,7 +10,9 @@
 #include "campaign/LevelTargetActions.h"
 #include "engine/routine.h"
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lSavedLevel.h"
+
+struct lGameState;
 
 class LevelManager : public ManagerInstance<LevelManager> {
 public:

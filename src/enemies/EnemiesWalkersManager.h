@@ -13,7 +13,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAssets.h"
 #include "enemies/EnemyWalkerBuilder.h"
-#include "save/lGameState.h"
+#include "save/lEnemies.h"
 
 class Sector;
 

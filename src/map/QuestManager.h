@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lQuests.h"
 
 class MapQuests {
 public:

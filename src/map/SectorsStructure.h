@@ -13,7 +13,7 @@
 #include "map/SectorNeighborsFinder.h"
 #include "map/SectorsGeometry.h"
 #include "map/SurfaceTypes.h"
-#include "save/lGameState.h"
+#include "save/lMapStructure.h"
 
 class Sector;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lWeather.h"
 
 class WeatherManager : public ManagerInstance<WeatherManager> {
 public:

@@ -5,6 +5,7 @@
 #include "frame/base/IHud.h"
 #include "map/MapEventsManager.h"
 #include "map/MapManager.h"
+#include "save/lGameState.h"
 
 void WorldManager::Initialize() {
     BecomeInstance();

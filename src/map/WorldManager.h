@@ -2,8 +2,9 @@
 // Holds the village and the world clock, advances the day and runs the world's part of the turn.
 #include "frame/base/IManager.h"
 #include "map/WorldTime.h"
-#include "save/lGameState.h"
 #include "village/Village.h"
+
+struct lGameState;
 
 class WorldManager : public ManagerInstance<WorldManager> {
 public:

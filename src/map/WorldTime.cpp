@@ -1,5 +1,6 @@
 #include "map/WorldTime.h"
 
+#include "save/lGameState.h"
 #include "units/TrollsManager.h"
 
 void WorldTime::NextDay() {
@@ -9,4 +10,9 @@ void WorldTime::NextDay() {
         dayOfWeek = 1;
         if (TrollsManager::Instance) TrollsManager::Instance->ProcessResurrection();
     }
+}
+
+void WorldTime::Setup(const lGameState& saved) {
+    dayOfWeek = saved.dayOfWeek;
+    daySinceBegin = saved.daySinceBegin;
 }

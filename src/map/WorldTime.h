@@ -1,7 +1,8 @@
 #pragma once
 // The world clock: the weekday (1 to 7) and the day of the game (from 1, never wrapping). One
 // day passes at each ended player's turn.
-#include "save/lGameState.h"
+
+struct lGameState;
 
 struct WorldTime {
     static constexpr int kDaysInWeek = 7;
@@ -16,8 +17,5 @@ struct WorldTime {
     }
     // One day on; when the week wraps, the dead Vorlins come back to life.
     void NextDay();
-    void Setup(const lGameState& saved) {
-        dayOfWeek = saved.dayOfWeek;
-        daySinceBegin = saved.daySinceBegin;
-    }
+    void Setup(const lGameState& saved);
 };

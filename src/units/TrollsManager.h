@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lTrolls.h"
 #include "units/TrollDictionary.h"
 #include "units/TrollKinds.h"
 

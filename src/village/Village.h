@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "save/lGameState.h"
+#include "save/lGardens.h"
+#include "save/lMarketOffer.h"
+#include "save/lSavedBuilding.h"
+#include "save/lWorkshopInventory.h"
 #include "village/Building.h"
 #include "village/BuildingTypes.h"
 #include "village/VillageAttackProcessor.h"

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
 #include "map/WeatherManager.h"
+#include "save/lGameState.h"
 
 namespace {
 

@@ -18,8 +18,12 @@
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"
+#include "save/SaveProcessor.h"
 #include "textquest/TQManager.h"
 #include "units/TrollsManager.h"
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 void GameManager::Initialize() {
     BecomeInstance();

@@ -7,10 +7,14 @@
 #include "frame/base/ITurnFlow.h"
 #include "frame/base/GameStates.h"
 #include "frame/base/IManager.h"
-#include "save/SaveProcessor.h"
+
+class SaveProcessor;
+struct lGameState;
 
 class GameManager : public ManagerInstance<GameManager>, public ITurnFlow {
 public:
+    GameManager();
+    ~GameManager() override;
     void Initialize() override;
     void OnDestroy() override;
 

@@ -11,6 +11,7 @@
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"
+#include "save/lGameState.h"
 #include "units/TrollsManager.h"
 
 void GatherGameState(lGameState& s) {

@@ -1,5 +1,6 @@
 #pragma once
 // Refills the saved game's record tree from every manager, before each write.
-#include "save/lGameState.h"
+
+struct lGameState;
 
 void GatherGameState(lGameState& state);

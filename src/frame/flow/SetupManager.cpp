@@ -12,6 +12,7 @@
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"
+#include "save/lGameState.h"
 #include "units/TrollsManager.h"
 
 void SetupManager::Initialize() {

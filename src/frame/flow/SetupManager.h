@@ -1,7 +1,8 @@
 #pragma once
 // The two fixed sequences that put the game into a playable state: a new game and a loaded one.
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+
+struct lGameState;
 
 class SetupManager : public ManagerInstance<SetupManager> {
 public:

@@ -9,7 +9,7 @@
 #include "frame/base/DifKinds.h"
 #include "frame/services/IDifLevel.h"
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lDiddiculty.h"
 
 class DifficultyLevelDialog;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/base/IManager.h"
-#include "save/lGameState.h"
+#include "save/lDonate.h"
 
 class DonatedFinds {
 public:

@@ -5,6 +5,7 @@
 #include "engine/routine.h"
 #include "frame/services/MusicThemes.h"
 #include "frame/services/SoundEffects.h"
+#include "save/lGameState.h"
 
 namespace {
 

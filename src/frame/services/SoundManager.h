@@ -6,7 +6,8 @@
 #include "frame/services/MainThemeProcessor.h"
 #include "frame/services/SoundAssets.h"
 #include "frame/base/Sounds.h"
-#include "save/lGameState.h"
+
+struct lGameState;
 
 class SoundManager : public ManagerInstance<SoundManager> {
 public:

@@ -10,7 +10,9 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "save/lGameState.h"
+#include "items/FindKinds.h"
+#include "save/lInterface.h"
+#include "save/lVillageInventory.h"
 
 class DialogScreen;
 class Find;
