@@ -3,7 +3,8 @@
 #include "campaign/LevelManager.h"
 #include "frame/services/DifficultManager.h"
 
-const IDifLevel* EnemyPreset() { return DifficultManager::Instance ? DifficultManager::Instance->difLevel : nullptr; }
+// Never null: with no difficulty manager the fresh start's preset, the gap logged once.
+const IDifLevel* EnemyPreset() { return &DifficultManager::Selected(); }
 
 int PresetEnemyAttackBonus() {
     const IDifLevel* p = EnemyPreset();

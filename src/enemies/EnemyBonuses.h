@@ -3,7 +3,7 @@
 // value while its manager is not there (a test world without it).
 class IDifLevel;
 
-// The chosen preset, or nullptr.
+// The chosen preset; never null (see DifficultManager::Selected).
 const IDifLevel* EnemyPreset();
 int PresetEnemyAttackBonus();
 int PresetEnemyMaxCount();

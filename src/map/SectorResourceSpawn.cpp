@@ -14,13 +14,13 @@ namespace {
 
 eng::Random& GameRandom() { return eng::Engine::Current().gameRandom(); }
 
-float ResourceFactor() {
-    return DifficultManager::Instance ? DifficultManager::Instance->difLevel->kResourceProb : 1.0f;
-}
+float ResourceFactor() { return DifficultManager::Selected().kResourceProb; }
 
+// Without the item table no kind counts as a quest find.
 bool IsQuestFind(FindKinds kind) {
-    if (!FindsManager::Instance || !FindsManager::Instance->dictionary) return false;
-    const sFind* record = FindsManager::Instance->dictionary->GetSFind(kind);
+    const FindsManager* finds = FindsManager::Required("FindsManager");
+    if (!finds || !finds->dictionary) return false;
+    const sFind* record = finds->dictionary->GetSFind(kind);
     return record && record->isQuest;
 }
 
@@ -33,8 +33,10 @@ void SectorResourceSpawn::SetAvailableResources(const FindTable& table) {
 
 void SectorResourceSpawn::UpdateAvResourcesFromCurLevel() {
     availableResources.clear();
-    if (!LevelManager::Instance || !LevelManager::Instance->curLevel) return;
-    if (const FindTable* table = LevelManager::Instance->curLevel->GetResourcesProbs(sector->surface.surfaceType))
+    // Without a level there is nothing to grow.
+    const LevelManager* levels = LevelManager::Required("LevelManager");
+    if (!levels || !levels->curLevel) return;
+    if (const FindTable* table = levels->curLevel->GetResourcesProbs(sector->surface.surfaceType))
         SetAvailableResources(*table);
 }
 
@@ -72,8 +74,10 @@ FindKinds SectorResourceSpawn::CreateFind() const {
 
 bool SectorResourceSpawn::IsOnMap(FindKinds kind) const {
     if (sector->resource.findKind == kind) return true;
-    if (!MapManager::Instance || !MapManager::Instance->sectorsStructure) return false;
-    for (const Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors())
+    // Without the map only this sector is known.
+    const MapManager* map = MapManager::Required("MapManager");
+    if (!map || !map->sectorsStructure) return false;
+    for (const Sector* s : map->sectorsStructure->GetAllSectors())
         if (s->resource.findKind == kind) return true;
     return false;
 }

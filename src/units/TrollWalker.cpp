@@ -132,7 +132,7 @@ void TrollWalker::StepToPoison() {
 
 void TrollWalker::CheckFroze() {
     const int roll = eng::Engine::Current().gameRandom().Range(0, 100);
-    const int frozeProb = DifficultManager::Instance ? DifficultManager::Instance->difLevel->frozeProb : 0;
+    const int frozeProb = DifficultManager::Selected().frozeProb;
     if (roll < frozeProb) Froze();
 }
 

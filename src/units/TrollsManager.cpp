@@ -84,7 +84,7 @@ void TrollsManager::ProcessTurn() {
 
 void TrollsManager::ProcessResurrection() {
     eng::Log::Debug("the weekly resurrection");
-    if (DifficultManager::Instance && DifficultManager::Instance->difLevel->isResurrectWithDelevelingOnly) return;
+    if (DifficultManager::Selected().isResurrectWithDelevelingOnly) return;
     CheckRes(*warrior);
     CheckRes(*finder);
     CheckRes(*scout);

@@ -1,5 +1,8 @@
 #pragma once
 // The base of every long-lived manager, and the per-class singleton slot each manager keeps.
+#include <string>
+
+#include "engine/log.h"
 #include "engine/object.h"
 
 // A manager component. It is built only by Initialize, never by its constructor.
@@ -34,6 +37,17 @@ class ManagerInstance : public IManager {
 public:
     static inline T* Instance = nullptr;
 
+    // The instance, for a caller that needs it: when it is missing (a model run without the
+    // game around it) the first such call logs it, naming `who`, and the caller goes on with
+    // its stated fallback instead of a silent guess.
+    static T* Required(const char* who) {
+        if (!Instance && !missingLogged_) {
+            missingLogged_ = true;
+            eng::Log::Warning(std::string(who) + " is missing; what needs it falls back to a fresh start's value");
+        }
+        return Instance;
+    }
+
 protected:
     ManagerInstance() = default;
     ~ManagerInstance() override {
@@ -55,4 +69,5 @@ protected:
 private:
     // The base part of the instance, kept apart so the destructor never casts a half-destroyed object.
     static inline const ManagerInstance* owner_ = nullptr;
+    static inline bool missingLogged_ = false;
 };

@@ -68,3 +68,9 @@ void DifficultManager::CloseDialog() {
     PrefabLoader::ClearMemory();
     if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->UpdateVisibility();
 }
+
+const IDifLevel& DifficultManager::Selected() {
+    static const DifLevelEasy freshStart;
+    const DifficultManager* manager = Required("DifficultManager");
+    return manager ? *manager->difLevel : freshStart;
+}

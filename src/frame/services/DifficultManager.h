@@ -34,6 +34,9 @@ public:
 
     // The open dialog, or a new one made from its template under `parent`.
     DifficultyLevelDialog* GetDialog(eng::GameObject* parent);
+    // The selected preset, for every reader of a tuning value. With no manager (a model run on
+    // its own) it is the fresh start's Easy, and the missing manager is logged once.
+    static const IDifLevel& Selected();
     void CloseDialog();
 
     DifOptions options;

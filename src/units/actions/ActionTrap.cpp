@@ -18,7 +18,7 @@ int ActionTrap::TrapsOnMap() {
 }
 
 void ActionTrap::Do() {
-    const int cap = DifficultManager::Instance ? DifficultManager::Instance->difLevel->trapMaxCount : 0;
+    const int cap = DifficultManager::Selected().trapMaxCount;
     if (TrapsOnMap() < cap) {
         Sector& s = *GetSector();
         ActionWorld::Report(LevelTargetActions::Trap);
