@@ -19,7 +19,7 @@ public:
     }
     // Refills the root's own weather record.
     void FillSaveStructure(lWeather& out) const { out = state_; }
-    // Steps added to every Vorlin's steps per turn.
+    // Steps added to every Vorlin's steps per turn: none until the weather is built.
     int GetStepBuff() const { return 0; }
 
 private:

@@ -11,7 +11,7 @@ class BuildingFarmRoom : public IBuildingRoom {
 public:
     void Initialize(Building* owner) override;
     void Reset() override;
-    // The farm's day.
+    // The farm's day; the gardens do not grow yet, so it does nothing.
     void ProcessTurn() {}
     void Setup(const lGardens& saved);
     std::shared_ptr<lGardens> GetSaveStructure() const { return record; }

@@ -10,7 +10,7 @@ public:
     bool isConnected = false;
     virtual bool IsActive() { return false; }
     virtual void Connect() {}
-    // Confirms at once, then saves the game.
+    // No store is connected: runs OnLoad at once, then saves the game.
     virtual void UploadAchive(const std::string& code, std::function<void()> OnLoad);
     virtual void OpenAchivesWindow() {}
 };

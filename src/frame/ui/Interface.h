@@ -35,7 +35,7 @@ public:
             }
         return false;
     }
-    // Every HUD find cell emptied, its find destroyed.
+    // Every HUD find cell of the record emptied.
     void DestroyAll() { record_->inventory.assign(lVillageInventory::kCells, static_cast<int>(FindKinds::None)); }
 
 private:
@@ -46,7 +46,8 @@ class ClockView {
 public:
     void HideAttention() { isAttention = false; }
     void ShowAttention() { isAttention = true; }
-    // The moon animation after the enemies' turn; the clock takes taps again when it ends.
+    // Asked for after the enemies' turn; the clock has no moon animation yet, so this only counts
+    // the requests.
     void MoveMoon() { ++moonMoves; }
     bool isAttention = false;
     // The moon is moving: the HUD takes no commands meanwhile.
