@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "save/SaveProcessor.h"
 #include "save/SaveXml.h"
@@ -11,12 +12,15 @@
 
 namespace test {
 
-inline lGameState ReadSaveTree(const std::filesystem::path& file) {
+// The file's XML, deciphered.
+inline std::string ReadSaveXml(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    return *GameStateFromXml(SaveProcessor::DecryptData(s.str()));
+    return SaveProcessor::DecryptData(s.str());
 }
+
+inline lGameState ReadSaveTree(const std::filesystem::path& file) { return *GameStateFromXml(ReadSaveXml(file)); }
 
 inline void WriteSaveTree(const std::filesystem::path& file, const lGameState& tree) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

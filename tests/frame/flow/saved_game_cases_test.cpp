@@ -19,17 +19,11 @@
 #include "map/WorldManager.h"
 #include "save/SaveProcessor.h"
 #include "support/GameFixture.h"
+#include "support/MainSaveFile.h"
 #include "units/TrollsFactory.h"
 #include "units/TrollsManager.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class SavedGameCases : public test::GameFixture {
 protected:
@@ -58,7 +52,7 @@ protected:
 
     // The main file edited as XML, the backup gone: only the edited file can give day 2.
     void EditMainFile(const std::function<void(pugi::xml_node root)>& edit) {
-        std::string xml = SaveProcessor::DecryptData(ReadAll(Main()));
+        std::string xml = test::ReadSaveXml(Main());
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(xml.c_str()));
         edit(doc.child("GameState"));
@@ -74,10 +68,22 @@ protected:
     }
 
 public:
+    int LevelOf(TrollTypes kind) const { return kind == TrollTypes::FINDER ? finderLevel : warriorLevel; }
     int finderLevel = 0, warriorLevel = 0;
 };
 
 const lTroll Fresh(TrollTypes kind) { return TrollsFactory::CreateNewTroll(kind); }
+
+// The Vorlin without a record starts fresh and alive; `other` keeps the level the file gave it.
+std::function<void(SavedGameCases&)> FreshVorlin(TrollTypes missing, TrollTypes other) {
+    return [missing, other](SavedGameCases& t) {
+        ITroll& v = *TrollsManager::Instance->GetTroll(missing);
+        EXPECT_EQ(v.GetSaveStructure().level, Fresh(missing).level);
+        EXPECT_EQ(v.parameters.health, Fresh(missing).health);
+        EXPECT_FALSE(v.parameters.IsDead());
+        EXPECT_EQ(TrollsManager::Instance->GetTroll(other)->GetSaveStructure().level, t.LevelOf(other));
+    };
+}
 
 TEST_F(SavedGameCases, EachLoadsWithItsRule) {
     auto remove = [](const char* path) {
@@ -127,22 +133,8 @@ TEST_F(SavedGameCases, EachLoadsWithItsRule) {
          }},
         {"difLevel -1", difLevel("-1"),
          [](SavedGameCases&) { EXPECT_EQ(DifficultManager::Instance->current, DifKinds::Norm); }},
-        {"no Finder", remove("trolls/finder"),
-         [](SavedGameCases& t) {
-             ITroll& f = *TrollsManager::Instance->finder;
-             EXPECT_EQ(f.GetSaveStructure().level, Fresh(TrollTypes::FINDER).level);
-             EXPECT_EQ(f.parameters.health, Fresh(TrollTypes::FINDER).health);
-             EXPECT_FALSE(f.parameters.IsDead());
-             EXPECT_EQ(TrollsManager::Instance->warrior->GetSaveStructure().level, t.warriorLevel);
-         }},
-        {"no Warrior", remove("trolls/warrior"),
-         [](SavedGameCases& t) {
-             ITroll& w = *TrollsManager::Instance->warrior;
-             EXPECT_EQ(w.GetSaveStructure().level, Fresh(TrollTypes::WARRIOR).level);
-             EXPECT_EQ(w.parameters.health, Fresh(TrollTypes::WARRIOR).health);
-             EXPECT_FALSE(w.parameters.IsDead());
-             EXPECT_EQ(TrollsManager::Instance->finder->GetSaveStructure().level, t.finderLevel);
-         }},
+        {"no Finder", remove("trolls/finder"), FreshVorlin(TrollTypes::FINDER, TrollTypes::WARRIOR)},
+        {"no Warrior", remove("trolls/warrior"), FreshVorlin(TrollTypes::WARRIOR, TrollTypes::FINDER)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,31 +1,16 @@
 // Whole turns played headless through the one end-of-turn entry, reading the saved files after each.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "frame/flow/GameManager.h"
 #include "frame/flow/TurnHandOff.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
 #include "map/MapScreen.h"
 #include "map/WorldManager.h"
-#include "save/SaveProcessor.h"
 #include "support/GameFixture.h"
+#include "support/MainSaveFile.h"
 
 namespace {
-
-std::string Xml(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return SaveProcessor::DecryptData(s.str());
-}
-
-int DayIn(const std::string& xml) {
-    auto at = xml.find("daySinceBegin=\"");
-    return at == std::string::npos ? -1 : std::stoi(xml.substr(at + 15));
-}
 
 class TurnHandOffFlow : public test::GameFixture {
 protected:
@@ -46,8 +31,8 @@ TEST_F(TurnHandOffFlow, ThreeTurnsEachWriteTheBackupOfTheOldDayAndTheMainFileOfT
         EXPECT_EQ(sm.currentScreen, static_cast<DialogScreen*>(sm.mapScreen)) << "the turn ends on the map";
         EXPECT_EQ(PlaysOf("ButtonNextTurn"), turn);
         EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, day + 1);
-        EXPECT_EQ(DayIn(Xml(Backup())), day) << "the backup holds the state the player ended the turn in";
-        EXPECT_EQ(DayIn(Xml(Main())), day + 1) << "the main file holds the turn handed back";
+        EXPECT_EQ(test::ReadSaveTree(Backup()).daySinceBegin, day) << "the backup holds the state the player ended the turn in";
+        EXPECT_EQ(test::ReadSaveTree(Main()).daySinceBegin, day + 1) << "the main file holds the turn handed back";
         EXPECT_EQ(sm.interfaceBlock->clock.moonMoves, turn);
     }
 }
@@ -56,14 +41,14 @@ TEST_F(TurnHandOffFlow, OutsideThePlayersTurnNothingHappens) {
     Launch();
     StartToNewGame();
     EndTurn();
-    const std::string backup = Xml(Backup());
+    const std::string backup = test::ReadSaveXml(Backup());
     const int day = WorldManager::Instance->worldTime.daySinceBegin;
     GameManager::Instance->gameState = GameStates::EnemyTurn;
     TurnHandOff::EndPlayerTurn();
     GameManager::Instance->gameState = GameStates::SceneDialog;
     TurnHandOff::EndPlayerTurn();
     EXPECT_EQ(WorldManager::Instance->worldTime.daySinceBegin, day);
-    EXPECT_EQ(Xml(Backup()), backup);
+    EXPECT_EQ(test::ReadSaveXml(Backup()), backup);
     EXPECT_TRUE(eng::Log::Contains("a turn can only be ended in the player's turn"));
 }
 
