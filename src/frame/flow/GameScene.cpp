@@ -14,9 +14,12 @@
 #include "frame/ui/LoadingMessenger.h"
 #include "frame/ui/LoadingScreen.h"
 #include "frame/ui/MainMenuScreen.h"
+#include "frame/ui/PopUpMessagesManager.h"
 #include "frame/ui/PrefabManager.h"
 #include "frame/ui/PreLoadScreen.h"
+#include "frame/ui/CameraController.h"
 #include "frame/ui/ScreenManager.h"
+#include "frame/ui/Shake.h"
 #include "frame/flow/ServicesManager.h"
 #include "frame/flow/SetupManager.h"
 #include "frame/ui/ShellScene.h"
@@ -205,6 +208,7 @@ void BuildGameScene(Scene& scene) {
     auto* camera = cameraObject->AddComponent<Camera>();
     BuildManagers(scene);
     GameObject* managers = scene.Find("Managers");
+    PopUpMessagesManager::Install(managers->Find("MapManager"));
     Canvas* canvas = ui::MakeCanvas(scene, "Canvas");
     GameObject* c = canvas->gameObject();
     auto* sm = managers->Find("ScreenManager")->GetComponent<ScreenManager>();
@@ -216,6 +220,9 @@ void BuildGameScene(Scene& scene) {
     sm->loadingScreen = BuildLoadingScreen(c, managers);
     sm->interfaceBlock = BuildInterface(c);
     BuildTextQuestLinks(c, managers->Find("TQManager")->GetComponent<TQManager>());
+    auto* cameraController = cameraObject->AddComponent<CameraController>();
+    cameraController->shake = cameraObject->AddComponent<Shake>();
+    sm->cameraController = cameraController;
     for (DialogScreen* s : c->GetComponentsInChildren<DialogScreen>()) s->camera = camera;
     sm->currentScreen = sm->loadingScreen;
     // The language manager refreshes every fixed text of the screens and the HUD.

@@ -5,6 +5,7 @@
 #include "frame/services/DialogManager.h"
 #include "frame/services/DifficultManager.h"
 #include "frame/ui/DifficultyLevelDialog.h"
+#include "frame/ui/EffectTemplates.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "map/SectorActionsPrefab.h"
 #include "map/SelectionView.h"
@@ -16,4 +17,5 @@ void RegisterFrameTemplates(eng::Templates& templates) {
     templates.Register(kTitlesFlashTemplate, &TitlesFlash::MakeTemplate);
     templates.Register(kTitlesTemplate, &TitlesView::MakeTemplate);
     templates.Register(kSceneDialogTemplate, &SceneDialogView::MakeTemplate);
+    RegisterEffectTemplates(templates);
 }

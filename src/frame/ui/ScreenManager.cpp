@@ -1,5 +1,6 @@
 #include "frame/ui/ScreenManager.h"
 
+#include "frame/ui/CameraController.h"
 #include "frame/ui/CanvasAutoScaleProcessor.h"
 #include "frame/ui/LoadingScreen.h"
 #include "frame/ui/MainMenuScreen.h"
@@ -14,6 +15,7 @@ void ScreenManager::Initialize() {
     BecomeInstance();
     if (CellsManager::Instance) CellsManager::Instance->InitializeCells();
     if (interfaceBlock) interfaceBlock->Initialize();
+    if (cameraController) cameraController->Initialize();
     if (scaleProcessor) {
         scaleProcessor->Initialize();
         scaleProcessor->Scale();

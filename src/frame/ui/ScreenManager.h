@@ -6,6 +6,7 @@
 #include "frame/ui/Interface.h"
 
 class BookOfRecipesDialog;
+class CameraController;
 class BuildingFarmDialog;
 class BuildingLiveHouseDialog;
 class BuildingMarketDialog;
@@ -49,6 +50,8 @@ public:
     BuildingLiveHouseDialog* buildingPrincess = nullptr;
     BookOfRecipesDialog* bookOfRecipes = nullptr;
     Interface* interfaceBlock = nullptr;
+    // The camera's shake.
+    eng::Handle<CameraController> cameraController;
 
     // The screen now open; written only by OpenScreen.
     DialogScreen* currentScreen = nullptr;

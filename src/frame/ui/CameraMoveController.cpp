@@ -1,0 +1,69 @@
+#include "frame/ui/CameraMoveController.h"
+
+namespace {
+constexpr float kArrived = 0.01f;
+}
+
+void CameraMoveController::Initialize() {
+    if (camera && !cameraTransform) cameraTransform = camera->gameObject();
+}
+
+void CameraMoveController::CenterMap(eng::GameObject* go, std::function<void()> afterCenter, bool stop) {
+    if (!go) {
+        if (afterCenter) afterCenter();
+        return;
+    }
+    CenterMap(go->localPosition(), std::move(afterCenter), stop);
+}
+
+void CameraMoveController::CenterMap(eng::Vec3 target, std::function<void()> afterCenter, bool stop) {
+    if (!cameraTransform || (isMove && dontStop)) {
+        if (afterCenter) afterCenter();
+        return;
+    }
+    std::function<void()> replaced = std::move(AfterCenter);
+    eng::Vec3 from = cameraTransform->localPosition();
+    targetPosition = {target.x, target.y, from.z};
+    float distance = (targetPosition - from).Length();
+    float base = distance > centerSpeedDistanceTreshold ? centerSpeedFast : centerSpeedSlow;
+    float size = camera ? camera->size : cameraNormalSize;
+    centerSpeed = base * (size / cameraNormalSize);
+    AfterCenter = std::move(afterCenter);
+    dontStop = stop;
+    isMove = true;
+    if (replaced) replaced();
+}
+
+void CameraMoveController::TranslateMove(eng::Vec3 delta) {
+    if (cameraTransform) cameraTransform->SetLocalPosition(cameraTransform->localPosition() + delta);
+}
+
+void CameraMoveController::Reset() {
+    bool wasMoving = isMove;
+    dontStop = false;
+    isMove = false;
+    if (wasMoving) CheckActionAfterCenter();
+}
+
+void CameraMoveController::CheckActionAfterCenter() {
+    std::function<void()> done = std::move(AfterCenter);
+    AfterCenter = nullptr;
+    if (done) done();
+}
+
+void CameraMoveController::Finish() {
+    dontStop = false;
+    isMove = false;
+    CheckActionAfterCenter();
+}
+
+void CameraMoveController::Update(float dt) {
+    if (!isMove) return;
+    if (!cameraTransform) {
+        Finish();
+        return;
+    }
+    eng::Vec3 pos = eng::MoveTowards(cameraTransform->localPosition(), targetPosition, centerSpeed * dt);
+    cameraTransform->SetLocalPosition(pos);
+    if ((pos - targetPosition).Length() < kArrived) Finish();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Glides the map's camera to a point at a speed chosen when the glide starts. Every callback
+// handed to CenterMap runs exactly once: on arrival, or at once when its glide is replaced,
+// refused or reset, so a step waiting for the camera always goes on.
+#include <functional>
+
+#include "engine/camera.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+class CameraMoveController : public eng::Component {
+public:
+    eng::Handle<eng::Camera> camera;
+    eng::Handle<eng::GameObject> cameraTransform;
+
+    float centerSpeedSlow = 4;
+    float centerSpeedFast = 8;
+    float centerSpeedDistanceTreshold = 4;
+    float cameraNormalSize = 3.5f;
+    // World units per second of the glide under way.
+    float centerSpeed = 4;
+    eng::Vec3 targetPosition{};
+    std::function<void()> AfterCenter;
+    bool dontStop = false;
+    bool isMove = false;
+
+    // Takes the camera's object.
+    void Initialize();
+    void CenterMap(eng::GameObject* go, std::function<void()> afterCenter, bool dontStop);
+    // A glide to `target`'s x and y, the camera keeping its depth. A glide started with
+    // `dontStop` refuses the call (its callback runs at once); any other is replaced.
+    void CenterMap(eng::Vec3 target, std::function<void()> afterCenter, bool dontStop);
+    void TranslateMove(eng::Vec3 delta);
+    // Stops the glide where it is; its callback runs now.
+    void Reset();
+    // Runs and forgets the stored callback.
+    void CheckActionAfterCenter();
+    void Update(float dt) override;
+
+private:
+    // Ends the glide and runs its callback last, so the callback may start the next glide.
+    void Finish();
+};
