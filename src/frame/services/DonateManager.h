@@ -1,22 +1,18 @@
 #pragma once
-// The magic shelf's record of which special finds were taken in this game. Until the shelf is
-// built this keeps the taken marks (shelf numbers) only.
+// The magic shelf: eight special finds, each to be taken once per game into the HUD's cells.
+// Owns the taken marks, makes and destroys the shelf window, and fills the shelf's saved record.
 #include <memory>
-#include <vector>
+#include <string>
 
+#include "engine/handle.h"
+#include "engine/object.h"
 #include "frame/base/IManager.h"
+#include "frame/services/DonatedFinds.h"
 #include "save/lDonate.h"
 
-class DonatedFinds {
-public:
-    struct Taken {
-        int donateVar;  // the special find's shelf number
-        bool isReceived;
-    };
-    std::vector<Taken> taken;
-    // A new game: no special find taken yet.
-    void ResetReceivedState() { taken.clear(); }
-};
+class DonateDialogMagicShop;
+
+inline constexpr const char* kDonateDialogTemplate = "UI/DonateDialogMagicShop";
 
 class DonateManager : public ManagerInstance<DonateManager> {
 public:
@@ -25,11 +21,22 @@ public:
         donatedFinds = std::make_unique<DonatedFinds>();
         isloaded = true;
     }
+    // The shelf is open on every level.
+    bool IsAvMagicShop() const { return true; }
+    // The open window, or a new one made under `parent`.
+    DonateDialogMagicShop* GetDonateDialogMagicShop(eng::GameObject* parent);
+    void CloseDonateDialogMagicShop();
     void Setup(const std::shared_ptr<lDonate>& saved);
+    // The 20 slots refilled from the marks, in their order.
     std::shared_ptr<lDonate> GetSaveStructure();
 
+    std::string dialogPathMagicShop = kDonateDialogTemplate;
+    DonateDialogMagicShop* donateDialogMagicShop = nullptr;
     std::unique_ptr<DonatedFinds> donatedFinds = std::make_unique<DonatedFinds>();
+    bool isActiveDialogMagicShop = false;
 
 private:
+    // The window's object: a window destroyed with its place is no longer handed out.
+    eng::Handle<eng::GameObject> dialogObject_;
     std::shared_ptr<lDonate> record_ = std::make_shared<lDonate>();
 };

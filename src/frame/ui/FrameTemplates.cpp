@@ -4,7 +4,9 @@
 #include "engine/templates.h"
 #include "frame/services/DialogManager.h"
 #include "frame/services/DifficultManager.h"
+#include "frame/services/DonateManager.h"
 #include "frame/ui/DifficultyLevelDialog.h"
+#include "frame/ui/DonateDialogMagicShop.h"
 #include "frame/ui/EffectTemplates.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "map/SectorActionsPrefab.h"
@@ -17,5 +19,6 @@ void RegisterFrameTemplates(eng::Templates& templates) {
     templates.Register(kTitlesFlashTemplate, &TitlesFlash::MakeTemplate);
     templates.Register(kTitlesTemplate, &TitlesView::MakeTemplate);
     templates.Register(kSceneDialogTemplate, &SceneDialogView::MakeTemplate);
+    templates.Register(kDonateDialogTemplate, &DonateDialogMagicShop::MakeTemplate);
     RegisterEffectTemplates(templates);
 }

@@ -3,38 +3,81 @@
 #include "campaign/LevelManager.h"
 #include "campaign/SceneDialogView.h"
 #include "engine/ui.h"
-#include "frame/services/DialogManager.h"
-#include "frame/ui/DialogScreen.h"
-#include "frame/services/DifficultManager.h"
-#include "frame/ui/DifficultyLevelDialog.h"
 #include "frame/flow/GameManager.h"
+#include "frame/services/DialogManager.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/services/DonateManager.h"
+#include "frame/services/SoundManager.h"
+#include "frame/ui/ButtonCounterController.h"
+#include "frame/ui/ButtonMagicShopController.h"
+#include "frame/ui/DialogScreen.h"
+#include "frame/ui/DifficultyLevelDialog.h"
+#include "frame/ui/DonateDialogMagicShop.h"
+#include "frame/ui/HudButtonControllers.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "frame/ui/MainMenuScreen.h"
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "frame/services/SoundManager.h"
+#include "frame/ui/SwipeController.h"
+#include "items/BookOfRecipesDialog.h"
 #include "items/FindMenu.h"
+#include "map/ISectorView.h"
 #include "map/MapEventsManager.h"
+#include "map/MapManager.h"
 #include "map/MapScreen.h"
 #include "map/QuestManager.h"
+#include "map/Sector.h"
+#include "map/SectorsStructure.h"
 #include "village/VillageScreen.h"
-
-namespace {
-
-// A HUD button is shown or hidden; a shown one takes taps only while `active`.
-void SetupButton(const eng::Handle<eng::GameObject>& button, bool active, bool visible) {
-    if (!button) return;
-    button->SetActive(visible);
-    if (auto* b = button->GetComponent<eng::Button>()) b->interactable = active;
-    if (auto* image = button->GetComponent<eng::Image>()) image->SetColor(active ? eng::Color::White() : eng::Color::Hex(0x9a9a9a));
-}
-
-}  // namespace
 
 void Interface::Initialize() {
     HudLink::Register(eng::Handle<IHud>(this, *this));
+    cells.Initialize();
+    clock.Initialize();
+    if (villageButtonController) villageButtonController->Initialize();
     if (modalDialog) modalDialog->Initialize();
+    if (buttonSceneDialogController) buttonSceneDialogController->Initialize();
+    if (buttonMapController) buttonMapController->Initialize();
+    if (buttonBookController) buttonBookController->Initialize();
+    if (counter) counter->Initialize();
+}
+
+void Interface::Reset() {
+    cells.Initialize();
+    clock.FinishMove();
+    clock.isShowAttentionUntillPress = false;
+    for (AttentionButtonController* b : {static_cast<AttentionButtonController*>(villageButtonController.get()),
+                                         static_cast<AttentionButtonController*>(buttonMapController.get()),
+                                         static_cast<AttentionButtonController*>(buttonBookController.get())})
+        if (b) b->isShowUntilView = false;
+    flags_ = std::make_shared<lInterface>();
+}
+
+void Interface::UpdateView() {
+    if (buttonMapController) buttonMapController->UpdateView();
+    clock.UpdateView();
+    if (villageButtonController) villageButtonController->UpdateView();
+    if (buttonSceneDialogController) buttonSceneDialogController->UpdateView();
+    if (buttonBookController) buttonBookController->UpdateView();
+    if (counter) counter->UpdateView();
+}
+
+std::shared_ptr<lInterface> Interface::GetSaveStructure() {
+    flags_->isMapButtonAttention = buttonMapController && buttonMapController->IsAttention();
+    flags_->isBookAttention = buttonBookController && buttonBookController->IsAttention();
+    flags_->isVillageAttention = villageButtonController && villageButtonController->IsAttention();
+    flags_->isClockAttention = clock.IsAttention();
+    return flags_;
+}
+
+void Interface::Load(const std::shared_ptr<lInterface>& saved) {
+    if (!saved) return;
+    SwitchAttentionForMapButton(saved->isMapButtonAttention);
+    SwitchAttentionForBookButton(saved->isBookAttention);
+    if (villageButtonController) villageButtonController->isShowUntilView = saved->isVillageAttention;
+    if (saved->isClockAttention) clock.ShowAttention();
 }
 
 bool Interface::IsActiveInterface() const {
@@ -46,10 +89,22 @@ bool Interface::IsActiveInterface() const {
 
 void Interface::SetupVisibility(DialogScreen* screen) {
     if (!screen) return;
-    bool dialog = DialogManager::Instance && DialogManager::Instance->isActiveDialog;
-    SetupButton(menuButton, true, screen->isAvMenuButton);
-    SetupButton(villageButton, !dialog, screen->isAvVillageButton);
-    SetupButton(mapButton, !dialog, screen->isAvMapButton);
+    const bool dialog = DialogManager::Instance && DialogManager::Instance->isActiveDialog;
+    const LevelManager* levels = LevelManager::Instance;
+    // The level's switches are read only where the screen shows the part.
+    const bool levelClock = screen->isAvClock && levels && levels->IsAvClock();
+    const bool levelBook = screen->isAvBookButton && levels && levels->IsAvBookOfRecipes();
+    if (cellsRow) cellsRow->SetActive(screen->isAvInvCells);
+    clock.Setup(!dialog && levelClock, screen->isAvClock);
+    if (menuButton) menuButton->SetActive(screen->isAvMenuButton);
+    if (villageButtonController) villageButtonController->Setup(!dialog, screen->isAvVillageButton);
+    if (buttonMapController) buttonMapController->Setup(!dialog, screen->isAvMapButton);
+    if (buttonBookController) buttonBookController->Setup(!dialog && levelBook, levelBook);
+    if (buttonSceneDialogController) buttonSceneDialogController->Setup(!dialog, screen->isAvSceneDialogButton);
+    if (counter) counter->Setup(true, screen->isAvCounter && ButtonCounterController::IsLevelCounting());
+    if (centerMapButton) centerMapButton->SetActive(screen->isAvCenterButton && !dialog);
+    // The weather view comes with the weather's own screen parts.
+    if (magicShopButton) magicShopButton->Setup(screen->isAvMagicShopButton);
 }
 
 void Interface::UpdateVisibility() {
@@ -65,15 +120,42 @@ void Interface::OpenMainMenu() {
 
 void Interface::OpenVillage() {
     if (!IsActiveInterface()) return;
+    if (villageButtonController) villageButtonController->isShowUntilView = false;
     auto* sm = ScreenManager::Instance;
     sm->OpenScreen(sm->villageScreen);
 }
 
 void Interface::OpenMap() {
     if (!IsActiveInterface()) return;
+    SwitchAttentionForMapButton(false);
     auto* sm = ScreenManager::Instance;
     sm->OpenScreen(sm->mapScreen);
     sm->mapScreen->ShowActionsForCurrentTroll();
+}
+
+void Interface::OpenBook() {
+    if (!IsActiveInterface()) return;
+    PlaySound(Sounds::BookOpen);
+    SwitchAttentionForBookButton(false);
+    auto* sm = ScreenManager::Instance;
+    sm->OpenScreen(sm->bookOfRecipes);
+}
+
+void Interface::OpenMagicShop() {
+    if (!IsActiveInterface() || !DonateManager::Instance) return;
+    DonateDialogMagicShop* shelf = DonateManager::Instance->GetDonateDialogMagicShop(donateDialogViewPlace.get());
+    if (shelf) shelf->Show();
+    UpdateVisibility();
+}
+
+void Interface::CenterVillage() {
+    auto* sm = ScreenManager::Instance;
+    auto* map = MapManager::Instance;
+    if (!sm || !sm->mapScreen || !map || !map->sectorsStructure) return;
+    Sector* village = map->sectorsStructure->GetCentralSector();
+    auto* hub = sm->mapScreen->gameObject()->GetComponentInChildren<SwipeController>();
+    if (!village || !village->view || !hub) return;
+    hub->CenterMap(village->view->MapPosition(), nullptr, false);
 }
 
 void Interface::ShowCurrentDialog() {
@@ -83,6 +165,7 @@ void Interface::ShowCurrentDialog() {
     PlaySound(Sounds::ButtonClick);
     ShowSceneDialog();
     UpdateVisibility();
+    if (buttonSceneDialogController) buttonSceneDialogController->UpdateView();
 }
 
 void Interface::ShowActionsForCurrentTroll() {
@@ -101,6 +184,22 @@ void Interface::ShowSceneDialog() {
         return;
     }
     if (SceneDialogView* view = dialogs->GetDialogScreen(sceneDialogViewPlace.get())) view->Show(level->dialog);
+}
+
+void Interface::SwitchAttentionForMapButton(bool on) {
+    if (!buttonMapController) return;
+    buttonMapController->isShowUntilView = on;
+    buttonMapController->UpdateView();
+}
+
+void Interface::SwitchAttentionForBookButton(bool on) {
+    if (!buttonBookController) return;
+    buttonBookController->isShowUntilView = on;
+    buttonBookController->UpdateView();
+}
+
+void Interface::OnVorlinSaved() {
+    if (counter) counter->OnVorlinSave();
 }
 
 void Interface::OpenModalDialog(const std::string& header, const std::string& description,
@@ -142,6 +241,8 @@ bool Interface::CloseTopWindow() {
 
 void Interface::CloseAllModalDialogs() {
     if (modalDialog && modalDialog->IsActiveDialog()) modalDialog->Hide();
+    if (DonateManager::Instance && DonateManager::Instance->isActiveDialogMagicShop)
+        DonateManager::Instance->CloseDonateDialogMagicShop();
 }
 
 void Interface::OpenDifSettingsDialog(bool isNewGame, std::function<void()> AfterClose) {
@@ -164,4 +265,9 @@ void Interface::CloseFindMenu() {
 
 void Interface::OpenTitles() {
     if (titles) titles->PlayOpenTitles();
+}
+
+void Interface::Hide() {
+    gameObject()->SetActive(false);
+    clock.OnHidden();
 }

@@ -1,85 +1,52 @@
 #pragma once
-// The HUD over every screen: the menu, village and map buttons, the places windows are put
-// under, and the single modal message box. Until the rest of the HUD is built it keeps its find
-// cells and attention flags as records, so a loaded game saves back what it read.
+// The HUD over every screen: the end-of-turn clock, the menu, village, map, recipe-book and
+// scene-dialog buttons, the magic-shelf button, the row of find cells, the rescued-folk counter
+// and the centre-on-village button; the places windows are put under, and the single modal
+// message box. Each screen says which parts it shows; HUD commands act only while the player may
+// act (`IsActiveInterface`).
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "frame/base/IHud.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "items/FindKinds.h"
+#include "frame/base/IHud.h"
+#include "frame/ui/ClockView.h"
+#include "frame/ui/InterfaceCells.h"
 #include "save/lInterface.h"
-#include "save/lVillageInventory.h"
 
+class ButtonBookController;
+class ButtonCounterController;
+class ButtonMagicShopController;
+class ButtonMapController;
+class ButtonSceneDialogController;
+class ButtonVillageConroller;
 class DialogScreen;
 class Find;
 class FindMenu;
 class InterfaceTitles;
 class ModalDialog;
 
-class InterfaceCells {
-public:
-    void Setup(const std::shared_ptr<lVillageInventory>& saved) {
-        if (saved) *record_ = *saved;
-    }
-    std::shared_ptr<lVillageInventory> GetSaveStructure() { return record_; }
-    // The first empty cell takes the kind; false when none is empty.
-    bool AddFindAtFreeCell(FindKinds kind) {
-        for (int& slot : record_->inventory)
-            if (slot == static_cast<int>(FindKinds::None)) {
-                slot = static_cast<int>(kind);
-                return true;
-            }
-        return false;
-    }
-    // Every HUD find cell of the record emptied.
-    void DestroyAll() { record_->inventory.assign(lVillageInventory::kCells, static_cast<int>(FindKinds::None)); }
-
-private:
-    std::shared_ptr<lVillageInventory> record_ = std::make_shared<lVillageInventory>();
-};
-
-class ClockView {
-public:
-    void HideAttention() { isAttention = false; }
-    void ShowAttention() { isAttention = true; }
-    // Asked for after the enemies' turn; the clock has no moon animation yet, so this only counts
-    // the requests.
-    void MoveMoon() { ++moonMoves; }
-    bool isAttention = false;
-    // The moon is moving: the HUD takes no commands meanwhile.
-    bool isMove = false;
-    int moonMoves = 0;
-};
-
 class Interface : public eng::Component, public IHud {
 public:
-    // Also registers this HUD as the one the models reach through `HudLink`.
+    // In this order: the cells, the clock, the village button, the message box, the scene-dialog,
+    // map and book buttons, the counter; every attention flag starts cleared. Also registers
+    // this HUD as the one the models reach through `HudLink`.
     void Initialize();
-    // Back to the state of a fresh start: empty cells, no attention flags.
-    void Reset() {
-        cells = InterfaceCells{};
-        clock = ClockView{};
-        flags_ = std::make_shared<lInterface>();
-    }
-    void UpdateView() override {}
-    bool AddFindToFreeCell(int kind) override { return cells.AddFindAtFreeCell(static_cast<FindKinds>(kind)); }
-    void Load(const std::shared_ptr<lInterface>& saved) {
-        if (saved) *flags_ = *saved;
-        clock.isAttention = flags_->isClockAttention;
-    }
-    std::shared_ptr<lInterface> GetSaveStructure() {
-        flags_->isClockAttention = clock.isAttention;
-        return flags_;
-    }
+    // Back to a fresh game's state before a new game or a load: empty cells, no attention.
+    void Reset();
+    // Redraws the map button, the clock, the village, scene-dialog and book buttons, the counter.
+    void UpdateView() override;
+    bool AddFindToFreeCell(int kind) override { return cells.CreateFind(static_cast<FindKinds>(kind)); }
+    // The saved attention flags (the village's includes a building's news).
+    std::shared_ptr<lInterface> GetSaveStructure();
+    void Load(const std::shared_ptr<lInterface>& saved);
 
     // The player's turn, the clock at rest and no map-event or quest window open: only then do
     // HUD commands and map taps act.
     bool IsActiveInterface() const;
-    // Shows the HUD parts the screen asks for.
+    // Shows and activates the HUD parts the screen asks for.
     void SetupVisibility(DialogScreen* screen);
     void UpdateVisibility();
 
@@ -87,11 +54,19 @@ public:
     void OpenMainMenu();
     void OpenVillage();
     void OpenMap();
+    void OpenBook();
+    void OpenMagicShop();
+    // Pans the map to the village; it acts in every state.
+    void CenterVillage();
     // The current level's scene dialog, when the player may see it now.
     void ShowCurrentDialog() override;
     void ShowActionsForCurrentTroll() override;
     // The dialog window of the current level, or its task once the dialog has been shown.
     void ShowSceneDialog();
+    void SwitchAttentionForMapButton(bool on);
+    void SwitchAttentionForBookButton(bool on);
+    // A rescue: the counter shines.
+    void OnVorlinSaved();
 
     // The message box, now or after `deltaWait` seconds. A waiting message is never cancelled.
     void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
@@ -103,7 +78,7 @@ public:
     // The back key's first use: closes the topmost window the HUD holds (the message box, then
     // the difficulty dialog) as its close button does. False when neither is open.
     bool CloseTopWindow();
-    // Hides an open box at once: no fade, no sound, no action.
+    // Hides an open box at once (no fade, no sound, no action) and closes the magic shelf.
     void CloseAllModalDialogs();
     // The one find menu, opened on a tapped find and closed by any press on a find or screen change.
     void OpenFindMenu(Find* find);
@@ -111,19 +86,28 @@ public:
 
     // The difficulty dialog, in new-game mode (its confirmation runs `AfterClose`) or in settings mode.
     void OpenDifSettingsDialog(bool isNewGame, std::function<void()> AfterClose);
+    ClockView& GetClock() { return clock; }
     eng::GameObject* GetPlaceForTitles() const { return titleDialogViewPlace.get(); }
     void OpenTitles();
+    void OpenTQDialog() {}
 
     void Show() { gameObject()->SetActive(true); }
-    void Hide() { gameObject()->SetActive(false); }
+    // The moon cannot go round on a hidden HUD: it finishes at once.
+    void Hide();
 
     InterfaceCells cells;
     ClockView clock;
 
     // Set on the scene.
     eng::Handle<eng::GameObject> menuButton;
-    eng::Handle<eng::GameObject> villageButton;
-    eng::Handle<eng::GameObject> mapButton;
+    eng::Handle<ButtonVillageConroller> villageButtonController;
+    eng::Handle<ButtonMapController> buttonMapController;
+    eng::Handle<ButtonBookController> buttonBookController;
+    eng::Handle<ButtonSceneDialogController> buttonSceneDialogController;
+    eng::Handle<ButtonCounterController> counter;
+    eng::Handle<eng::GameObject> centerMapButton;
+    eng::Handle<ButtonMagicShopController> magicShopButton;
+    eng::Handle<eng::GameObject> cellsRow;
     eng::Handle<ModalDialog> modalDialog;
     eng::Handle<eng::GameObject> sceneDialogViewPlace;
     eng::Handle<eng::GameObject> donateDialogViewPlace;

@@ -1,5 +1,12 @@
-// The HUD: menu, village and map buttons, the window places, the message box.
+// The HUD: the clock, the buttons with their looks and badges, the find cells, the counter, the
+// window places and the message box.
+#include <cmath>
+
+#include "engine/animator.h"
 #include "engine/ui_builder.h"
+#include "frame/ui/ButtonCounterController.h"
+#include "frame/ui/ButtonMagicShopController.h"
+#include "frame/ui/HudButtonControllers.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "frame/ui/ModalDialog.h"
@@ -14,6 +21,9 @@ namespace {
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kBox{760, 440};
+constexpr int kHudCells = 6;
+constexpr float kClockSize = 150;
+constexpr float kMoonOrbit = 64;
 
 ModalDialog* BuildModalDialog(GameObject* hud) {
     GameObject* root = ui::Node(hud, "ModalDialog", {0, 0}, kScreen);
@@ -41,20 +51,121 @@ ModalDialog* BuildModalDialog(GameObject* hud) {
 
 Handle<GameObject> Place(GameObject* hud, const char* name) { return ui::Node(hud, name, {0, 0}, kScreen); }
 
+// The badge in a button's upper right, shown while the button asks for attention.
+AttentionMarkerView* Badge(GameObject* button, float size) {
+    Image* badge = ui::Picture(button, "Badge", {size * 0.34f, size * 0.34f}, {size * 0.36f, size * 0.36f}, "UI/Hud/Badge");
+    badge->raycastTarget = false;
+    auto* marker = button->AddComponent<AttentionMarkerView>();
+    marker->marker = badge->gameObject();
+    return marker;
+}
+
+// A HUD button with its three looks ("UI/Icons/<icon>", "...Attention", "...Passive") and badge.
+template <class Controller>
+Controller* StateButton(GameObject* hud, const char* name, Vec2 at, float size, const std::string& icon,
+                        std::function<void()> onClick) {
+    Button* button = style::IconButton(hud, name, at, {size, size}, "UI/Icons/" + icon, std::move(onClick));
+    GameObject* o = button->gameObject();
+    auto* look = o->AddComponent<ButtonStatesController>();
+    look->image = button->image();
+    look->spriteUsual = "UI/Icons/" + icon;
+    look->spriteAttention = "UI/Icons/" + icon + "Attention";
+    look->spritePassive = "UI/Icons/" + icon + "Passive";
+    auto* controller = o->AddComponent<Controller>();
+    controller->buttonStatesController = look;
+    controller->attetionMarker = Badge(o, size);
+    return controller;
+}
+
+// The moon goes once round the dial, clockwise from the top, and comes to rest there again.
+Clip MoonPath() {
+    Clip clip;
+    constexpr int kSteps = 24;
+    constexpr float kLength = 2.4f;
+    for (int i = 0; i <= kSteps; ++i) {
+        float a = 3.14159265f * 2 * static_cast<float>(i) / kSteps;
+        clip.PositionKey(kLength * static_cast<float>(i) / kSteps, {kMoonOrbit * std::sin(a), kMoonOrbit * std::cos(a), 0});
+    }
+    return clip;
+}
+
+void BuildClock(Interface* hud, GameObject* o) {
+    ClockView& clock = hud->clock;
+    GameObject* root = ui::Node(o, "Clock", {548, -252}, {kClockSize, kClockSize});
+    clock.root = root;
+    Image* glow = ui::Picture(root, "Glow", {0, 0}, {kClockSize + 40, kClockSize + 40}, "UI/Hud/Clock/Glow");
+    glow->raycastTarget = false;
+    auto* shining = glow->gameObject()->AddComponent<Shining>();
+    shining->min = 0.25f;
+    clock.shining = shining;
+    Button* dial = style::IconButton(root, "Dial", {0, 0}, {kClockSize, kClockSize}, "UI/Hud/Clock/Day1", [hud] { hud->clock.OnTap(); });
+    clock.bg = dial->image();
+    clock.spriteWeekDays = {""};
+    for (int day = 1; day <= 7; ++day) clock.spriteWeekDays.push_back("UI/Hud/Clock/Day" + std::to_string(day));
+    Image* moon = ui::Picture(root, "Moon", {0, kMoonOrbit}, {40, 40}, "UI/Hud/Clock/Moon");
+    moon->raycastTarget = false;
+    auto* animator = moon->gameObject()->AddComponent<Animator>();
+    ClockView::SetupMoonAnimator(*animator, MoonPath(), clock);
+    clock.moonAnimation = animator;
+    auto* tint = root->AddComponent<ViewActiveColorController>();
+    tint->colorPassive = Color::Hex(0x9a9a9a);
+    clock.viewActiveColorController = tint;
+    clock.attentionMarker = Badge(root, kClockSize * 0.8f);
+}
+
+void BuildCells(Interface* hud, GameObject* o) {
+    GameObject* row = ui::Node(o, "Cells", {-150, -300}, {kHudCells * 100.0f, 100});
+    hud->cellsRow = row;
+    for (int i = 0; i < kHudCells; ++i) {
+        GameObject* cell = ui::Picture(row, "Cell" + std::to_string(i), {(i - (kHudCells - 1) / 2.0f) * 100, 0}, {96, 96}, "UI/Hud/Cell")
+                               ->gameObject();
+        Image* find = ui::Picture(cell, "Find", {0, 0}, {72, 72}, "");
+        find->raycastTarget = false;
+        find->gameObject()->SetActive(false);
+        hud->cells.cells.emplace_back(find);
+    }
+}
+
+void BuildCounter(Interface* hud, GameObject* o) {
+    Button* button = style::IconButton(o, "Counter", {0, 316}, {180, 68}, "UI/Hud/Counter", {});
+    auto* counter = button->gameObject()->AddComponent<ButtonCounterController>();
+    button->AddOnClick([counter] { counter->OnClick(); });
+    Image* shine = ui::Picture(button->gameObject(), "Shine", {0, 0}, {220, 100}, "UI/Hud/CounterShine");
+    shine->raycastTarget = false;
+    counter->shine = shine->gameObject()->AddComponent<SmoothlyShowControl>();
+    counter->text = ui::Text(button->gameObject(), "Text", {22, 0}, {110, 50}, "0/0", 30, style::kCream);
+    hud->counter = counter;
+}
+
 }  // namespace
 
 Interface* BuildInterface(GameObject* canvas) {
     GameObject* o = ui::Node(canvas, "Interface", {0, 0}, kScreen);
     auto* hud = o->AddComponent<Interface>();
+    BuildCells(hud, o);
     hud->menuButton = style::IconButton(o, "ButtonMenu", {-572, 296}, {96, 96}, "UI/Icons/HudMenu", [hud] { hud->OpenMainMenu(); })
                           ->gameObject();
-    hud->villageButton = style::IconButton(o, "ButtonVillage", {452, -282}, {112, 112}, "UI/Icons/HudVillage",
-                                           [hud] { hud->OpenVillage(); })
-                             ->gameObject();
-    hud->mapButton =
-        style::IconButton(o, "ButtonMap", {568, -282}, {112, 112}, "UI/Icons/HudMap", [hud] { hud->OpenMap(); })->gameObject();
+    hud->buttonBookController = StateButton<ButtonBookController>(o, "ButtonBook", {-466, 296}, 96, "HudBook", [hud] { hud->OpenBook(); });
+    hud->buttonSceneDialogController =
+        StateButton<ButtonSceneDialogController>(o, "ButtonSceneDialog", {-360, 296}, 96, "HudSceneDialog", [hud] { hud->ShowCurrentDialog(); });
+    hud->magicShopButton = style::IconButton(o, "ButtonMagicShop", {572, 296}, {96, 96}, "UI/Icons/HudMagicShop",
+                                             [hud] { hud->OpenMagicShop(); })
+                               ->gameObject()
+                               ->AddComponent<ButtonMagicShopController>();
+    hud->centerMapButton = style::IconButton(o, "ButtonCenter", {-572, -292}, {96, 96}, "UI/Icons/HudCenter",
+                                             [hud] { hud->CenterVillage(); })
+                               ->gameObject();
+    hud->villageButtonController =
+        StateButton<ButtonVillageConroller>(o, "ButtonVillage", {304, -290}, 112, "HudVillage", [hud] { hud->OpenVillage(); });
+    hud->buttonMapController = StateButton<ButtonMapController>(o, "ButtonMap", {420, -290}, 112, "HudMap", [hud] { hud->OpenMap(); });
+    BuildCounter(hud, o);
+    BuildClock(hud, o);
     // Nothing of the HUD shows until the first screen asks for it.
-    for (auto* button : {hud->menuButton.get(), hud->villageButton.get(), hud->mapButton.get()}) button->SetActive(false);
+    for (GameObject* part : {hud->cellsRow.get(), hud->menuButton.get(), hud->buttonBookController->gameObject(),
+                             hud->buttonSceneDialogController->gameObject(), hud->magicShopButton->gameObject(),
+                             hud->centerMapButton.get(), hud->villageButtonController->gameObject(),
+                             hud->buttonMapController->gameObject(), hud->counter->gameObject(), hud->clock.root.get()})
+        part->SetActive(false);
     // Windows lie over the buttons, the titles over the windows, the message box over everything.
     hud->sceneDialogViewPlace = Place(o, "SceneDialogPlace");
     hud->donateDialogViewPlace = Place(o, "DonateDialogPlace");
