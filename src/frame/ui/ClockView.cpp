@@ -25,7 +25,11 @@ void HandOffTurn() {
 }  // namespace
 
 void ClockView::Initialize() {
-    if (shining) shining->Initialize();
+    if (shining) {
+        // The glow rests at its brightest until a turn ends; a resting HUD draws no new frames.
+        shining->Initialize();
+        shining->SetEnabled(false);
+    }
     SetupDayOfWeek();
     if (attentionMarker) attentionMarker->Initialize(this);
     if (viewActiveColorController) viewActiveColorController->Initialize();

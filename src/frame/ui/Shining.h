@@ -1,8 +1,9 @@
 #pragma once
-// Pulses the opacity of its object's sprite between two limits while the component is enabled.
+// Pulses the opacity of its object's sprite (or interface picture) between two limits while the component is enabled.
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
+#include "engine/ui.h"
 
 class Shining : public eng::Component {
 public:
@@ -14,7 +15,7 @@ public:
     float dir = 1;
     bool isSwitchOffSlowly = false;
 
-    // Binds the sprite on its own object.
+    // Binds the sprite or the interface picture on its own object.
     void Initialize();
     // Starts (or goes on) pulsing.
     void Shine();
@@ -25,5 +26,8 @@ public:
     void Update(float dt) override;
 
 private:
+    float Alpha() const;
+    void SetAlpha(float alpha);
     eng::Handle<eng::SpriteRenderer> sprite_;
+    eng::Handle<eng::Image> image_;
 };
