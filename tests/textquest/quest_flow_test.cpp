@@ -108,15 +108,14 @@ TEST_F(QuestFlow, FullBagSendsTheRewardsToTheHudCellsThenToTheMapAndLosesNone) {
     PackBag({K::Wood, K::Stone, K::Flower, K::Acorn, K::Wood, K::Stone});
     auto* hud = ScreenManager::Instance->interfaceBlock;
     // Every HUD cell but one taken, so the pearl takes the last one and the coat goes to the map.
-    auto record = hud->cells.GetSaveStructure();
-    record->inventory.assign(record->inventory.size(), static_cast<int>(K::Wood));
-    record->inventory.back() = static_cast<int>(K::None);
+    const size_t last = hud->cells.CellCount() - 1;
+    for (size_t i = 0; i < last; ++i) hud->cells.CreateFind(K::Wood, i);
     const int before = FindsInPlay();
     OpenTheBook();
     Play(WinningRoad());
     ChooseFinal(A::Q1S8A_TakeCrystal);
     engine->Step();
-    EXPECT_EQ(record->inventory.back(), static_cast<int>(K::Pearl));
+    EXPECT_EQ(hud->cells.KindAt(last), K::Pearl);
     Sector* scoutSector = TrollsManager::Instance->scout->walker->GetSector();
     int coats = 0;
     for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors()) coats += s->resource.findKind == K::WinterSpiderCoat;

@@ -1,9 +1,11 @@
 // The HUD played through the scripted runner on a new game's save: village and map with the HUD,
 // the clock's confirmation, the turn and the moon, the shelf, in both languages at two sizes.
-// The pictures stay in build/test/screens/hud-* to be looked at.
+// Only when VORLINS_SHOTS_DIR names a folder (software frames are slow); the pictures go to its
+// hud/<lang>-<size>/ folders.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -31,7 +33,12 @@ std::map<std::string, std::string> States(const std::filesystem::path& file) {
     return tree;
 }
 
-class HudFlow : public test::GameFixture {
+struct Shot {
+    const char* lang;
+    const char* size;
+};
+
+class HudShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {
 protected:
     // A new game whose level shows the clock and the book, with the Finder holding steps, saved.
     void PrepareSave() {
@@ -63,30 +70,31 @@ protected:
     }
 };
 
-TEST_F(HudFlow, ClockTurnAndShelfThroughTheRunner) {
-    for (const char* size : {"1280x720", "1920x1080"})
-        for (const char* lang : {"en", "ru"}) {
-            SCOPED_TRACE(std::string(lang) + " " + size);
-            std::filesystem::remove_all(dataDir);
-            std::filesystem::create_directories(dataDir);
-            PrepareSave();
-            auto out = std::filesystem::path(VORLINS_RUNNER_PATH).parent_path() / "screens" /
-                       ("hud-" + std::string(lang) + "-" + size);
-            std::filesystem::remove_all(out);
-            std::filesystem::create_directories(out);
-            std::string log;
-            ASSERT_EQ(Run(out, size, lang, log), 0) << log;
-            for (const char* shot : {"village.png", "map.png", "confirm.png", "after_turn.png", "shelf.png", "shelf_taken.png"})
-                EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << shot;
-            EXPECT_EQ(States(out / "village.txt")["Canvas/Interface/Clock"], "active");
-            EXPECT_EQ(States(out / "confirm.txt")["Canvas/Interface/ModalDialog"], "active") << "a Vorlin holds steps: it asks";
-            EXPECT_EQ(States(out / "moon_tap.txt")["Canvas/Interface/ModalDialog"], "inactive") << "a tap while the moon moves";
-            EXPECT_EQ(States(out / "shelf_taken.txt")["Canvas/Interface/Cells/Cell0/Find"], "active");
-            Launch();
-            lGameState saved = test::ReadSaveTree(dataDir / "lbmeiwwc");
-            EXPECT_EQ(saved.daySinceBegin, 2) << "the main save holds the new day";
-            EXPECT_EQ(saved.dayOfWeek, 2);
-        }
+TEST_P(HudShots, ClockTurnAndShelfThroughTheRunner) {
+    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    const std::string lang = GetParam().lang, size = GetParam().size;
+    PrepareSave();
+    auto out = std::filesystem::path(dir) / "hud" / (lang + "-" + size);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    std::string log;
+    ASSERT_EQ(Run(out, size, lang, log), 0) << log;
+    for (const char* shot : {"village.png", "map.png", "confirm.png", "after_turn.png", "shelf.png", "shelf_taken.png"})
+        EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << shot;
+    EXPECT_EQ(States(out / "village.txt")["Canvas/Interface/Clock"], "active");
+    EXPECT_EQ(States(out / "confirm.txt")["Canvas/Interface/ModalDialog"], "active") << "a Vorlin holds steps: it asks";
+    EXPECT_EQ(States(out / "moon_tap.txt")["Canvas/Interface/ModalDialog"], "inactive") << "a tap while the moon moves";
+    EXPECT_EQ(States(out / "shelf_taken.txt")["Canvas/Interface/Cells/Cell0/Find"], "active");
+    Launch();
+    lGameState saved = test::ReadSaveTree(dataDir / "lbmeiwwc");
+    EXPECT_EQ(saved.daySinceBegin, 2) << "the main save holds the new day";
+    EXPECT_EQ(saved.dayOfWeek, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudShots,
+                         ::testing::Values(Shot{"en", "1280x720"}, Shot{"ru", "1280x720"}, Shot{"en", "1920x1080"},
+                                           Shot{"ru", "1920x1080"}),
+                         [](const auto& info) { return std::string(info.param.lang) + "_" + std::string(info.param.size).substr(0, 4); });
 
 }  // namespace
