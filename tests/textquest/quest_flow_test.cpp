@@ -121,7 +121,7 @@ TEST_F(QuestFlow, FullBagSendsTheRewardsToTheHudCellsThenToTheMapAndLosesNone) {
     for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors()) coats += s->resource.findKind == K::WinterSpiderCoat;
     EXPECT_EQ(coats, 1);
     EXPECT_NE(scoutSector->resource.findKind, K::WinterSpiderCoat) << "never onto the village";
-    EXPECT_EQ(FindsInPlay(), before) << "no reward object is left in play without a place";
+    EXPECT_EQ(FindsInPlay(), before + 1) << "the pearl lies in its HUD cell; no other reward object is left in play";
 }
 
 TEST_F(QuestFlow, ASecondTapAfterTheEndingGivesNothingMore) {

@@ -13,6 +13,7 @@
 #include "frame/ui/ShellScene.h"
 #include "frame/ui/UiStyle.h"
 #include "items/FindMenu.h"
+#include "items/CellController.h"
 #include "items/ItemScene.h"
 
 using namespace eng;
@@ -116,14 +117,9 @@ void BuildClock(Interface* hud, GameObject* o) {
 void BuildCells(Interface* hud, GameObject* o) {
     GameObject* row = ui::Node(o, "Cells", {-150, -300}, {kHudCells * 100.0f, 100});
     hud->cellsRow = row;
-    for (int i = 0; i < kHudCells; ++i) {
-        GameObject* cell = ui::Picture(row, "Cell" + std::to_string(i), {(i - (kHudCells - 1) / 2.0f) * 100, 0}, {96, 96}, "UI/Hud/Cell")
-                               ->gameObject();
-        Image* find = ui::Picture(cell, "Find", {0, 0}, {72, 72}, "");
-        find->raycastTarget = false;
-        find->gameObject()->SetActive(false);
-        hud->cells.cells.emplace_back(find);
-    }
+    hud->cells.row = row;
+    for (int i = 0; i < kHudCells; ++i)
+        MakeCell<CellController>(row, "Cell" + std::to_string(i), {(i - (kHudCells - 1) / 2.0f) * 100, 0}, CellTypes::Inventory);
 }
 
 void BuildCounter(Interface* hud, GameObject* o) {

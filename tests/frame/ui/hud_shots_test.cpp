@@ -85,11 +85,12 @@ TEST_P(HudShots, ClockTurnAndShelfThroughTheRunner) {
     EXPECT_EQ(States(out / "village.txt")["Canvas/Interface/Clock"], "active");
     EXPECT_EQ(States(out / "confirm.txt")["Canvas/Interface/ModalDialog"], "active") << "a Vorlin holds steps: it asks";
     EXPECT_EQ(States(out / "moon_tap.txt")["Canvas/Interface/ModalDialog"], "inactive") << "a tap while the moon moves";
-    EXPECT_EQ(States(out / "shelf_taken.txt")["Canvas/Interface/Cells/Cell0/Find"], "active");
     Launch();
     lGameState saved = test::ReadSaveTree(dataDir / "lbmeiwwc");
     EXPECT_EQ(saved.daySinceBegin, 2) << "the main save holds the new day";
     EXPECT_EQ(saved.dayOfWeek, 2);
+    ASSERT_TRUE(saved.villageCells);
+    EXPECT_EQ(saved.villageCells->inventory[0], static_cast<int>(FindKinds::PaidGordyArmor)) << "the shelf's gift, saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudShots,

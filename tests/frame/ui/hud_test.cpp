@@ -153,7 +153,7 @@ TEST_F(Hud, SimpleButtonTintsWhilePressedAndCallsByNameOnRelease) {
     receiver->RegisterCall("OpenDoor", [&] { ++calls; });
     eng::GameObject* o = engine->scene().root().CreateChild("Button");
     auto* button = o->AddComponent<SimpleButton>();
-    button->image = o->AddComponent<eng::SpriteRenderer>("UI/Hud/Cell");
+    button->image = o->AddComponent<eng::SpriteRenderer>("UI/Hud/Badge");
     button->actionName = "OpenDoor";
     button->objectForNotification = target;
     button->Release();
