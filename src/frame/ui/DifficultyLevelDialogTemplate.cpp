@@ -26,19 +26,12 @@ DifficultyLevelChanger* PresetButton(GameObject* panel, const char* name, float 
 }  // namespace
 
 GameObject* DifficultyLevelDialog::MakeTemplate(Scene& scene, GameObject* parent) {
-    GameObject* root = scene.CreateObject("DifficultyLevelDialog", parent);
-    root->AddComponent<RectTransform>(Vec2{1280, 720});
+    style::WindowFrame frame = style::MakeWindowFrame(scene, parent, "DifficultyLevelDialog", kPanel, "LABEL_DifChose_Title");
+    GameObject* root = frame.root;
+    GameObject* panel = frame.panel;
     auto* dialog = root->AddComponent<DifficultyLevelDialog>();
-    dialog->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
-    dialog->smoothlyShowControl->speed = 4;
-    auto* localizator = root->AddComponent<LangManagerViewLocalizator>();
-    localizator->parents.emplace_back(root);
-    dialog->localizator = localizator;
-
-    style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
-    GameObject* panel = style::Backdrop(root, "Panel", {0, 0}, kPanel, "UI/Dialog/Background")->gameObject();
-    Label* title = style::KeyText(panel, "Title", {0, 222}, {640, 56}, "LABEL_DifChose_Title", 34, style::kInk);
-    title->SetBold(true);
+    dialog->smoothlyShowControl = frame.fade;
+    dialog->localizator = frame.localizator;
     style::KeyText(panel, "Subtitle", {0, 170}, {700, 40}, "LABEL_DifChose_Description", 20, style::kInkSoft);
 
     dialog->buttonCasual = PresetButton(panel, "ButtonCasual", -268, "LABEL_DifChose_Casual", [dialog] { dialog->SwitchCasual(); });

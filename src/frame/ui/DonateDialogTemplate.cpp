@@ -11,19 +11,12 @@ constexpr Vec2 kPanel{880, 580};
 }
 
 GameObject* DonateDialogMagicShop::MakeTemplate(Scene& scene, GameObject* parent) {
-    GameObject* root = scene.CreateObject("DonateDialogMagicShop", parent);
-    root->AddComponent<RectTransform>(Vec2{1280, 720});
+    style::WindowFrame frame = style::MakeWindowFrame(scene, parent, "DonateDialogMagicShop", kPanel, "LABEL_MagicShop_Title");
+    GameObject* root = frame.root;
+    GameObject* panel = frame.panel;
     auto* dialog = root->AddComponent<DonateDialogMagicShop>();
-    dialog->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
-    dialog->smoothlyShowControl->speed = 4;
-    auto* localizator = root->AddComponent<LangManagerViewLocalizator>();
-    localizator->parents.emplace_back(root);
-    dialog->localizator = localizator;
-
-    style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
-    GameObject* panel = style::Backdrop(root, "Panel", {0, 0}, kPanel, "UI/Dialog/Background")->gameObject();
-    Label* title = style::KeyText(panel, "Title", {0, 222}, {640, 56}, "LABEL_MagicShop_Title", 34, style::kInk);
-    title->SetBold(true);
+    dialog->smoothlyShowControl = frame.fade;
+    dialog->localizator = frame.localizator;
 
     auto* card = panel->AddComponent<DonateDialogFindDescr>();
     dialog->find = card;

@@ -1,7 +1,9 @@
 #include "frame/ui/UiStyle.h"
 
 #include "engine/ui_builder.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "localisation/LSM.h"
+#include "localisation/LangManagerViewLocalizator.h"
 
 namespace style {
 
@@ -36,6 +38,20 @@ eng::Button* HiddenButton(eng::GameObject* parent, const std::string& name, eng:
     eng::Button* button = eng::ui::Node(parent, name, position, size)->AddComponent<eng::Button>();
     button->AddOnClick(std::move(onClick));
     return button;
+}
+
+WindowFrame MakeWindowFrame(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 panelSize,
+                            const char* titleKey) {
+    eng::GameObject* root = scene.CreateObject(name, parent);
+    root->AddComponent<eng::RectTransform>(eng::Vec2{1280, 720});
+    auto* fade = root->AddComponent<SmoothlyShowControl>();
+    fade->speed = 4;
+    auto* localizator = root->AddComponent<LangManagerViewLocalizator>();
+    localizator->parents.emplace_back(root);
+    Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
+    eng::GameObject* panel = Backdrop(root, "Panel", {0, 0}, panelSize, "UI/Dialog/Background")->gameObject();
+    KeyText(panel, "Title", {0, 222}, {640, 56}, titleKey, 34, kInk)->SetBold(true);
+    return {root, panel, fade, localizator};
 }
 
 }  // namespace style

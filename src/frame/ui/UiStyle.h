@@ -6,7 +6,11 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/scene.h"
 #include "engine/ui.h"
+
+class LangManagerViewLocalizator;
+class SmoothlyShowControl;
 
 namespace style {
 
@@ -32,5 +36,16 @@ eng::Image* Backdrop(eng::GameObject* parent, const std::string& name, eng::Vec2
 // A control with no picture: taps on its rectangle run `onClick`.
 eng::Button* HiddenButton(eng::GameObject* parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                           std::function<void()> onClick);
+
+// The frame of a window template: a full-screen root with its fade and the localiser of every
+// text below it, the dimmed backdrop that swallows taps, and the parchment panel with its title.
+struct WindowFrame {
+    eng::GameObject* root;
+    eng::GameObject* panel;
+    SmoothlyShowControl* fade;
+    LangManagerViewLocalizator* localizator;
+};
+WindowFrame MakeWindowFrame(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 panelSize,
+                            const char* titleKey);
 
 }  // namespace style

@@ -11,20 +11,16 @@
 #include "map/MapScreen.h"
 #include "textquest/TQScreen.h"
 #include "map/WorldManager.h"
-#include "support/GameFixture.h"
+#include "HudGame.h"
 #include "units/TrollsManager.h"
 #include "village/Building.h"
 
 namespace {
 
-class Clock : public test::GameFixture {
+class Clock : public test::HudGame {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Launch();
-        StartToNewGame();
-        sm = ScreenManager::Instance;
-        hud = sm->interfaceBlock;
+        HudGame::SetUp();
         // The story lets the first levels use the clock.
         LevelManager::Instance->curLevel->saved.isAvButtonClock = true;
         hud->UpdateVisibility();
@@ -59,8 +55,6 @@ protected:
             if (reason == "house") troll->GetBuilding()->isOn = false;
         }
     }
-    ScreenManager* sm = nullptr;
-    Interface* hud = nullptr;
 };
 
 TEST_F(Clock, TheOptionAndTheVorlinsDecideWhetherItAsks) {

@@ -15,23 +15,14 @@
 #include "frame/ui/SimpleButton.h"
 #include "map/MapScreen.h"
 #include "map/WorldManager.h"
-#include "support/GameFixture.h"
+#include "HudGame.h"
 #include "village/VillageScreen.h"
 
 namespace {
 
-class Hud : public test::GameFixture {
+class Hud : public test::HudGame {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Launch();
-        StartToNewGame();
-        sm = ScreenManager::Instance;
-        hud = sm->interfaceBlock;
-    }
     ButtonStates Look(const char* path) { return Find(path)->GetComponent<ButtonStatesController>()->state; }
-    ScreenManager* sm = nullptr;
-    Interface* hud = nullptr;
 };
 
 // Screen flags x scene dialog x the level's switches, each part's shown, active and look, as

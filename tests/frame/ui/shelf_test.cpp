@@ -10,19 +10,13 @@
 #include "frame/ui/ScreenManager.h"
 #include "items/FindRecords.h"
 #include "engine/log.h"
-#include "support/GameFixture.h"
+#include "HudGame.h"
 #include "support/MainSaveFile.h"
 
 namespace {
 
-class Shelf : public test::GameFixture {
+class Shelf : public test::HudGame {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Launch();
-        StartToNewGame();
-        hud = ScreenManager::Instance->interfaceBlock;
-    }
     DonateDialogMagicShop* Open() {
         Click("Canvas/Interface/ButtonMagicShop");
         engine->RunFor(0.5);
@@ -33,7 +27,6 @@ protected:
         for (const sFind* f : shelf.find->finds) kinds.push_back(f->findKind);
         return kinds;
     }
-    Interface* hud = nullptr;
 };
 
 TEST_F(Shelf, OffersTheEightByLevelHighestFirst) {

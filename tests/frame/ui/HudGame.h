@@ -1,0 +1,22 @@
+#pragma once
+// A new game running headless, with the screen manager and the HUD at hand.
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
+#include "support/GameFixture.h"
+
+namespace test {
+
+class HudGame : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Launch();
+        StartToNewGame();
+        sm = ScreenManager::Instance;
+        hud = sm->interfaceBlock;
+    }
+    ScreenManager* sm = nullptr;
+    Interface* hud = nullptr;
+};
+
+}  // namespace test
