@@ -6,7 +6,15 @@
 
 #include "campaign/LevelManager.h"
 #include "frame/services/DialogManager.h"
+#include "engine/camera.h"
+#include "frame/services/DonateManager.h"
 #include "frame/ui/ButtonCounterController.h"
+#include "frame/ui/CameraMoveController.h"
+#include "frame/ui/SwipeController.h"
+#include "frame/ui/SwipeControllerScene.h"
+#include "map/MapManager.h"
+#include "map/SectorView.h"
+#include "map/SectorsStructure.h"
 #include "frame/ui/ButtonStatesController.h"
 #include "frame/ui/HudButtonControllers.h"
 #include "frame/ui/Interface.h"
@@ -93,6 +101,27 @@ TEST_F(Hud, CommandsActOnlyWhileThePlayerMayAct) {
     hud->clock.isMove = false;
     hud->OpenVillage();
     EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->villageScreen));
+}
+
+TEST_F(Hud, TheCentreButtonPansToTheVillageInAnyStateAndCloseAllShutsTheShelf) {
+    SwipeController* camera = BuildSwipeController(sm->mapScreen->gameObject(), eng::Camera::Main(engine->scene()), {40, 30}, 9);
+    camera->Initialize();
+    Sector* village = MapManager::Instance->sectorsStructure->GetCentralSector();
+    eng::GameObject* o = engine->scene().root().CreateChild("VillageView");
+    o->SetLocalPosition({1.5f, -2, 0});
+    o->AddComponent<SectorView>()->AttachTo(village);
+    GameManager::Instance->gameState = GameStates::EnemyTurn;
+    hud->CenterVillage();
+    EXPECT_TRUE(camera->IsGliding());
+    EXPECT_FLOAT_EQ(camera->cameraMoveController->targetPosition.x, 1.5f);
+    GameManager::Instance->gameState = GameStates::PlayerTurn;
+
+    Click("Canvas/Interface/ButtonMagicShop");
+    ASSERT_TRUE(DonateManager::Instance->isActiveDialogMagicShop);
+    hud->CloseAllModalDialogs();
+    engine->Step();
+    EXPECT_FALSE(DonateManager::Instance->isActiveDialogMagicShop);
+    EXPECT_EQ(Find("Canvas/Interface/DonateDialogPlace/DonateDialogMagicShop"), nullptr);
 }
 
 TEST_F(Hud, AttentionBadgesAndTheirSavedFlags) {
