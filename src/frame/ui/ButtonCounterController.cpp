@@ -1,5 +1,9 @@
 #include "frame/ui/ButtonCounterController.h"
 
+#include <string>
+
+#include "campaign/Level.h"
+#include "campaign/LevelManager.h"
 #include "frame/base/IHud.h"
 #include "localisation/LSM.h"
 
@@ -9,9 +13,15 @@ void ButtonCounterController::Initialize() {
     shine->gameObject()->SetActive(false);
 }
 
+bool ButtonCounterController::IsLevelCounting() {
+    auto* levels = LevelManager::Instance;
+    return levels && levels->curLevel && levels->curLevel->IsAvCounter();
+}
+
 void ButtonCounterController::UpdateView() {
-    // The level's saved and needed counts come with the campaign's rescue targets; until then no
-    // level counts and the label keeps what it shows.
+    if (!IsLevelCounting() || !text) return;
+    const Level& level = *LevelManager::Instance->curLevel;
+    text->SetText(std::to_string(level.GetSavedVorlins()) + "/" + std::to_string(level.GetSavedVorlinsNeeded()));
 }
 
 void ButtonCounterController::OnClick() {

@@ -19,9 +19,8 @@ public:
     void OnClick();
     void OnVorlinSave();
 
-    // Whether the current level counts rescued folk. No level counts them until the campaign's
-    // targets do.
-    static bool IsLevelCounting() { return false; }
+    // Whether there is a current level and it counts rescued folk.
+    static bool IsLevelCounting();
 
 private:
     eng::Routine ShineRoutine();

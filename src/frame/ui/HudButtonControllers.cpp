@@ -26,8 +26,7 @@ void ButtonSceneDialogController::Initialize() {
 }
 
 bool ButtonSceneDialogController::IsAttention() const {
-    auto* levels = LevelManager::Instance;
-    bool newTask = levels && levels->curLevel && !levels->curLevel->isDialogShowed;
+    bool newTask = LevelManager::Instance && LevelManager::Instance->IsNewTask();
     bool dialogOpen = DialogManager::Instance && DialogManager::Instance->isActiveDialog;
     return newTask && !dialogOpen;
 }

@@ -28,6 +28,7 @@ protected:
         GameFixture::SetUp();
         Launch();
         StartToNewGame();
+        FinishSceneDialog();
         // The screens' pictures would take the presses; the map's own screen leaves them to the surface.
         Find("Canvas")->SetActive(false);
         camera = eng::Camera::Main(engine->scene());

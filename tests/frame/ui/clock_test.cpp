@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/Level.h"
 #include "campaign/LevelManager.h"
 #include "frame/services/DifficultManager.h"
 #include "frame/ui/Interface.h"
@@ -22,14 +23,16 @@ protected:
     void SetUp() override {
         HudGame::SetUp();
         // The story lets the first levels use the clock.
-        LevelManager::Instance->curLevel->saved.isAvButtonClock = true;
+        LevelManager::Instance->curLevel->SwitchClock(true);
         hud->UpdateVisibility();
     }
     ClockView& clock() { return hud->clock; }
     // A new game whose level uses the clock, the moon at rest.
     void Fresh() {
         GameManager::Instance->StartNewGame();
-        LevelManager::Instance->curLevel->saved.isAvButtonClock = true;
+        FinishSceneDialog();
+        hud->CloseAllModalDialogs();
+        LevelManager::Instance->curLevel->SwitchClock(true);
         hud->UpdateVisibility();
         ASSERT_TRUE(engine->RunUntil([&] { return !clock().isMove; }, 5));
     }
@@ -134,7 +137,7 @@ TEST_F(Clock, AHiddenMoonNeverLocksTheClock) {
 }
 
 TEST_F(Clock, APassiveClockTakesNoTap) {
-    LevelManager::Instance->curLevel->saved.isAvButtonClock = false;
+    LevelManager::Instance->curLevel->SwitchClock(false);
     hud->UpdateVisibility();
     const int day = Day();
     clock().OnTap();

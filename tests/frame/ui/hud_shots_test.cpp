@@ -44,6 +44,7 @@ protected:
     void PrepareSave() {
         Launch();
         StartToNewGame();
+        FinishSceneDialog();
         ITroll& finder = *TrollsManager::Instance->finder;
         finder.GetBuilding()->isOn = true;
         finder.parameters.power = 2;

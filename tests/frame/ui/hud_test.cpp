@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "campaign/Level.h"
 #include "campaign/LevelManager.h"
 #include "frame/services/DialogManager.h"
 #include "engine/camera.h"
@@ -55,8 +56,8 @@ TEST_F(Hud, EachPartFollowsTheScreenTheSceneDialogAndTheLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DialogManager::Instance->isActiveDialog = c.dialog;
-        level->saved.isAvButtonClock = c.levelClock;
-        level->saved.isAvButtonRecipes = c.levelBook;
+        level->SwitchClock(c.levelClock);
+        level->SwitchBook(c.levelBook);
         hud->SetupVisibility(map);
         EXPECT_EQ(IsOpen("Canvas/Interface/Cells"), c.cells);
         EXPECT_EQ(IsOpen("Canvas/Interface/Clock"), c.clock);
