@@ -118,7 +118,9 @@ TEST_F(SavedGameCases, EachLoadsWithItsRule) {
              EXPECT_EQ(w, freshWeather);
          }},
         {"no donate", remove("donate"),
-         [](SavedGameCases&) { EXPECT_TRUE(DonateManager::Instance->donatedFinds->taken.empty()); }},
+         [](SavedGameCases&) {
+             for (const DonatedFind& f : DonateManager::Instance->donatedFinds->finds) EXPECT_FALSE(f.isReceived);
+         }},
         {"no difSettings", remove("difSettings"),
          [](SavedGameCases&) {
              EXPECT_EQ(DifficultManager::Instance->current, DifKinds::Easy);
