@@ -23,6 +23,8 @@ void Building::Initialize() {
     if (upgrade) upgrade->Initialize(this);
     ForEachRoom([this](IBuildingRoom& room) { room.Initialize(this); });
     upgradeInventory.Initialize(this);
+    if (IBuildingView* view = buildingView.get()) view->Initialize();
+    if (IBuildingView* decorations = animationController.get()) decorations->Initialize();
 }
 
 std::string Building::GetName() const { return LSM::S(nameLS); }

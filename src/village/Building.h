@@ -17,11 +17,12 @@
 #include "village/BuildingWorkshopRoom.h"
 #include "village/IBuildingUpgrade.h"
 #include "village/IBuildingUpgradePage.h"
+#include "village/IAttentionChecker.h"
 #include "village/IBuildingView.h"
 
 class Village;
 
-class Building : public eng::Tracked {
+class Building : public eng::Tracked, public IAttentionChecker {
 public:
     Building(Village& owner, BuildingTypes type) : village(&owner), buildingType(type) {}
 
@@ -41,7 +42,7 @@ public:
     void SetupUpgradeCells();
     void UpdateView();
     // The flag, or news in the farm.
-    bool IsAttention() const;
+    bool IsAttention() const override;
     void SwitchAttention(bool on);
     void SwitchOn(bool on);
     void SwitchTrollAtHomeMarker(bool on);

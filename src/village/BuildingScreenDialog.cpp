@@ -1,6 +1,9 @@
 #include "village/BuildingScreenDialog.h"
 
+#include "frame/base/IHud.h"
+#include "frame/services/SoundManager.h"
 #include "frame/ui/ScreenManager.h"
+#include "village/Building.h"
 #include "village/VillageScreen.h"
 
 void BuildingScreenDialog::Open(DialogScreen* from) {
@@ -16,4 +19,22 @@ void BuildingScreenDialog::Close() {
 void BuildingScreenDialog::ProcessBackButton() {
     auto* sm = ScreenManager::Instance;
     if (sm && sm->villageScreen) sm->OpenScreen(sm->villageScreen);
+}
+
+void BuildingScreenDialog::OnOpen(Building* building) {
+    if (building && !building->isLearnOpened) ShowLearningDialog(building);
+}
+
+void BuildingScreenDialog::ShowLearningDialog(Building* building) {
+    building->isLearnOpened = true;
+    HudLink::OpenModalDialog(building->GetName(), building->Description(), nullptr, true);
+}
+
+void BuildingScreenDialog::PlayOpenedSound() { PlaySound(Sounds::DoorOpen); }
+void BuildingScreenDialog::PlayCloseSound() { PlaySound(Sounds::DoorClosed); }
+
+void BuildingScreenDialog::CloseToVillage() {
+    PlayCloseSound();
+    auto* sm = ScreenManager::Instance;
+    if (sm && sm->villageScreen) sm->OpenScreen(sm->villageScreen, this);
 }

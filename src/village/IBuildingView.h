@@ -7,6 +7,9 @@
 
 class IBuildingView : public eng::Component {
 public:
+    // Whenever the village is made afresh (start-up, new game, load), after the building's own
+    // values.
+    virtual void Initialize() {}
     // Redraw after the building's level, shown flag or attention changed.
     virtual void UpdateView() = 0;
     // Whether this figure has a Vorlin-at-home marker at all.
@@ -15,4 +18,7 @@ public:
     virtual void SwitchTrollAtHomeMarker(bool /*on*/) {}
     // The building's village picture at its current level; empty when there is none.
     virtual std::string GetSprite() const { return {}; }
+    // The larger picture the dialogs show, at the current level or at any level.
+    virtual std::string GetUpgradeSprite() const { return {}; }
+    virtual std::string GetUpgradeSpriteByLevel(int /*level*/) const { return {}; }
 };

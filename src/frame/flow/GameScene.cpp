@@ -41,7 +41,11 @@
 #include "textquest/TQSceneBuild.h"
 #include "textquest/TQScreen.h"
 #include "units/TrollsManager.h"
+#include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingScreenDialog.h"
+#include "village/BuildingTreeDialog.h"
+#include "village/BuildingWallDialog.h"
+#include "village/VillageScene.h"
 #include "village/VillageScreen.h"
 
 using namespace eng;
@@ -145,7 +149,8 @@ LoadingScreen* BuildLoadingScreen(GameObject* canvas, GameObject* managers) {
 void BuildScreens(ScreenManager* sm, GameObject* c) {
     const HudFlags play{.clock = true, .invCells = true, .menu = true, .village = true, .map = true, .book = true,
                         .sceneDialog = true, .counter = true, .center = true, .weather = true, .magicShop = true};
-    sm->villageScreen = AddScreen<VillageScreen>(c, "Village", "Village");
+    Village& theVillage = c->scene().Find("Managers/WorldManager")->GetComponent<WorldManager>()->village;
+    sm->villageScreen = BuildVillageScreen(c, theVillage);
     HudFlags village = play;
     village.village = false;
     village.center = false;
@@ -161,15 +166,17 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
     backdrop->SetActive(false);
     auto* bg = backdrop->AddComponent<CommonDialogBG>();
     const HudFlags room{.invCells = true, .menu = true, .village = true, .map = true, .book = true};
-    sm->buildingFinders = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingFinders", bg);
-    sm->buildingWarriors = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingWarriors", bg);
-    sm->buildingScouts = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingScouts", bg);
+    using BT = BuildingTypes;
+    sm->buildingFinders = BuildHouseDialog(c, "BuildingFinders", theVillage.GetBuilding(BT::FINDERS), bg);
+    sm->buildingWarriors = BuildHouseDialog(c, "BuildingWarriors", theVillage.GetBuilding(BT::BARRACKS), bg);
+    sm->buildingScouts = BuildHouseDialog(c, "BuildingScouts", theVillage.GetBuilding(BT::SCOUTS), bg);
     sm->buildingMarket = AddBuildingDialog<BuildingMarketDialog>(c, "BuildingMarket", bg);
-    sm->buildingTree = AddBuildingDialog<BuildingTreeDialog>(c, "BuildingTree", bg);
-    sm->buildingWall = AddBuildingDialog<BuildingWallDialog>(c, "BuildingWall", bg);
+    sm->buildingTree = BuildTreeDialog(c, theVillage.GetBuilding(BT::TREE), bg);
+    sm->buildingWall = BuildWallDialog(c, theVillage.GetBuilding(BT::WALL), bg);
     sm->buildingWorkshop = AddBuildingDialog<BuildingWorkshopDialog>(c, "BuildingWorkshop", bg);
     sm->buildingFarm = AddBuildingDialog<BuildingFarmDialog>(c, "BuildingFarm", bg);
-    sm->buildingPrincess = AddBuildingDialog<BuildingLiveHouseDialog>(c, "BuildingPrincess", bg);
+    sm->buildingPrincess = BuildHouseDialog(c, "BuildingPrincess", theVillage.GetBuilding(BT::PRINCESS), bg);
+    LinkBuildingTouches(*sm->villageScreen, *sm);
     for (DialogScreen* d : std::initializer_list<DialogScreen*>{sm->buildingFinders, sm->buildingWarriors, sm->buildingScouts,
                                                                  sm->buildingMarket, sm->buildingTree, sm->buildingWall,
                                                                  sm->buildingWorkshop, sm->buildingFarm, sm->buildingPrincess})

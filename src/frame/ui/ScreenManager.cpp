@@ -8,7 +8,10 @@
 #include "items/CellsManager.h"
 #include "map/MapScreen.h"
 #include "textquest/TQScreen.h"
+#include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingScreenDialog.h"
+#include "village/BuildingTreeDialog.h"
+#include "village/BuildingWallDialog.h"
 #include "village/VillageScreen.h"
 
 void ScreenManager::Initialize() {

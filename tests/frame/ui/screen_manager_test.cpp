@@ -19,6 +19,7 @@
 #include "textquest/TQManager.h"
 #include "textquest/TQScreen.h"
 #include "village/BuildingScreenDialog.h"
+#include "village/BuildingTreeDialog.h"
 #include "village/VillageScreen.h"
 
 namespace {

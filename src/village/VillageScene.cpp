@@ -1,0 +1,394 @@
+#include "village/VillageScene.h"
+
+#include <string>
+
+#include "engine/ui_builder.h"
+#include "frame/ui/CommonDialogBG.h"
+#include "frame/ui/ScreenManager.h"
+#include "frame/ui/UiStyle.h"
+#include "items/CellControllerTrollInventory.h"
+#include "items/CellControllerUpgrade.h"
+#include "items/ItemScene.h"
+#include "localisation/LocalStrings.h"
+#include "village/Building.h"
+#include "village/BuildingCitizenInventory.h"
+#include "village/BuildingInfo.h"
+#include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingParameterView.h"
+#include "village/BuildingTreeDialog.h"
+#include "village/BuildingUpgradeBlock.h"
+#include "village/BuildingView.h"
+#include "village/BuildingWallDialog.h"
+#include "village/Village.h"
+#include "village/VillageScreen.h"
+#include "village/VorlinFaces.h"
+
+using namespace eng;
+
+namespace {
+
+const Color kInk = style::kInk;
+const Color kCream = style::kCream;
+
+const char* Folder(BuildingTypes type) {
+    switch (type) {
+        case BuildingTypes::FINDERS: return "FINDERS";
+        case BuildingTypes::SCOUTS: return "SCOUTS";
+        case BuildingTypes::BARRACKS: return "BARRACKS";
+        case BuildingTypes::PRINCESS: return "PRINCESS";
+        case BuildingTypes::FARM: return "FARM";
+        case BuildingTypes::WORKSHOP: return "WORKSHOP";
+        case BuildingTypes::MARKET: return "MARKET";
+        case BuildingTypes::TREE: return "TREE";
+        case BuildingTypes::WALL: return "WALL";
+    }
+    return "FINDERS";
+}
+
+// Where each figure stands on the village screen and how large it is drawn: the Tree in the
+// middle, the four houses behind it, the rooms in front, all clear of the HUD's rows.
+struct Place {
+    BuildingTypes type;
+    Vec2 at, size;
+};
+constexpr Place kPlaces[] = {
+    {BuildingTypes::BARRACKS, {-250, 150}, {188, 188}}, {BuildingTypes::SCOUTS, {250, 150}, {188, 188}},
+    {BuildingTypes::FINDERS, {-455, 100}, {196, 196}},  {BuildingTypes::PRINCESS, {455, 100}, {196, 196}},
+    {BuildingTypes::TREE, {0, 92}, {276, 322}},         {BuildingTypes::WORKSHOP, {-430, -118}, {204, 204}},
+    {BuildingTypes::MARKET, {-150, -128}, {230, 204}},  {BuildingTypes::FARM, {160, -134}, {272, 190}},
+    {BuildingTypes::WALL, {448, -128}, {352, 110}},
+};
+
+std::vector<std::string> LevelPictures(BuildingTypes type, int maxLevel) {
+    std::vector<std::string> pictures;
+    for (int l = 0; l <= maxLevel; ++l) pictures.push_back(std::string("Buildings/") + Folder(type) + "/Level" + std::to_string(l));
+    return pictures;
+}
+
+std::vector<std::string> BadgePictures() {
+    std::vector<std::string> pictures;
+    for (int l = 0; l <= 4; ++l) pictures.push_back("UI/Village/Level" + std::to_string(l));
+    return pictures;
+}
+
+BuildingLevelView* LevelBadge(GameObject* parent, Vec2 at, float size) {
+    Image* image = ui::Picture(parent, "Level", at, {size, size}, "UI/Village/Level0");
+    auto* view = image->gameObject()->AddComponent<BuildingLevelView>();
+    view->image = image;
+    view->pictures = BadgePictures();
+    return view;
+}
+
+UiImageChanger* CrossFade(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Image** front) {
+    GameObject* o = ui::Node(parent, name, at, size);
+    auto* changer = o->AddComponent<UiImageChanger>();
+    changer->back = ui::Picture(o, "Back", {0, 0}, size, "");
+    changer->back->preserveAspect = true;
+    changer->back->gameObject()->SetActive(false);
+    changer->front = ui::Picture(o, "Front", {0, 0}, size, "");
+    changer->front->preserveAspect = true;
+    *front = changer->front;
+    return changer;
+}
+
+void AddDecoration(GameObject* figure, const std::string& picture, Vec2 size, int minLevel, int maxLevel, bool atHome) {
+    Image* image = ui::Picture(figure, picture.substr(picture.rfind('/') + 1), {0, 0}, size, picture);
+    auto* d = image->gameObject()->AddComponent<BuildingAnimation>();
+    d->minLevel = minLevel;
+    d->maxLevel = maxLevel;
+    d->isNeedTrollAtHome = atHome;
+}
+
+void BuildFigure(GameObject* screen, Building& building, const Place& p) {
+    GameObject* o = ui::Node(screen, Folder(p.type), p.at, p.size);
+    auto* view = o->AddComponent<BuildingView>();
+    view->building = &building;
+    const int maxLevel = building.upgrade ? building.upgrade->GetMaxLevel() : 0;
+    view->spritesForLevels = LevelPictures(p.type, maxLevel);
+    view->spritesUpgradeForLevels = view->spritesForLevels;
+    Image* picture = ui::Picture(o, "Main", {0, 0}, p.size, view->spritesForLevels[0]);
+    picture->raycastTarget = true;
+    view->mainImage = picture;
+    auto* touch = o->AddComponent<BuildingTouch>();
+    picture->gameObject()->AddComponent<Button>()->AddOnClick([touch] { touch->OnTouch(); });
+    // Decorations: smoke and lit windows while the Vorlin is home, from the first rebuilt level.
+    if (building.livingRoom) {
+        auto* decorations = o->AddComponent<BuildingAnimationController>();
+        decorations->building = &building;
+        building.animationController = Handle<IBuildingView>(decorations);
+        AddDecoration(o, std::string("Buildings/") + Folder(p.type) + "/Windows", p.size, 1, maxLevel, true);
+        AddDecoration(o, std::string("Buildings/") + Folder(p.type) + "/Smoke", p.size, 1, maxLevel, true);
+        Image* face = ui::Picture(o, "Face", {-p.size.x * 0.36f, -p.size.y * 0.3f}, {66, 66}, "");
+        auto* home = face->gameObject()->AddComponent<TrollAtHomeView>();
+        home->face = face;
+        home->house = &building;
+        home->faceAlive = VorlinFace(building.livingRoom->trollKind, false);
+        home->faceDead = VorlinFace(building.livingRoom->trollKind, true);
+        view->trollAtHomeView = home;
+    } else if (p.type == BuildingTypes::WORKSHOP) {
+        auto* decorations = o->AddComponent<BuildingAnimationController>();
+        decorations->building = &building;
+        building.animationController = Handle<IBuildingView>(decorations);
+        AddDecoration(o, "Buildings/WORKSHOP/Smoke", p.size, 2, maxLevel, false);
+    }
+    Image* badge = ui::Picture(o, "Attention", {p.size.x * 0.3f, p.size.y * 0.36f}, {52, 52}, "UI/Village/Attention");
+    view->attentionMarker = badge->gameObject()->AddComponent<AttentionMarkerView>();
+    view->attentionMarker->image = badge;
+    building.buildingView = Handle<IBuildingView>(view);
+    o->SetActive(false);
+}
+
+// ---- dialogs
+
+constexpr Vec2 kWindow{960, 504};
+constexpr float kWindowY = 12;
+// The header's column on the left and the page's area on the right.
+constexpr float kHeaderX = -300;
+constexpr float kPageX = 150;
+
+GameObject* DialogRoot(GameObject* canvas, const char* name) {
+    GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
+    style::Backdrop(o, "Window", {0, kWindowY}, kWindow, "UI/Dialog/Background");
+    o->SetActive(false);
+    return o;
+}
+
+template <class D>
+void AddCloseButton(GameObject* o, D* dialog) {
+    style::IconButton(o, "ButtonClose", {kWindow.x / 2 - 34, kWindowY + kWindow.y / 2 - 34}, {76, 76}, "UI/Icons/Close",
+                      [dialog] { dialog->CloseToVillage(); });
+}
+
+// The header: name, picture with its level badge, and the page buttons below.
+BuildingInfo* BuildHeader(GameObject* o, BuildingScreenDialog* dialog, std::function<void()> toUpgrade,
+                          std::function<void()> toMain, bool withButtons) {
+    GameObject* h = ui::Node(o, "Info", {kHeaderX, kWindowY}, {340, 480});
+    ui::Picture(h, "Plate", {0, 40}, {300, 300}, "UI/Village/Plate");
+    auto* info = h->AddComponent<BuildingInfo>();
+    info->dialog = dialog;
+    info->title = ui::Text(h, "Title", {0, 212}, {320, 44}, "", 30, kInk);
+    info->title->SetBold(true);
+    auto* image = h->AddComponent<BuildingImage>();
+    image->imageChanger = CrossFade(h, "Picture", {0, 36}, {250, 250}, &image->imageMain);
+    info->mainImage = image;
+    auto* block = h->AddComponent<BuildingInfoUpgradeBlock>();
+    block->level = LevelBadge(h, {112, 160}, 76);
+    info->upgradeBlock = block;
+    if (withButtons) {
+        block->buttonUpgrade = style::KeyButton(h, "ButtonUpgrade", {0, -170}, {250, 70}, "UI/Village/ButtonUpgrade",
+                                                "BUTTON_UPGRADE", 26, std::move(toUpgrade));
+        block->buttonUpgradeActive = "UI/Village/ButtonUpgrade";
+        block->buttonUpgradeInactive = "UI/Village/ButtonUpgradeInactive";
+        block->buttonMainPage = style::KeyButton(h, "ButtonMainPage", {0, -170}, {250, 70}, "UI/Buttons/WoodSmall",
+                                                 "BUTTON_HOUSE", 26, std::move(toMain));
+        block->tMaxLevelReached = style::KeyText(h, "MaxLevel", {0, -170}, {300, 60}, "LABEL_MaxLevel", 26, kInk);
+        block->tMaxLevelReached->SetBold(true);
+    } else {
+        block->isFreezeUpgrade = true;
+    }
+    return info;
+}
+
+BuildingParameterView* Stat(GameObject* parent, const std::string& name, Vec2 at, const char* icon, int fontSize = 26) {
+    GameObject* o = ui::Node(parent, name, at, {120, 44});
+    ui::Picture(o, "Icon", {-36, 0}, {40, 40}, icon);
+    auto* view = o->AddComponent<BuildingParameterView>();
+    view->text = ui::Text(o, "Value", {22, 0}, {80, 40}, "", fontSize, kInk, TextAlign::Left);
+    view->text->SetBold(true);
+    view->effectPicture = ui::Picture(o, "Effect", {-54, 16}, {22, 22}, "UI/Village/Effect");
+    view->effectPicture->gameObject()->SetActive(false);
+    view->timeLostEffectView = ui::Text(o, "Turns", {-54, -16}, {30, 22}, "", 16, kInk);
+    return view;
+}
+
+BuildingUpgradeCurrentLevelView* Card(GameObject* parent, const std::string& name, Vec2 at, Building& building) {
+    GameObject* o = ui::Node(parent, name, at, {230, 290});
+    ui::Picture(o, "Bg", {0, 0}, {230, 290}, "UI/Village/Card");
+    auto* card = o->AddComponent<BuildingUpgradeCurrentLevelView>();
+    card->imageChanger = CrossFade(o, "Picture", {0, 48}, {168, 168}, &card->buildingImage);
+    card->gLevel = LevelBadge(o, {84, 112}, 56);
+    if (building.livingRoom) {
+        auto* bonus = o->AddComponent<LivingHouseUpgradeLevelBonus>();
+        bonus->attack = Stat(o, "Attack", {-50, -70}, "UI/Book/Attack", 24);
+        bonus->defence = Stat(o, "Defence", {58, -70}, "UI/Book/Defence", 24);
+        bonus->health = Stat(o, "Health", {-50, -112}, "UI/Book/Health", 24);
+        bonus->power = Stat(o, "Power", {58, -112}, "UI/Book/Power", 24);
+        card->bonus = bonus;
+    } else if (building.buildingType == BuildingTypes::WALL) {
+        auto* bonus = o->AddComponent<BuildingWallBonusView>();
+        ui::Picture(o, "Shield", {-24, -90}, {48, 48}, "UI/Book/Defence");
+        bonus->textDefence = ui::Text(o, "Defence", {22, -90}, {60, 44}, "", 30, kInk, TextAlign::Left);
+        bonus->textDefence->SetBold(true);
+        card->bonus = bonus;
+    } else {
+        card->bonus = o->AddComponent<IBuildingUpgradeLevelBonus>();
+    }
+    return card;
+}
+
+BuildingUpgradeBlock* BuildUpgradePage(GameObject* o, Building& building, BuildingScreenDialog* dialog, BuildingInfo* info) {
+    GameObject* p = ui::Node(o, "UpgradePage", {kPageX, kWindowY}, {600, 480});
+    auto* page = p->AddComponent<BuildingUpgradeBlock>();
+    page->dialog = dialog;
+    page->info = info;
+    page->isShowMaxPage = true;
+    page->pages2 = ui::Node(p, "Pages2", {0, 60}, {600, 300});
+    page->curLevelView = Card(page->pages2, "Current", {-150, 0}, building);
+    ui::Picture(page->pages2, "Arrow", {0, 0}, {64, 48}, "UI/Village/Arrow");
+    page->nextLevelView = Card(page->pages2, "Next", {150, 0}, building);
+    page->pages1 = ui::Node(p, "Pages1", {0, 60}, {600, 300});
+    page->curLevelView1Pages = Card(page->pages1, "Current", {-150, 0}, building);
+    page->upgradeText = ui::Text(page->pages1, "Text", {130, 0}, {270, 260}, "", 24, kInk);
+    page->pages1->SetActive(false);
+    page->upgradeAnimation = p->AddComponent<BuildingUpgradeAnimation>();
+    page->upgradeAnimation->dialog = dialog;
+    GameObject* row = ui::Node(p, "Cells", {0, -160}, {330, 110});
+    ui::Picture(row, "Bg", {0, 0}, {344, 118}, "UI/Village/CellsBar");
+    page->inventory = row->AddComponent<BuildingUpgradeCells>();
+    for (int i = 0; i < 3; ++i)
+        page->inventory->cells[static_cast<size_t>(i)] = MakeCell<CellControllerUpgrade>(
+            row, "Cell" + std::to_string(i), {(i - 1) * 108.f, 0}, CellTypes::Upgrade, CellStates::FREE, true);
+    p->SetActive(false);
+    return page;
+}
+
+LocalStrings IsOutKey(TrollTypes kind) {
+    switch (kind) {
+        case TrollTypes::WARRIOR: return LocalStrings::LABEL_WarriorIsOut;
+        case TrollTypes::SCOUT: return LocalStrings::LABEL_ScoutIsOut;
+        case TrollTypes::PRINCESS: return LocalStrings::LABEL_PrincessIsOut;
+        default: return LocalStrings::LABEL_FinderIsOut;
+    }
+}
+
+BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingLiveHouseDialog* dialog, BuildingInfo* info) {
+    GameObject* p = ui::Node(o, "Citizen", {kPageX, kWindowY}, {600, 480});
+    auto* citizen = p->AddComponent<BuildingCitizenBlock>();
+    // The portrait is a cell: food and potions dropped on it are eaten.
+    auto* props = p->AddComponent<BuildingCitizenProperties>();
+    citizen->properties = props;
+    ui::Picture(p, "PortraitBg", {-170, 110}, {200, 200}, "UI/Village/Portrait");
+    props->trollCell = MakeCell<CellControllerTroll>(p, "Portrait", {-170, 110}, CellTypes::Troll, CellStates::FREE, false, 170);
+    props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {150, 150}, &props->trollSprite);
+    props->health = Stat(p, "Health", {10, 170}, "UI/Book/Health");
+    props->attack = Stat(p, "Attack", {10, 120}, "UI/Book/Attack");
+    props->defend = Stat(p, "Defend", {10, 70}, "UI/Book/Defence");
+    props->power = Stat(p, "Power", {150, 170}, "UI/Book/Power");
+    GameObject* bubble = ui::Node(p, "Message", {-80, 196}, {80, 70});
+    props->message = bubble->AddComponent<BuildingCitizenMessageView>();
+    props->message->bgImage = ui::Picture(bubble, "Bubble", {0, 0}, {80, 70}, "UI/Village/Bubble");
+    props->message->messageImage = ui::Picture(bubble, "Mood", {0, 6}, {44, 44}, "UI/House/MoodGood");
+    // The bag: two pages of six cells.
+    GameObject* bag = ui::Node(p, "Bag", {30, -110}, {560, 240});
+    auto* inventory = bag->AddComponent<BuildingCitizenInventory>();
+    inventory->dialog = dialog;
+    citizen->inventory = inventory;
+    ui::Picture(bag, "Bg", {0, 0}, {540, 236}, "UI/Village/BagBg");
+    auto* tabs = bag->AddComponent<BuildingCitizenBagTabSwitcher>();
+    inventory->tabs = tabs;
+    tabs->tab1 = ui::Node(bag, "Tab1", {0, 10}, {330, 210});
+    tabs->tab2 = ui::Node(bag, "Tab2", {0, 10}, {330, 210});
+    for (int i = 0; i < 12; ++i) {
+        GameObject* tab = i < 6 ? tabs->tab1 : tabs->tab2;
+        const int k = i % 6;
+        auto* cell = MakeCell<CellControllerTrollInventory>(tab, "Cell" + std::to_string(i),
+                                                            {(k % 3 - 1) * 104.f, k < 3 ? 52.f : -52.f}, CellTypes::Troll);
+        cell->cellType = CellTypes::Inventory;
+        cell->index = i;
+        inventory->cells.push_back(cell);
+    }
+    style::IconButton(bag, "Left", {-222, 10}, {60, 60}, "UI/Book/ArrowLeft", [tabs] { tabs->Left(); });
+    style::IconButton(bag, "Right", {222, 10}, {60, 60}, "UI/Book/ArrowRight", [tabs] { tabs->Right(); });
+    tabs->label = ui::Text(bag, "Page", {222, -60}, {70, 34}, "1/2", 22, kInk);
+    // The out and dead panel, over the bag's place.
+    GameObject* panel = ui::Node(p, "Out", {30, -110}, {540, 236});
+    auto* out = panel->AddComponent<BuildingLiveHouseTrollIsOut>();
+    citizen->trollIsOut = out;
+    out->bg = ui::Picture(panel, "Bg", {0, 0}, {540, 236}, "UI/Village/PanelOut");
+    out->bgIsOut = "UI/Village/PanelOut";
+    out->bgIsDead = "UI/Village/PanelDead";
+    out->info = info;
+    out->citizen = citizen;
+    out->dialog = dialog;
+    out->textTrollIsOut = style::KeyText(panel, "OutText", {0, 40}, {470, 100}, KeyName(IsOutKey(house.livingRoom->trollKind)).data(),
+                                         26, kInk);
+    out->textTrollIsDead = ui::Text(panel, "DeadText", {0, 40}, {480, 120}, "", 24, kCream);
+    out->buttonFindTroll = style::KeyButton(panel, "ButtonFind", {0, -62}, {250, 70}, "UI/Buttons/WoodSmall", "BUTTON_FIND", 26,
+                                            [out] { out->FindOnMap(); });
+    out->buttonResTroll = style::KeyButton(panel, "ButtonResurrect", {0, -62}, {250, 70}, "UI/Buttons/Green",
+                                           "BUTTON_RESURRECT", 26, [out] { out->Resurrect(); });
+    panel->SetActive(false);
+    p->SetActive(false);
+    return citizen;
+}
+
+}  // namespace
+
+VillageScreen* BuildVillageScreen(GameObject* canvas, Village& village) {
+    GameObject* o = ui::Node(canvas, "Village", {0, 0}, {1280, 720});
+    ui::Picture(o, "Background", {0, 0}, {1712, 963}, "UI/Village/Background");
+    GameObject* figures = ui::Node(o, "Buildings", {0, 0}, {1280, 720});
+    for (const Place& p : kPlaces) BuildFigure(figures, village.GetBuilding(p.type), p);
+    o->SetActive(false);
+    return o->AddComponent<VillageScreen>();
+}
+
+BuildingLiveHouseDialog* BuildHouseDialog(GameObject* canvas, const char* name, Building& house, CommonDialogBG* bg) {
+    GameObject* o = DialogRoot(canvas, name);
+    auto* dialog = o->AddComponent<BuildingLiveHouseDialog>();
+    dialog->commonDialogBG = bg;
+    dialog->building = &house;
+    dialog->info = BuildHeader(o, dialog, [dialog] { dialog->ShowUpgrade(); }, [dialog] { dialog->ShowInnerPages(); }, true);
+    dialog->citizen = BuildCitizenPage(o, house, dialog, dialog->info);
+    dialog->upgradeBlock = BuildUpgradePage(o, house, dialog, dialog->info);
+    AddCloseButton(o, dialog);
+    return dialog;
+}
+
+BuildingWallDialog* BuildWallDialog(GameObject* canvas, Building& wall, CommonDialogBG* bg) {
+    GameObject* o = DialogRoot(canvas, "BuildingWall");
+    auto* dialog = o->AddComponent<BuildingWallDialog>();
+    dialog->commonDialogBG = bg;
+    dialog->building = &wall;
+    dialog->info = BuildHeader(o, dialog, nullptr, nullptr, false);
+    dialog->upgradeBlock = BuildUpgradePage(o, wall, dialog, dialog->info);
+    AddCloseButton(o, dialog);
+    return dialog;
+}
+
+BuildingTreeDialog* BuildTreeDialog(GameObject* canvas, Building& tree, CommonDialogBG* bg) {
+    GameObject* o = DialogRoot(canvas, "BuildingTree");
+    auto* dialog = o->AddComponent<BuildingTreeDialog>();
+    dialog->commonDialogBG = bg;
+    dialog->building = &tree;
+    dialog->info = BuildHeader(o, dialog, nullptr, nullptr, false);
+    GameObject* p = ui::Node(o, "Pearls", {kPageX, kWindowY}, {600, 480});
+    auto* page = p->AddComponent<BuildingTreePearlPage>();
+    page->info = dialog->info;
+    page->upgradeAnimation = p->AddComponent<BuildingUpgradeAnimation>();
+    page->upgradeAnimation->dialog = dialog;
+    style::KeyText(p, "Description", {0, 90}, {520, 220}, "LABEL_Tree_Description", 27, kInk);
+    GameObject* row = ui::Node(p, "Cells", {0, -130}, {330, 110});
+    ui::Picture(row, "Bg", {0, 0}, {344, 118}, "UI/Village/CellsBar");
+    page->inventory = row->AddComponent<BuildingTreePearlCells>();
+    for (int i = 0; i < 3; ++i)
+        page->inventory->cells[static_cast<size_t>(i)] =
+            MakeCell<CellControllerTree>(row, "Cell" + std::to_string(i), {(i - 1) * 108.f, 0}, CellTypes::Tree);
+    dialog->description = page;
+    p->SetActive(false);
+    AddCloseButton(o, dialog);
+    return dialog;
+}
+
+void LinkBuildingTouches(VillageScreen& screen, ScreenManager& sm) {
+    struct Link {
+        const char* name;
+        DialogScreen* dialog;
+    };
+    const Link links[] = {{"FINDERS", sm.buildingFinders},   {"BARRACKS", sm.buildingWarriors}, {"SCOUTS", sm.buildingScouts},
+                          {"PRINCESS", sm.buildingPrincess}, {"MARKET", sm.buildingMarket},     {"TREE", sm.buildingTree},
+                          {"WALL", sm.buildingWall},         {"WORKSHOP", sm.buildingWorkshop}, {"FARM", sm.buildingFarm}};
+    for (const Link& l : links)
+        if (GameObject* figure = screen.gameObject()->Find(std::string("Buildings/") + l.name))
+            if (auto* touch = figure->GetComponent<BuildingTouch>()) touch->dialog = l.dialog;
+}
