@@ -47,16 +47,18 @@ const char* Folder(BuildingTypes type) {
 
 // Where each figure stands on the village screen and how large it is drawn: the Tree in the
 // middle, the four houses behind it, the rooms in front, all clear of the HUD's rows.
+// `pictures` is the number of levels drawn, 0 to the building's highest.
 struct Place {
     BuildingTypes type;
     Vec2 at, size;
+    int pictures;
 };
 constexpr Place kPlaces[] = {
-    {BuildingTypes::BARRACKS, {-250, 150}, {188, 188}}, {BuildingTypes::SCOUTS, {250, 150}, {188, 188}},
-    {BuildingTypes::FINDERS, {-455, 100}, {196, 196}},  {BuildingTypes::PRINCESS, {455, 100}, {196, 196}},
-    {BuildingTypes::TREE, {0, 92}, {276, 322}},         {BuildingTypes::WORKSHOP, {-430, -118}, {204, 204}},
-    {BuildingTypes::MARKET, {-150, -128}, {230, 204}},  {BuildingTypes::FARM, {160, -134}, {272, 190}},
-    {BuildingTypes::WALL, {448, -128}, {352, 110}},
+    {BuildingTypes::BARRACKS, {-250, 150}, {188, 188}, 5}, {BuildingTypes::SCOUTS, {250, 150}, {188, 188}, 5},
+    {BuildingTypes::FINDERS, {-455, 100}, {196, 196}, 5},  {BuildingTypes::PRINCESS, {455, 100}, {196, 196}, 4},
+    {BuildingTypes::TREE, {0, 92}, {276, 322}, 4},         {BuildingTypes::WORKSHOP, {-430, -118}, {204, 204}, 4},
+    {BuildingTypes::MARKET, {-160, -128}, {230, 204}, 3},  {BuildingTypes::FARM, {120, -136}, {272, 190}, 4},
+    {BuildingTypes::WALL, {462, -132}, {336, 105}, 5},
 };
 
 std::vector<std::string> LevelPictures(BuildingTypes type, int maxLevel) {
@@ -103,7 +105,7 @@ void BuildFigure(GameObject* screen, Building& building, const Place& p) {
     GameObject* o = ui::Node(screen, Folder(p.type), p.at, p.size);
     auto* view = o->AddComponent<BuildingView>();
     view->building = &building;
-    const int maxLevel = building.upgrade ? building.upgrade->GetMaxLevel() : 0;
+    const int maxLevel = p.pictures - 1;
     view->spritesForLevels = LevelPictures(p.type, maxLevel);
     view->spritesUpgradeForLevels = view->spritesForLevels;
     Image* picture = ui::Picture(o, "Main", {0, 0}, p.size, view->spritesForLevels[0]);
@@ -163,16 +165,17 @@ void AddCloseButton(GameObject* o, D* dialog) {
 BuildingInfo* BuildHeader(GameObject* o, BuildingScreenDialog* dialog, std::function<void()> toUpgrade,
                           std::function<void()> toMain, bool withButtons) {
     GameObject* h = ui::Node(o, "Info", {kHeaderX, kWindowY}, {340, 480});
-    ui::Picture(h, "Plate", {0, 40}, {300, 300}, "UI/Village/Plate");
+    ui::Picture(h, "Plate", {0, 20}, {276, 276}, "UI/Village/Plate");
     auto* info = h->AddComponent<BuildingInfo>();
     info->dialog = dialog;
-    info->title = ui::Text(h, "Title", {0, 212}, {320, 44}, "", 30, kInk);
+    // On the window's ribbon, in the middle.
+    info->title = ui::Text(o, "Title", {0, kWindowY + 193}, {400, 46}, "", 30, kInk);
     info->title->SetBold(true);
     auto* image = h->AddComponent<BuildingImage>();
-    image->imageChanger = CrossFade(h, "Picture", {0, 36}, {250, 250}, &image->imageMain);
+    image->imageChanger = CrossFade(h, "Picture", {0, 18}, {228, 228}, &image->imageMain);
     info->mainImage = image;
     auto* block = h->AddComponent<BuildingInfoUpgradeBlock>();
-    block->level = LevelBadge(h, {112, 160}, 76);
+    block->level = LevelBadge(h, {106, 126}, 72);
     info->upgradeBlock = block;
     if (withButtons) {
         block->buttonUpgrade = style::KeyButton(h, "ButtonUpgrade", {0, -170}, {250, 70}, "UI/Village/ButtonUpgrade",
@@ -202,22 +205,22 @@ BuildingParameterView* Stat(GameObject* parent, const std::string& name, Vec2 at
 }
 
 BuildingUpgradeCurrentLevelView* Card(GameObject* parent, const std::string& name, Vec2 at, Building& building) {
-    GameObject* o = ui::Node(parent, name, at, {230, 290});
-    ui::Picture(o, "Bg", {0, 0}, {230, 290}, "UI/Village/Card");
+    GameObject* o = ui::Node(parent, name, at, {214, 262});
+    ui::Picture(o, "Bg", {0, 0}, {214, 262}, "UI/Village/Card");
     auto* card = o->AddComponent<BuildingUpgradeCurrentLevelView>();
-    card->imageChanger = CrossFade(o, "Picture", {0, 48}, {168, 168}, &card->buildingImage);
-    card->gLevel = LevelBadge(o, {84, 112}, 56);
+    card->imageChanger = CrossFade(o, "Picture", {0, 40}, {150, 150}, &card->buildingImage);
+    card->gLevel = LevelBadge(o, {78, 100}, 52);
     if (building.livingRoom) {
         auto* bonus = o->AddComponent<LivingHouseUpgradeLevelBonus>();
-        bonus->attack = Stat(o, "Attack", {-50, -70}, "UI/Book/Attack", 24);
-        bonus->defence = Stat(o, "Defence", {58, -70}, "UI/Book/Defence", 24);
-        bonus->health = Stat(o, "Health", {-50, -112}, "UI/Book/Health", 24);
-        bonus->power = Stat(o, "Power", {58, -112}, "UI/Book/Power", 24);
+        bonus->attack = Stat(o, "Attack", {-44, -62}, "UI/Book/Attack", 24);
+        bonus->defence = Stat(o, "Defence", {56, -62}, "UI/Book/Defence", 24);
+        bonus->health = Stat(o, "Health", {-44, -102}, "UI/Book/Health", 24);
+        bonus->power = Stat(o, "Power", {56, -102}, "UI/Book/Power", 24);
         card->bonus = bonus;
     } else if (building.buildingType == BuildingTypes::WALL) {
         auto* bonus = o->AddComponent<BuildingWallBonusView>();
-        ui::Picture(o, "Shield", {-24, -90}, {48, 48}, "UI/Book/Defence");
-        bonus->textDefence = ui::Text(o, "Defence", {22, -90}, {60, 44}, "", 30, kInk, TextAlign::Left);
+        ui::Picture(o, "Shield", {-24, -80}, {48, 48}, "UI/Book/Defence");
+        bonus->textDefence = ui::Text(o, "Defence", {22, -80}, {60, 44}, "", 30, kInk, TextAlign::Left);
         bonus->textDefence->SetBold(true);
         card->bonus = bonus;
     } else {
@@ -232,11 +235,11 @@ BuildingUpgradeBlock* BuildUpgradePage(GameObject* o, Building& building, Buildi
     page->dialog = dialog;
     page->info = info;
     page->isShowMaxPage = true;
-    page->pages2 = ui::Node(p, "Pages2", {0, 60}, {600, 300});
+    page->pages2 = ui::Node(p, "Pages2", {0, 30}, {600, 270});
     page->curLevelView = Card(page->pages2, "Current", {-150, 0}, building);
     ui::Picture(page->pages2, "Arrow", {0, 0}, {64, 48}, "UI/Village/Arrow");
     page->nextLevelView = Card(page->pages2, "Next", {150, 0}, building);
-    page->pages1 = ui::Node(p, "Pages1", {0, 60}, {600, 300});
+    page->pages1 = ui::Node(p, "Pages1", {0, 30}, {600, 270});
     page->curLevelView1Pages = Card(page->pages1, "Current", {-150, 0}, building);
     page->upgradeText = ui::Text(page->pages1, "Text", {130, 0}, {270, 260}, "", 24, kInk);
     page->pages1->SetActive(false);
@@ -267,32 +270,32 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     // The portrait is a cell: food and potions dropped on it are eaten.
     auto* props = p->AddComponent<BuildingCitizenProperties>();
     citizen->properties = props;
-    ui::Picture(p, "PortraitBg", {-170, 110}, {200, 200}, "UI/Village/Portrait");
-    props->trollCell = MakeCell<CellControllerTroll>(p, "Portrait", {-170, 110}, CellTypes::Troll, CellStates::FREE, false, 170);
-    props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {150, 150}, &props->trollSprite);
-    props->health = Stat(p, "Health", {10, 170}, "UI/Book/Health");
-    props->attack = Stat(p, "Attack", {10, 120}, "UI/Book/Attack");
-    props->defend = Stat(p, "Defend", {10, 70}, "UI/Book/Defence");
-    props->power = Stat(p, "Power", {150, 170}, "UI/Book/Power");
-    GameObject* bubble = ui::Node(p, "Message", {-80, 196}, {80, 70});
+    ui::Picture(p, "PortraitBg", {-170, 78}, {180, 180}, "UI/Village/Portrait");
+    props->trollCell = MakeCell<CellControllerTroll>(p, "Portrait", {-170, 78}, CellTypes::Troll, CellStates::FREE, false, 150);
+    props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {136, 136}, &props->trollSprite);
+    props->health = Stat(p, "Health", {20, 128}, "UI/Book/Health");
+    props->attack = Stat(p, "Attack", {20, 80}, "UI/Book/Attack");
+    props->defend = Stat(p, "Defend", {20, 32}, "UI/Book/Defence");
+    props->power = Stat(p, "Power", {170, 128}, "UI/Book/Power");
+    GameObject* bubble = ui::Node(p, "Message", {-78, 150}, {80, 70});
     props->message = bubble->AddComponent<BuildingCitizenMessageView>();
     props->message->bgImage = ui::Picture(bubble, "Bubble", {0, 0}, {80, 70}, "UI/Village/Bubble");
     props->message->messageImage = ui::Picture(bubble, "Mood", {0, 6}, {44, 44}, "UI/House/MoodGood");
     // The bag: two pages of six cells.
-    GameObject* bag = ui::Node(p, "Bag", {30, -110}, {560, 240});
+    GameObject* bag = ui::Node(p, "Bag", {30, -122}, {540, 224});
     auto* inventory = bag->AddComponent<BuildingCitizenInventory>();
     inventory->dialog = dialog;
     citizen->inventory = inventory;
-    ui::Picture(bag, "Bg", {0, 0}, {540, 236}, "UI/Village/BagBg");
+    ui::Picture(bag, "Bg", {0, 0}, {540, 224}, "UI/Village/BagBg");
     auto* tabs = bag->AddComponent<BuildingCitizenBagTabSwitcher>();
     inventory->tabs = tabs;
-    tabs->tab1 = ui::Node(bag, "Tab1", {0, 10}, {330, 210});
-    tabs->tab2 = ui::Node(bag, "Tab2", {0, 10}, {330, 210});
+    tabs->tab1 = ui::Node(bag, "Tab1", {0, 4}, {330, 210});
+    tabs->tab2 = ui::Node(bag, "Tab2", {0, 4}, {330, 210});
     for (int i = 0; i < 12; ++i) {
         GameObject* tab = i < 6 ? tabs->tab1 : tabs->tab2;
         const int k = i % 6;
         auto* cell = MakeCell<CellControllerTrollInventory>(tab, "Cell" + std::to_string(i),
-                                                            {(k % 3 - 1) * 104.f, k < 3 ? 52.f : -52.f}, CellTypes::Troll);
+                                                            {(k % 3 - 1) * 104.f, k < 3 ? 50.f : -50.f}, CellTypes::Troll);
         cell->cellType = CellTypes::Inventory;
         cell->index = i;
         inventory->cells.push_back(cell);
@@ -301,10 +304,10 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     style::IconButton(bag, "Right", {222, 10}, {60, 60}, "UI/Book/ArrowRight", [tabs] { tabs->Right(); });
     tabs->label = ui::Text(bag, "Page", {222, -60}, {70, 34}, "1/2", 22, kInk);
     // The out and dead panel, over the bag's place.
-    GameObject* panel = ui::Node(p, "Out", {30, -110}, {540, 236});
+    GameObject* panel = ui::Node(p, "Out", {30, -122}, {540, 224});
     auto* out = panel->AddComponent<BuildingLiveHouseTrollIsOut>();
     citizen->trollIsOut = out;
-    out->bg = ui::Picture(panel, "Bg", {0, 0}, {540, 236}, "UI/Village/PanelOut");
+    out->bg = ui::Picture(panel, "Bg", {0, 0}, {540, 224}, "UI/Village/PanelOut");
     out->bgIsOut = "UI/Village/PanelOut";
     out->bgIsDead = "UI/Village/PanelDead";
     out->info = info;

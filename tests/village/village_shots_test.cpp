@@ -1,0 +1,144 @@
+// Pictures of the village screen and of each kind of building dialog (a house in its three
+// panel states, its upgrade page, the wall's upgrade page, the Tree), in both languages and at
+// two screen sizes; written only when VORLINS_SHOTS_DIR names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../support/GameFixture.h"
+#include "frame/services/DifficultManager.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
+#include "items/FindsManager.h"
+#include "map/MapManager.h"
+#include "map/SectorsStructure.h"
+#include "units/ITroll.h"
+#include "units/TrollWalker.h"
+#include "units/TrollsManager.h"
+#include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingTreeDialog.h"
+#include "village/BuildingUpgradeBlock.h"
+#include "village/BuildingWallDialog.h"
+#include "village/VillageScreen.h"
+#include "village/BuildingView.h"
+
+namespace {
+
+struct Shot {
+    const char* lang;
+    int w, h;
+};
+
+class VillageShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(VillageShots, VillageAndDialogs) {
+    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    const Shot s = GetParam();
+    Launch(eng::Backend::Software, s.w, s.h, s.lang);
+    StartToNewGame();
+    engine->RunFor(1.5);
+    auto* sm = ScreenManager::Instance;
+    auto file = [&](const char* what) {
+        return (std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png"));
+    };
+    auto closeBox = [&] {
+        sm->interfaceBlock->CloseAllModalDialogs();
+        engine->RunFor(0.5);
+    };
+    Village& v = WorldManager::Instance->village;
+    // A village part-way through the story: some buildings grown, the Vorlins at home.
+    for (BuildingTypes t : Village::kOrder) v.GetBuilding(t).SwitchOn(true);
+    v.SetupBuilding(BuildingTypes::FINDERS, 2, false);
+    v.SetupBuilding(BuildingTypes::BARRACKS, 1, false);
+    v.SetupBuilding(BuildingTypes::SCOUTS, 3, false);
+    v.SetupBuilding(BuildingTypes::MARKET, 1, true);
+    v.SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
+    v.SetupBuilding(BuildingTypes::FARM, 2, false);
+    v.SetupBuilding(BuildingTypes::TREE, 1, false);
+    v.SetupBuilding(BuildingTypes::WALL, 3, false);
+    for (BuildingTypes t : {BuildingTypes::FINDERS, BuildingTypes::BARRACKS, BuildingTypes::SCOUTS})
+        v.GetBuilding(t).SwitchTrollAtHomeMarker(true);
+    closeBox();
+    sm->OpenScreen(sm->villageScreen);
+    closeBox();
+    {
+        auto* view = dynamic_cast<BuildingView*>(v.GetBuilding(BuildingTypes::SCOUTS).buildingView.get());
+        printf("DBG level %d view %p pic %s\n", v.GetBuilding(BuildingTypes::SCOUTS).level, (void*)view, view ? view->mainImage->picture().c_str() : "-");
+    }
+    ASSERT_TRUE(engine->SaveScreenshot(file("village")));
+    // Every building at level 0, as a new game shows it.
+    for (BuildingTypes t : Village::kOrder) v.SetupBuilding(t, 0, false);
+    v.UpdateView();
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("village_start")));
+    for (BuildingTypes t : Village::kOrder) v.SetupBuilding(t, v.GetBuilding(t).upgrade->GetMaxLevel(), false);
+    v.UpdateView();
+    engine->RunFor(0.2);
+    ASSERT_TRUE(engine->SaveScreenshot(file("village_top")));
+    v.SetupBuilding(BuildingTypes::SCOUTS, 1, false);
+    v.SetupBuilding(BuildingTypes::WALL, 1, false);
+    v.SetupBuilding(BuildingTypes::TREE, 1, false);
+
+    // The Scout's house: first its description over the citizen page, then the page itself.
+    Building& scouts = v.GetBuilding(BuildingTypes::SCOUTS);
+    scouts.isLearnOpened = false;
+    ITroll& scout = *TrollsManager::Instance->GetTroll(TrollTypes::SCOUT);
+    scout.inventory.AddFind(0, FindsManager::Instance->CreateFind(FindKinds::Rope));
+    scout.inventory.AddFind(2, FindsManager::Instance->CreateFind(FindKinds::Blueberry));
+    sm->OpenScreen(sm->buildingScouts, sm->villageScreen);
+    engine->RunFor(0.5);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_description")));
+    closeBox();
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_bag")));
+    // Its upgrade page with one find laid in.
+    sm->buildingScouts->ShowUpgrade();
+    scouts.upgradeInventory.PlaceFind(0, *FindsManager::Instance->CreateFind(scouts.upgradeInventory.cells[0].requFind));
+    engine->RunFor(0.5);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_upgrade")));
+    sm->buildingScouts->ShowCitizen();
+    // Away on the map, then dead on the hard preset.
+    scout.walker->GoToSector(MapManager::Instance->sectorsStructure->GetSector(6, 7));
+    sm->buildingScouts->UpdateView();
+    engine->RunFor(0.3);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_out")));
+    DifficultManager::Instance->difLevel = &DifficultManager::Instance->lHard;
+    scout.parameters.isDead = true;
+    scout.parameters.health = 0;
+    sm->buildingScouts->UpdateView();
+    engine->RunFor(0.3);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_dead")));
+    sm->buildingScouts->CloseToVillage();
+    closeBox();
+
+    // The wall: its description, then its upgrade page; and at its top.
+    Building& wall = v.GetBuilding(BuildingTypes::WALL);
+    wall.isLearnOpened = false;
+    sm->OpenScreen(sm->buildingWall, sm->villageScreen);
+    engine->RunFor(0.5);
+    ASSERT_TRUE(engine->SaveScreenshot(file("wall_description")));
+    closeBox();
+    ASSERT_TRUE(engine->SaveScreenshot(file("wall_upgrade")));
+    sm->buildingWall->CloseToVillage();
+    v.SetupBuilding(BuildingTypes::WALL, 4, false);
+    sm->OpenScreen(sm->buildingWall, sm->villageScreen);
+    closeBox();
+    ASSERT_TRUE(engine->SaveScreenshot(file("wall_top")));
+    sm->buildingWall->CloseToVillage();
+
+    // The Tree with its pearl page.
+    v.GetBuilding(BuildingTypes::TREE).isLearnOpened = true;
+    sm->OpenScreen(sm->buildingTree, sm->villageScreen);
+    closeBox();
+    ASSERT_TRUE(engine->SaveScreenshot(file("tree")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, VillageShots,
+                         ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
+                                           Shot{"ru", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Shot>& i) {
+                             return std::string(i.param.lang) + "_" + std::to_string(i.param.w);
+                         });
+
+}  // namespace
