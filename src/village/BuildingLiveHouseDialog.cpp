@@ -220,6 +220,9 @@ void BuildingCitizenBlock::Initialize(Building* b) {
     if (inventory) inventory->Initialize(troll);
     if (perks) perks->Initialize(b);
     if (properties) properties->Initialize(troll);
+    // The portrait feeds the Vorlin through the same bag owner as the bag's cells.
+    if (properties && properties->trollCell && inventory)
+        properties->trollCell->inventory = eng::Handle<ICellBagOwner>(inventory);
 }
 
 void BuildingCitizenBlock::OpenInventory() {

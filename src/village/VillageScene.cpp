@@ -267,6 +267,8 @@ LocalStrings IsOutKey(TrollTypes kind) {
 BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingLiveHouseDialog* dialog, BuildingInfo* info) {
     GameObject* p = ui::Node(o, "Citizen", {kPageX, kWindowY}, {600, 480});
     auto* citizen = p->AddComponent<BuildingCitizenBlock>();
+    // The kind's perks are known to the page; their slots wait for the actions' pictures.
+    citizen->perks = p->AddComponent<BuildingCitizenPerks>();
     // The portrait is a cell: food and potions dropped on it are eaten.
     auto* props = p->AddComponent<BuildingCitizenProperties>();
     citizen->properties = props;

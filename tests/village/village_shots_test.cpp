@@ -21,7 +21,6 @@
 #include "village/BuildingUpgradeBlock.h"
 #include "village/BuildingWallDialog.h"
 #include "village/VillageScreen.h"
-#include "village/BuildingView.h"
 
 namespace {
 
@@ -63,10 +62,6 @@ TEST_P(VillageShots, VillageAndDialogs) {
     closeBox();
     sm->OpenScreen(sm->villageScreen);
     closeBox();
-    {
-        auto* view = dynamic_cast<BuildingView*>(v.GetBuilding(BuildingTypes::SCOUTS).buildingView.get());
-        printf("DBG level %d view %p pic %s\n", v.GetBuilding(BuildingTypes::SCOUTS).level, (void*)view, view ? view->mainImage->picture().c_str() : "-");
-    }
     ASSERT_TRUE(engine->SaveScreenshot(file("village")));
     // Every building at level 0, as a new game shows it.
     for (BuildingTypes t : Village::kOrder) v.SetupBuilding(t, 0, false);
