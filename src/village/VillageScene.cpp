@@ -150,6 +150,8 @@ constexpr float kPageX = 150;
 
 GameObject* DialogRoot(GameObject* canvas, const char* name) {
     GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
+    // The village stays in sight behind the window, darkened.
+    ui::Picture(o, "Village", {0, 0}, {1712, 963}, "UI/Village/Background", Color(0.45f, 0.42f, 0.38f, 1));
     style::Backdrop(o, "Window", {0, kWindowY}, kWindow, "UI/Dialog/Background");
     o->SetActive(false);
     return o;

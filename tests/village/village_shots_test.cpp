@@ -83,7 +83,7 @@ TEST_P(VillageShots, VillageAndDialogs) {
     scout.inventory.AddFind(0, FindsManager::Instance->CreateFind(FindKinds::Rope));
     scout.inventory.AddFind(2, FindsManager::Instance->CreateFind(FindKinds::Blueberry));
     sm->OpenScreen(sm->buildingScouts, sm->villageScreen);
-    engine->RunFor(0.5);
+    engine->RunFor(1.5);
     ASSERT_TRUE(engine->SaveScreenshot(file("house_description")));
     closeBox();
     ASSERT_TRUE(engine->SaveScreenshot(file("house_bag")));
@@ -111,7 +111,7 @@ TEST_P(VillageShots, VillageAndDialogs) {
     Building& wall = v.GetBuilding(BuildingTypes::WALL);
     wall.isLearnOpened = false;
     sm->OpenScreen(sm->buildingWall, sm->villageScreen);
-    engine->RunFor(0.5);
+    engine->RunFor(1.5);
     ASSERT_TRUE(engine->SaveScreenshot(file("wall_description")));
     closeBox();
     ASSERT_TRUE(engine->SaveScreenshot(file("wall_upgrade")));

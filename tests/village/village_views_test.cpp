@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "VillageGame.h"
+#include "engine/input.h"
+#include "engine/screen_rect.h"
 #include "engine/ui.h"
+#include "engine/ui_builder.h"
+#include "items/CellController.h"
+#include "items/CellsManager.h"
+#include "items/ItemScene.h"
 #include "frame/services/DifficultManager.h"
 #include "localisation/LSM.h"
 #include "items/CellControllerTrollInventory.h"
@@ -440,4 +446,70 @@ TEST(BuildingParameterViewColours, BonusThenEffectThenPassiveThenNormal) {
     const Case cases[] = {{3, true, true, v.colorBonus},   {3, false, true, v.colorEffect}, {0, false, false, v.colorPassive},
                           {-1, false, false, v.colorPassive}, {5, false, false, v.colorNorm},  {0, true, false, v.colorBonus}};
     for (const Case& c : cases) EXPECT_EQ(v.GetColor(c.value, c.bonus, c.effect), c.want) << c.value << c.bonus << c.effect;
+}
+
+// As a player goes: a tap on the Scout's house in the village, its description, the upgrade
+// button, the three finds dragged from a row of find cells onto the page, then back.
+TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
+    // The level's set-up shows the buildings; a new game has none of them on yet.
+    for (BuildingTypes t : Village::kOrder) V().SwitchBuilding(t, true);
+    Building& house = B(BuildingTypes::SCOUTS);
+    SM().OpenScreen(SM().villageScreen);
+    // The start's own messages first (the level's task among them).
+    auto closeBoxes = [&] {
+        for (int i = 0; i < 5; ++i) {
+            engine->RunFor(1.5);
+            if (!BoxShown()) return;
+            Box().Close();
+        }
+    };
+    closeBoxes();
+    auto& in = engine->input();
+    auto tap = [&](eng::GameObject* o) {
+        in.PressAt(eng::UiScreenRect(*o)->Center());
+        engine->Step();
+        in.Release();
+        engine->RunFor(0.3);
+    };
+    tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
+    ASSERT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().buildingScouts));
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(BoxHeader(), house.GetName());
+    closeBoxes();
+    tap(Find("Canvas/BuildingScouts/Info/ButtonUpgrade"));
+    BuildingUpgradeBlock& page = Page(BuildingTypes::SCOUTS);
+    ASSERT_TRUE(page.gameObject()->activeInHierarchy());
+
+    // A row of find cells as the HUD holds them, with the three finds the step asks for.
+    eng::GameObject* row = eng::ui::Node(SM().interfaceBlock->gameObject(), "TestCells", {-200, -300}, {400, 100});
+    row->SetSiblingIndex(0);
+    std::vector<ICellController*> cells;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = MakeCell<CellController>(row, "Cell" + std::to_string(i), {-104.f + 104 * i, 0}, CellTypes::Inventory);
+        c->Initialize();
+        c->PlaceFind(Make(house.upgradeInventory.cells[i].requFind));
+        cells.push_back(c);
+    }
+    CellsManager::Instance->AddCellsBelow(*row);
+    const int level = house.level;
+    auto at = [](eng::Component* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
+    for (int i = 0; i < 3; ++i) {
+        in.PressAt(at(cells[i]));
+        engine->Step();
+        engine->RunFor(0.3);
+        in.MoveTo(at(page.inventory->cells[i]));
+        engine->Step();
+        in.Release();
+        engine->Step();
+    }
+    EXPECT_EQ(house.level, level + 1) << "the third find raises the house at once";
+    for (ICellController* c : cells) EXPECT_FALSE(c->HasFind()) << "each find went into the page";
+    engine->RunFor(0.8);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(page.inventory->cells[i]->requFind, house.upgrade->GetRequirements(level + 1, i));
+    tap(Find("Canvas/BuildingScouts/ButtonClose"));
+    EXPECT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().villageScreen));
+    EXPECT_EQ(View(BuildingTypes::SCOUTS).mainImage->picture(), "Buildings/SCOUTS/Level" + std::to_string(level + 1));
+    tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
+    EXPECT_FALSE(BoxShown()) << "no second description";
+    row->SetActive(false);
 }
