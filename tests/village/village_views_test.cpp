@@ -27,6 +27,8 @@
 #include "village/BuildingParameterView.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingUpgradeBlock.h"
+#include "village/BuildingUpgradeCinema.h"
+#include "campaign/LevelManager.h"
 #include "village/BuildingView.h"
 #include "village/BuildingWallDialog.h"
 #include "village/VillageScreen.h"
@@ -512,4 +514,26 @@ TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
     tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
     EXPECT_FALSE(BoxShown()) << "no second description";
     row->SetActive(false);
+}
+
+TEST_F(VillageViews, TheShowcaseFromLevelZeroEndsAtItsLevelsAndNeverPassesATop) {
+    for (BuildingTypes t : Village::kOrder) V().SetupBuilding(t, 0, false);
+    auto run = [&] {
+        eng::GameObject* o = SM().villageScreen->gameObject()->CreateChild("Showcase");
+        o->SetActive(false);
+        auto* cinema = o->AddComponent<BuildingUpgradeCinema>();
+        cinema->village = &V();
+        o->SetActive(true);
+        engine->RunFor(17);
+        EXPECT_EQ(cinema->step, 40);
+    };
+    run();
+    using T = BuildingTypes;
+    const std::pair<T, int> want[] = {{T::FINDERS, 3}, {T::BARRACKS, 3}, {T::SCOUTS, 3}, {T::TREE, 3}, {T::FARM, 3},
+                                      {T::WORKSHOP, 3}, {T::WALL, 2},   {T::MARKET, 2}, {T::PRINCESS, 1}};
+    for (auto [type, level] : want) EXPECT_EQ(B(type).level, level) << static_cast<int>(type);
+    EXPECT_TRUE(LevelManager::Instance->curLevel->isDialogShowed);
+    // Once more from there: every building stops at its top.
+    run();
+    for (BuildingTypes t : Village::kOrder) EXPECT_LE(B(t).level, B(t).upgrade->GetMaxLevel());
 }
