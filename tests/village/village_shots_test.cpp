@@ -39,6 +39,14 @@ TEST_P(VillageShots, VillageAndDialogs) {
     StartToNewGame();
     engine->RunFor(1.5);
     auto* sm = ScreenManager::Instance;
+    // What a new game shows first: level 1's scene dialog over the village; read to its end.
+    sm->OpenScreen(sm->villageScreen);
+    engine->RunFor(1);
+    if (GameManager::Instance->gameState == GameStates::SceneDialog) {
+        ASSERT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) /
+                                           ("village_dialog_" + std::string(s.lang) + "_" + std::to_string(s.w) + ".png")));
+        FinishSceneDialog();
+    }
     auto file = [&](const char* what) {
         return (std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png"));
     };

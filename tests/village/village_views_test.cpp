@@ -457,7 +457,9 @@ TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
     for (BuildingTypes t : Village::kOrder) V().SwitchBuilding(t, true);
     Building& house = B(BuildingTypes::SCOUTS);
     SM().OpenScreen(SM().villageScreen);
-    // The start's own messages first (the level's task among them).
+    // Level 1's scene dialog read to its end, then the start's own messages (the task among them).
+    engine->RunFor(0.5);
+    if (GameManager::Instance->gameState == GameStates::SceneDialog) FinishSceneDialog();
     auto closeBoxes = [&] {
         for (int i = 0; i < 5; ++i) {
             engine->RunFor(1.5);
