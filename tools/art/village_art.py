@@ -158,7 +158,7 @@ def tree(level):
     if level >= 2:
         blobs += [(116, gy - 220, 70), (268, gy - 220, 70)]
     if level >= 3:
-        blobs += [(140, gy - 316, 74), (246, gy - 316, 74), (192, gy - 346, 70), (88, gy - 276, 52), (296, gy - 276, 52)]
+        blobs += [(140, gy - 312, 72), (246, gy - 312, 72), (192, gy - 332, 64), (88, gy - 276, 52), (296, gy - 276, 52)]
     for cx, cy, r in blobs:
         b += f'<circle cx="{cx}" cy="{cy+8}" r="{r}" fill="{SH}" opacity="0.3"/>'
     for cx, cy, r in blobs:
@@ -170,7 +170,7 @@ def tree(level):
         for cx, cy in ((150, gy - 240), (230, gy - 270), (112, gy - 200), (270, gy - 210), (196, gy - 206)):
             b += f'<circle cx="{cx}" cy="{cy}" r="9" fill="#ffe39a" {o(2.5)}/><circle cx="{cx-3}" cy="{cy-3}" r="3" fill="#fff" opacity="0.7"/>'
     if level >= 3:
-        for cx, cy in ((146, gy - 330), (240, gy - 320), (192, gy - 370), (92, gy - 284), (296, gy - 270)):
+        for cx, cy in ((146, gy - 326), (240, gy - 318), (192, gy - 352), (92, gy - 284), (296, gy - 270)):
             b += f'<circle cx="{cx}" cy="{cy}" r="10" fill="#e1f5fe" {o(2.5)}/><circle cx="{cx-3}" cy="{cy-3}" r="4" fill="#fff" opacity="0.9"/>'
     b += f'<path d="M186,{gy-110} Q192,{gy-124} 198,{gy-110} Q192,{gy-100} 186,{gy-110} Z" fill="#2a1606"/>'
     for x, s in ((100, 1.3), (290, 1.4)):
@@ -278,9 +278,12 @@ def farm(level):
             b += tuft(x, gy - 4, s)
         b += stone(130, gy - 6, 22, 12)
         return b
-    beds = [(40, gy - 44), (140, gy - 44)] if level < 3 else [(20, gy - 44), (110, gy - 44), (200, gy - 44)]
-    if level >= 2 and level < 3:
-        beds = [(20, gy - 44), (110, gy - 44)]
+    beds = [(40, gy - 44), (140, gy - 44)] if level < 2 else [(20, gy - 44), (110, gy - 44)]
+    if level >= 3:
+        # A scarecrow watches the beds from behind.
+        b += f'<path d="M100,{gy-48} L100,{gy-150}" {o(5)}/><path d="M70,{gy-120} L130,{gy-120}" {o(5)}/>'
+        b += f'<path d="M86,{gy-128} L114,{gy-128} L120,{gy-84} L80,{gy-84} Z" fill="#4f8fc8" {o(3)}/><circle cx="100" cy="{gy-146}" r="14" fill="#e7cd96" {o(3)}/>'
+        b += f'<path d="M82,{gy-156} L118,{gy-156} L110,{gy-172} L90,{gy-172} Z" fill="#a8703a" {o(3)}/><circle cx="95" cy="{gy-148}" r="2" fill="{INK}"/><circle cx="105" cy="{gy-148}" r="2" fill="{INK}"/>'
     for x, y in beds:
         b += f'<rect x="{x}" y="{y}" width="84" height="36" rx="10" fill="#7a5230" {o(4)}/>'
         b += f'<path d="M{x+8},{y+12} L{x+76},{y+12} M{x+8},{y+24} L{x+76},{y+24}" stroke="#5a381c" stroke-width="3"/>'
@@ -295,16 +298,14 @@ def farm(level):
     b += f'<path d="M10,{gy-14} L312,{gy-14}" stroke="#8a5527" stroke-width="5"/>'
     if level >= 2:
         # A small barn.
-        bx = 226 if level < 3 else 240
-        if level < 3:
+        bx = 226
+        if True:
             b += f'<rect x="{bx}" y="{gy-128}" width="80" height="86" fill="#c0472f" {o(4)}/><path d="M{bx-8},{gy-122} L{bx+40},{gy-170} L{bx+88},{gy-122} Z" fill="#8a2c1a" {o(4)}/>'
             b += f'<rect x="{bx+24}" y="{gy-88}" width="32" height="46" fill="#fff3d6" {o(3)}/><path d="M{bx+24},{gy-88} L{bx+56},{gy-42} M{bx+56},{gy-88} L{bx+24},{gy-42}" stroke="#c0472f" stroke-width="3"/>'
     if level >= 3:
-        b += f'<path d="M210,{gy-100} Q220,{gy-150} 260,{gy-160} Q300,{gy-150} 308,{gy-100} Z" fill="#f2c252" {o(4)}/>'
-        b += f'<path d="M222,{gy-120} Q260,{gy-132} 298,{gy-120} M216,{gy-104} Q260,{gy-114} 304,{gy-104}" stroke="#9a6220" stroke-width="3" fill="none"/>'
-        b += f'<path d="M150,{gy-48} L150,{gy-150}" {o(5)}/><path d="M120,{gy-120} L180,{gy-120}" {o(5)}/>'
-        b += f'<path d="M136,{gy-128} L164,{gy-128} L170,{gy-84} L130,{gy-84} Z" fill="#4f8fc8" {o(3)}/><circle cx="150" cy="{gy-146}" r="14" fill="#e7cd96" {o(3)}/>'
-        b += f'<path d="M132,{gy-156} L168,{gy-156} L160,{gy-172} L140,{gy-172} Z" fill="#a8703a" {o(3)}/><circle cx="145" cy="{gy-148}" r="2" fill="{INK}"/><circle cx="155" cy="{gy-148}" r="2" fill="{INK}"/>'
+        # Gold on the barn: a weathervane and trim.
+        b += f'<path d="M218,{gy-122} L266,{gy-170} L314,{gy-122}" fill="none" stroke="#f2c252" stroke-width="4"/>'
+        b += f'<path d="M266,{gy-170} L266,{gy-196}" {o(3)}/><path d="M266,{gy-194} L286,{gy-188} L266,{gy-182} Z" fill="#f2c252" {o(2)}/>'
     return b
 
 
