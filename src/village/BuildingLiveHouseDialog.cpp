@@ -145,8 +145,6 @@ bool BuildingCitizenPerks::isAv(ActionTypes a) const {
 
 // ---- out and dead panel
 
-std::function<void(ITroll&)> BuildingLiveHouseTrollIsOut::findOnMapLink;
-
 void BuildingLiveHouseTrollIsOut::Initialize(Building* b, ITroll* t) {
     building = b;
     troll = t;
@@ -186,10 +184,11 @@ void BuildingLiveHouseTrollIsOut::UpdateDeadText() {
 }
 
 void BuildingLiveHouseTrollIsOut::FindOnMap() {
-    if (!troll) return;
-    if (findOnMapLink) return findOnMapLink(*troll);
     auto* sm = ScreenManager::Instance;
-    if (sm && sm->mapScreen) sm->OpenScreen(sm->mapScreen);
+    if (!troll || !sm || !sm->mapScreen) return;
+    sm->OpenScreen(sm->mapScreen);
+    if (troll->walker) sm->mapScreen->CenterMap(troll->walker->GetTrollMapCoord(), nullptr);
+    sm->mapScreen->SelectTroll(*troll);
 }
 
 void BuildingLiveHouseTrollIsOut::Resurrect() { FinishResurrection(); }

@@ -81,15 +81,13 @@ public:
     void ShowIsDead();
     void ShowIsOut();
     void UpdateDeadText();
+    // The map opens centred on the Vorlin, which becomes the selected unit.
     void FindOnMap();
     // On the preset that has no weekly revival: back at once, at the cost of a house level.
     void Resurrect();
     void FinishResurrection();
     void Show();
     void Close() { gameObject()->SetActive(false); }
-
-    // The map's own finding of a Vorlin; until the map screen centres and selects, it opens.
-    static std::function<void(ITroll&)> findOnMapLink;
 
     eng::Button* buttonFindTroll = nullptr;
     eng::Button* buttonResTroll = nullptr;

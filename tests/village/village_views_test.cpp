@@ -19,6 +19,7 @@
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "map/MapManager.h"
+#include "map/MapScreen.h"
 #include "map/SectorsStructure.h"
 #include "units/TrollWalker.h"
 #include "village/BuildingCitizenInventory.h"
@@ -374,6 +375,15 @@ TEST_F(VillageViews, HousePanelForEachVorlinState) {
         }
         dialog->CloseToVillage();
     }
+    // The out panel's button: the map, centred on the Vorlin, which is selected.
+    dif.difLevel = &dif.lNorm;
+    warrior.parameters.isDead = false;
+    warrior.parameters.health = 3;
+    warrior.walker->GoToSector(away);
+    OpenFromVillage(dialog);
+    dialog->citizen->trollIsOut->buttonFindTroll->Click();
+    EXPECT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().mapScreen));
+    EXPECT_EQ(SM().mapScreen->GetCurTroll(), &warrior);
 }
 
 TEST_F(VillageViews, HardResurrectionFromTheHouseCostsOneLevelOnce) {
