@@ -120,6 +120,8 @@ TEST_F(Screens, TheBackKeyFollowsEachScreensRule) {
     EXPECT_EQ(sm->currentScreen, sm->villageScreen) << "not while a scene dialog is open";
     DialogManager::Instance->isActiveDialog = false;
 
+    // Seen before, so no description box takes the back key first.
+    WorldManager::Instance->village.GetBuilding(BuildingTypes::TREE).isLearnOpened = true;
     sm->OpenScreen(sm->buildingTree);
     EXPECT_TRUE(IsOpen("Canvas/DialogBG")) << "the building dialogs' backdrop";
     Back();
