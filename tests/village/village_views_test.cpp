@@ -11,6 +11,7 @@
 #include "engine/screen_rect.h"
 #include "engine/ui.h"
 #include "engine/ui_builder.h"
+#include "frame/ui/InterfaceCells.h"
 #include "items/CellController.h"
 #include "items/CellsManager.h"
 #include "items/ItemScene.h"
@@ -494,17 +495,13 @@ TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
     BuildingUpgradeBlock& page = Page(BuildingTypes::SCOUTS);
     ASSERT_TRUE(page.gameObject()->activeInHierarchy());
 
-    // A row of find cells as the HUD holds them, with the three finds the step asks for.
-    eng::GameObject* row = eng::ui::Node(SM().interfaceBlock->gameObject(), "TestCells", {-200, -300}, {400, 100});
-    row->SetSiblingIndex(0);
+    // The HUD's own row of find cells, holding the three finds the step asks for.
+    InterfaceCells& hudCells = SM().interfaceBlock->cells;
     std::vector<ICellController*> cells;
-    for (int i = 0; i < 3; ++i) {
-        auto* c = MakeCell<CellController>(row, "Cell" + std::to_string(i), {-104.f + 104 * i, 0}, CellTypes::Inventory);
-        c->Initialize();
-        c->PlaceFind(Make(house.upgradeInventory.cells[i].requFind));
-        cells.push_back(c);
+    for (size_t i = 0; i < 3; ++i) {
+        hudCells.CreateFind(house.upgradeInventory.cells[i].requFind, i);
+        cells.push_back(hudCells.cells[i].get());
     }
-    CellsManager::Instance->AddCellsBelow(*row);
     const int level = house.level;
     auto at = [](eng::Component* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
     for (int i = 0; i < 3; ++i) {
@@ -525,7 +522,6 @@ TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
     EXPECT_EQ(View(BuildingTypes::SCOUTS).mainImage->picture(), "Buildings/SCOUTS/Level" + std::to_string(level + 1));
     tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
     EXPECT_FALSE(BoxShown()) << "no second description";
-    row->SetActive(false);
 }
 
 TEST_F(VillageViews, TheShowcaseFromLevelZeroEndsAtItsLevelsAndNeverPassesATop) {
