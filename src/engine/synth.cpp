@@ -41,6 +41,23 @@ public:
         if (toEnd < r_) level = std::min(level, sustain_ * toEnd * invR_);
         return level;
     }
+    // The levels of kCount samples from `from`, times `volume`. Within a stretch that no edge of
+    // the envelope crosses the level is a straight line: drawn as one, with no branch a sample,
+    // so that the samples are worked out side by side. A stretch that holds an edge goes by At.
+    template <long kCount>
+    void Levels(long from, double volume, double* out) const {
+        const long to = from + kCount - 1;
+        const double x0 = static_cast<double>(from), x1 = static_cast<double>(to);
+        const bool releasing = static_cast<double>(n_ - 1 - from) < r_;
+        const bool straight = (x0 < a_) == (x1 < a_) && (x0 < a_ + d_) == (x1 < a_ + d_) &&
+                              releasing == (static_cast<double>(n_ - 1 - to) < r_) && !(releasing && x0 < a_ + d_);
+        if (!straight) {
+            for (long k = 0; k < kCount; ++k) out[k] = volume * At(from + k);
+            return;
+        }
+        const double first = volume * At(from), slope = (volume * At(to) - first) / static_cast<double>(kCount - 1);
+        for (long k = 0; k < kCount; ++k) out[k] = first + slope * static_cast<double>(static_cast<int>(k));
+    }
     // Samples [from, to) hold the sustain level: no rise, fall or release there.
     long HoldFrom() const { return static_cast<long>(std::ceil(a_ + d_)); }
     long HoldTo() const { return n_ - 1 - static_cast<long>(std::floor(r_)); }
@@ -199,6 +216,12 @@ void RenderSteadySine(const Part& part, long n, float* out) {
             for (long k = 0; k < kBlock; ++k) block[k] += static_cast<float>(hs * cosOf[k] + hc * sinOf[k]);
             continue;
         }
+        if (end == kBlock) {
+            double amp[kBlock];
+            envelope.Levels<kBlock>(b, volume, amp);
+            for (long k = 0; k < kBlock; ++k) block[k] += static_cast<float>((s * cosOf[k] + c * sinOf[k]) * amp[k]);
+            continue;
+        }
         for (long k = 0; k < end; ++k) {
             long i = b + k;
             double value = s * cosOf[k] + c * sinOf[k];
@@ -208,13 +231,64 @@ void RenderSteadySine(const Part& part, long n, float* out) {
     }
 }
 
+// A smooth wave of steady pitch swayed by the vibrato, in the vibrato's blocks: within a block
+// the pitch factor is a straight line, so each sample's phase follows from the block's start in
+// closed form and no sample waits for the one before. Only while a block's phase moves by less
+// than three quarters of a cycle (below about 1,000 Hz), which the caller checks.
+template <Wave kWave>
+void RenderSwaying(const Part& part, long n, float* out) {
+    constexpr long kBlock = kVibratoBlock;
+    const EnvelopeShape envelope(part.envelope, n);
+    const double step = part.startHz / kRate, vibratoStep = part.vibratoHz / kRate;
+    const double vibratoScale = part.vibratoDepth / 12.0, volume = part.volume;
+    auto vibratoAt = [&](long i) { return Exp2(vibratoScale * SineOfCycle(Cycle(vibratoStep * static_cast<double>(i)))); };
+    // The sum of the slope's steps before sample k of a block: k (k - 1) / 2.
+    double ramp[kBlock + 1];
+    for (long k = 0; k <= kBlock; ++k) ramp[k] = static_cast<double>(k * (k - 1) / 2);
+    auto wave = [](double p) {
+        if constexpr (kWave == Wave::Triangle) {
+            // WaveAt's triangle for a phase below 1.75 without wrapping it: q runs from 0.25 to 2, and
+            // |q - 1| folds its second cycle onto the first.
+            double q = p + 0.25;
+            return 1.0 - 4.0 * std::fabs(std::fabs(q - 1.0) - 0.5);
+        } else {
+            return WaveAt(kWave, p < 1.0 ? p : p - 1.0, 0.5);
+        }
+    };
+    double phase = 0;  // wrapped at each block's start
+    double next = vibratoAt(0);
+    long b = 0;
+    for (; b + kBlock <= n; b += kBlock) {
+        const double v0 = next;
+        next = vibratoAt(b + kBlock);
+        const double a = step * v0, c = step * (next - v0) / kBlock;
+        double amp[kBlock];
+        envelope.Levels<kBlock>(b, volume, amp);
+        float* block = out + b;
+        for (long k = 0; k < kBlock; ++k) {
+            double value = wave(phase + (a * static_cast<double>(static_cast<int>(k)) + c * ramp[k]));
+            block[k] += static_cast<float>(value * amp[k]);
+        }
+        phase = Cycle(phase + (a * kBlock + c * ramp[kBlock]));
+    }
+    const double v0 = next, c = step * (vibratoAt(b + kBlock) - v0) / kBlock, a = step * v0;
+    for (long k = 0; b + k < n; ++k)
+        out[b + k] += static_cast<float>(wave(phase + (a * static_cast<double>(k) + c * ramp[k])) * volume * envelope.At(b + k));
+}
+
 template <Wave kWave>
 void RenderWave(const Part& part, long n, float* out) {
     const bool vibrato = part.vibratoDepth != 0 && part.vibratoHz > 0;
     const bool tremolo = part.tremoloDepth != 0 && part.tremoloHz > 0;
     const bool sweeps = part.endHz > 0 && part.startHz > 0 && part.endHz != part.startHz;
-    if (kWave == Wave::Sine && !vibrato && !tremolo && !sweeps) RenderSteadySine(part, n, out);
-    else if (vibrato && tremolo) RenderPartAs<kWave, true, true>(part, n, out);
+    if (kWave == Wave::Sine && !vibrato && !tremolo && !sweeps) return RenderSteadySine(part, n, out);
+    if constexpr (kWave == Wave::Sine || kWave == Wave::Triangle) {
+        // A block's phase must move by less than three quarters of a cycle at the vibrato's highest
+        // pitch.
+        const double most = part.startHz / kRate * kVibratoBlock * std::exp2(std::fabs(part.vibratoDepth) / 12.0);
+        if (vibrato && !tremolo && !sweeps && most < 0.75) return RenderSwaying<kWave>(part, n, out);
+    }
+    if (vibrato && tremolo) RenderPartAs<kWave, true, true>(part, n, out);
     else if (vibrato) RenderPartAs<kWave, true, false>(part, n, out);
     else if (tremolo) RenderPartAs<kWave, false, true>(part, n, out);
     else RenderPartAs<kWave, false, false>(part, n, out);
@@ -349,13 +423,15 @@ PcmClip Render(const Recipe& recipe) {
     std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->at < b->at; });
     for (const Part* part : order) RenderPart(*part, mix);
 
-    // Four running peaks: no one comparison waits for the one before.
-    double peaks[4] = {0, 0, 0, 0};
-    size_t i = 0;
-    for (; i + 4 <= mix.size(); i += 4)
-        for (size_t k = 0; k < 4; ++k) peaks[k] = std::max(peaks[k], static_cast<double>(std::fabs(mix[i + k])));
-    for (; i < mix.size(); ++i) peaks[0] = std::max(peaks[0], static_cast<double>(std::fabs(mix[i])));
-    double peak = std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
+    // In fixed blocks of kRun, with the rest one by one: a fixed count the compiler can do
+    // several at once.
+    constexpr size_t kRun = 16;
+    const size_t count = mix.size(), whole = count - count % kRun;
+    float peaks[kRun] = {};
+    for (size_t i = 0; i < whole; i += kRun)
+        for (size_t k = 0; k < kRun; ++k) peaks[k] = std::max(peaks[k], std::fabs(mix[i + k]));
+    for (size_t i = whole; i < count; ++i) peaks[0] = std::max(peaks[0], std::fabs(mix[i]));
+    const double peak = *std::max_element(peaks, peaks + kRun);
     double scale = 1.0;
     if (recipe.normalize > 0 && peak > 0) scale = std::min(recipe.normalize, 1.0) / peak;
     else if (peak > 1.0) scale = 1.0 / peak;
@@ -363,13 +439,19 @@ PcmClip Render(const Recipe& recipe) {
     PcmClip clip;
     clip.name = recipe.name;
     clip.rate = kRate;
-    clip.samples.resize(mix.size());
-    const double k = scale * 32767.0;
-    for (size_t j = 0; j < mix.size(); ++j) {
-        // Rounded half away from zero, as std::lround does, without its call.
-        double x = std::clamp(mix[j] * k, -32767.0, 32767.0);
-        clip.samples[j] = static_cast<int16_t>(static_cast<int>(x + std::copysign(0.5, x)));
-    }
+    clip.samples.resize(count);
+    const float k = static_cast<float>(scale * 32767.0);
+    int16_t* samples = clip.samples.data();
+    // Rounded half away from zero, as std::lround does, without its call. The scale keeps every
+    // sample within full scale, so nothing needs clamping: a rounding step above 32767 still
+    // truncates to it.
+    auto convert = [&](size_t j) {
+        float x = mix[j] * k;
+        samples[j] = static_cast<int16_t>(static_cast<int>(x + std::copysign(0.5f, x)));
+    };
+    for (size_t i = 0; i < whole; i += kRun)
+        for (size_t j = 0; j < kRun; ++j) convert(i + j);
+    for (size_t j = whole; j < count; ++j) convert(j);
     return clip;
 }
 
