@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -11,6 +12,8 @@
 namespace eng {
 
 class Camera;
+class Canvas;
+class Component;
 class GameObject;
 class Image;
 class SpriteRenderer;
@@ -56,7 +59,25 @@ struct WorldPassList {
 
 // Sprites outside any canvas, far to near.
 void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list);
+// The interface pass's steps in drawing order, kept between frames: collected again only when the
+// tree changes shape. Where things are is still worked out every frame.
+struct CanvasPassList {
+    enum class Kind : uint8_t { Canvas, Image, Label, Clip, Unclip };
+    struct Item {
+        Kind kind;
+        const GameObject* object;
+        const Component* component;  // the canvas, image or label; none for a clip
+        size_t canvas;               // the index of the canvas step this one lays out against
+        size_t end;                  // a clip: the index of its unclip, where drawing goes on if nothing shows
+    };
+    std::vector<Item> items;
+    std::vector<float> scales;  // each canvas step's scale this frame, by index
+    std::vector<std::optional<SDL_Rect>> clips;  // the clips being drawn under, innermost last
+    uint64_t structure = ~0ull;
+    uint64_t sceneId = ~0ull;  // a scene made where the last one stood is told apart by its id
+};
+
 // Every canvas in hierarchy order, its elements depth-first, later ones on top.
-void DrawCanvases(const DrawContext& dc, Scene& scene);
+void DrawCanvases(const DrawContext& dc, Scene& scene, CanvasPassList& list);
 
 }  // namespace eng

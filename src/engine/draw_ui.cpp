@@ -77,46 +77,33 @@ void SetClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
 }
 
-// `scale` is the canvas's scale factor, worked out once for all of its elements.
-void DrawTree(const DrawContext& dc, const Canvas* canvas, float scale, const GameObject& o,
-              const std::optional<SDL_Rect>& clip) {
+using Step = CanvasPassList::Item;
+using Kind = CanvasPassList::Kind;
+
+// The steps of one object and its children, as drawing meets them.
+void Collect(std::vector<Step>& steps, size_t canvas, const GameObject& o) {
     if (!o.activeSelf()) return;
     // A canvas inside a canvas lays out its own elements.
     if (auto* own = o.GetComponent<Canvas>()) {
         if (!own->enabled()) return;
-        canvas = own;
-        scale = own->ScaleFactor();
+        canvas = steps.size();
+        steps.push_back({Kind::Canvas, &o, own, canvas, 0});
     }
-    std::optional<Placement> placement;
-    auto place = [&]() -> const Placement& {
-        if (!placement)
-            placement = Place(o, *canvas->gameObject(), UiScreenRectIn(o, *canvas, o.GetComponent<RectTransform>(), scale));
-        return *placement;
-    };
     bool masked = false;
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()))
-            DrawImage(dc, *image, place());
-        else if (auto* label = dynamic_cast<const Label*>(c.get()))
-            DrawLabel(dc, *label, scale, place());
-        else if (dynamic_cast<const Mask*>(c.get()))
-            masked = true;
+        if (dynamic_cast<const Image*>(c.get())) steps.push_back({Kind::Image, &o, c.get(), canvas, 0});
+        else if (dynamic_cast<const Label*>(c.get())) steps.push_back({Kind::Label, &o, c.get(), canvas, 0});
+        else if (dynamic_cast<const Mask*>(c.get())) masked = true;
     }
     if (o.ChildCount() == 0) return;
-    std::optional<SDL_Rect> inner = clip;
+    size_t clip = steps.size();
+    if (masked) steps.push_back({Kind::Clip, &o, nullptr, canvas, 0});
+    for (size_t i = 0; i < o.ChildCount(); ++i) Collect(steps, canvas, *o.Child(i));
     if (masked) {
-        SDL_Rect own = PixelRect(place().rect), both;
-        if (clip) {
-            if (!SDL_IntersectRect(&own, &*clip, &both)) return;  // nothing of the children shows
-            own = both;
-        }
-        if (own.w <= 0 || own.h <= 0) return;
-        inner = own;
-        SetClip(dc.renderer, inner);
+        steps[clip].end = steps.size();
+        steps.push_back({Kind::Unclip, &o, nullptr, canvas, 0});
     }
-    for (size_t i = 0; i < o.ChildCount(); ++i) DrawTree(dc, canvas, scale, *o.Child(i), inner);
-    if (masked) SetClip(dc.renderer, clip);
 }
 
 }  // namespace
@@ -131,13 +118,68 @@ Rect PictureRect(const Image& image, Rect r, Pictures& pictures) {
     return fit;
 }
 
-void DrawCanvases(const DrawContext& dc, Scene& scene) {
-    scene.root().Visit([&](GameObject& o) {
-        if (!o.activeSelf()) return false;
-        if (!o.GetComponent<Canvas>()) return true;
-        DrawTree(dc, nullptr, 1, o, std::nullopt);
-        return false;  // the canvas drew everything below it
-    });
+void DrawCanvases(const DrawContext& dc, Scene& scene, CanvasPassList& list) {
+    auto& steps = list.items;
+    if (list.sceneId != scene.id() || list.structure != scene.structureVersion()) {
+        steps.clear();
+        scene.root().Visit([&](GameObject& o) {
+            if (!o.activeSelf()) return false;
+            if (!o.GetComponent<Canvas>()) return true;
+            Collect(steps, 0, o);
+            return false;  // the canvas's steps hold everything below it
+        });
+        list.scales.assign(steps.size(), 1.0f);
+        list.sceneId = scene.id();
+        list.structure = scene.structureVersion();
+    }
+    auto& clips = list.clips;
+    clips.clear();
+    clips.push_back(std::nullopt);
+    // An object's placement, worked out once for all of its steps.
+    const GameObject* placed = nullptr;
+    Placement placement{};
+    auto place = [&](const Step& step) -> const Placement& {
+        if (placed != step.object) {
+            const auto& canvas = static_cast<const Canvas&>(*steps[step.canvas].component);
+            placement = Place(*step.object, *canvas.gameObject(),
+                              UiScreenRectIn(*step.object, canvas, step.object->GetComponent<RectTransform>(),
+                                             list.scales[step.canvas]));
+            placed = step.object;
+        }
+        return placement;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        switch (step.kind) {
+            case Kind::Canvas:
+                list.scales[i] = static_cast<const Canvas*>(step.component)->ScaleFactor();
+                break;
+            case Kind::Image: DrawImage(dc, *static_cast<const Image*>(step.component), place(step)); break;
+            case Kind::Label:
+                DrawLabel(dc, *static_cast<const Label*>(step.component), list.scales[step.canvas], place(step));
+                break;
+            case Kind::Clip: {
+                const std::optional<SDL_Rect>& clip = clips.back();
+                SDL_Rect own = PixelRect(place(step).rect), both;
+                bool shows = true;
+                if (clip) {
+                    shows = SDL_IntersectRect(&own, &*clip, &both);
+                    own = both;
+                }
+                if (!shows || own.w <= 0 || own.h <= 0) {
+                    i = step.end;  // nothing of the children shows; the clip stays as it was
+                    break;
+                }
+                clips.push_back(own);
+                SetClip(dc.renderer, clips.back());
+                break;
+            }
+            case Kind::Unclip:
+                clips.pop_back();
+                SetClip(dc.renderer, clips.back());
+                break;
+        }
+    }
 }
 
 }  // namespace eng

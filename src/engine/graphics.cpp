@@ -91,7 +91,8 @@ void Graphics::Render(Scene& scene) {
     DrawContext dc{renderer_, *pictures_, *text_, white_, scene.screenSize()};
     if (!worldPass_) worldPass_ = std::make_unique<WorldPassList>();
     if (camera) DrawWorld(dc, scene, *camera, *worldPass_);
-    DrawCanvases(dc, scene);
+    if (!canvasPass_) canvasPass_ = std::make_unique<CanvasPassList>();
+    DrawCanvases(dc, scene, *canvasPass_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

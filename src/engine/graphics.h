@@ -20,6 +20,7 @@ namespace eng {
 class Scene;
 class GameObject;
 struct WorldPassList;
+struct CanvasPassList;
 class Pictures;
 class Text;
 enum class Backend;
@@ -83,6 +84,7 @@ private:
     SDL_Texture* white_ = nullptr;  // one white pixel, stretched and tinted for plain rectangles
     Scene* lastScene_ = nullptr;
     std::unique_ptr<WorldPassList> worldPass_;
+    std::unique_ptr<CanvasPassList> canvasPass_;
 };
 
 }  // namespace eng

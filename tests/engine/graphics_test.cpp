@@ -95,6 +95,27 @@ TEST_F(GraphicsDraw, WorldDepthInterfaceAlphaAndMasksLandOnTheExpectedPixels) {
                       });
 }
 
+TEST_F(GraphicsDraw, TheInterfaceFollowsChangesBetweenFrames) {
+    // The interface pass keeps its list while the tree stands: each change here must still show.
+    MakeCamera();
+    auto* canvas = MakeCanvas();
+    auto* mask = UiObject("Mask", canvas, {100, 50, 0}, {40, 40});
+    auto* clip = mask->AddComponent<Mask>();
+    auto* bar = UiObject("Bar", mask, {0, 7, 0}, {100, 6});
+    bar->AddComponent<Image>("", Color(1, 1, 0));
+    auto* blue = UiObject("Blue", canvas, {-20, 0, 0}, {20, 20});
+    auto* image = blue->AddComponent<Image>("", Color(0, 0, 1));
+    ExpectPixels(Png(Shot()), {{230, 33, kBackground, "clipped by the mask"}, {140, 90, {0, 0, 255}, "blue"}});
+
+    clip->SetEnabled(false);
+    image->SetColor(Color(1, 0, 0));
+    blue->SetLocalPosition({-60, 0, 0});
+    UiObject("Green", canvas, {-20, 0, 0}, {20, 20})->AddComponent<Image>("", Color(0, 1, 0));
+    ExpectPixels(Png(Shot()), {{230, 33, {255, 255, 0}, "the mask switched off"},
+                               {140, 90, {0, 255, 0}, "an element added"},
+                               {100, 90, {255, 0, 0}, "an element moved and recoloured"}});
+}
+
 TEST_F(GraphicsDraw, RotationFlipAndNaturalSize) {
     MakeCamera();
     // No size: the picture's own 200 x 50 pixels at 100 per unit, i.e. 2 x 0.5 units = 180 x 45 px.
