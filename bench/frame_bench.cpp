@@ -82,12 +82,13 @@ void AddElements(eng::Scene& scene, int count, int perPanel, Place place) {
     }
 }
 
-// Interface labels on screen, in panels of a hundred; the frame is drawn from the text cache.
-void BM_UiLabels(benchmark::State& state) {
+// Interface labels in panels of a hundred, the first `left` pixels from the middle; the frame is
+// drawn from the text cache.
+void LabelFrames(benchmark::State& state, float left) {
     eng::Log::SetPrintLevel(eng::LogLevel::Warning);
     eng::Engine engine(Software());
-    AddElements(engine.scene(), static_cast<int>(state.range(0)), 100, [](eng::GameObject& o, int i) {
-        o.SetLocalPosition({-550.0f + 110.0f * static_cast<float>(i % 10), -250.0f + 50.0f * static_cast<float>(i % 100 / 10), 0});
+    AddElements(engine.scene(), static_cast<int>(state.range(0)), 100, [left](eng::GameObject& o, int i) {
+        o.SetLocalPosition({left + 110.0f * static_cast<float>(i % 10), -250.0f + 50.0f * static_cast<float>(i % 100 / 10), 0});
         o.AddComponent<eng::RectTransform>(eng::Vec2{100, 30});
         o.AddComponent<eng::Label>(std::to_string(i % 100), 14);
     });
@@ -97,7 +98,13 @@ void BM_UiLabels(benchmark::State& state) {
         engine.Step();
     }
 }
+
+void BM_UiLabels(benchmark::State& state) { LabelFrames(state, -550); }
 BENCHMARK(BM_UiLabels)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same labels off the screen: what the interface pass costs when it draws nothing.
+void BM_UiLabelsOffScreen(benchmark::State& state) { LabelFrames(state, 5000); }
+BENCHMARK(BM_UiLabelsOffScreen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // What a press lands on among many buttons, as the input does for every press and release.
 void BM_PointerOverUi(benchmark::State& state) {
