@@ -7,6 +7,12 @@
 class Level1Setup : public ILevelSetup {
 public:
     Level1Setup() { Switches(true, false, false, 50); }
+    // The Scout selected in the unit panel, with its attention mark.
+    void SetupTrolls() override;
+    // The one `Acorn` next to the village, on a first-ring `Forest` sector (made one if none is).
+    void SetupEnemies() override;
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
 };
 
 class Level2Setup : public ILevelSetup {

@@ -7,6 +7,10 @@
 class Level1Target : public CountedLevelTarget<1> {
 public:
     Level1Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_1) {}
+    // Moves and scouting count; the level ends once the Scout has no steps left. A report that
+    // leaves the Scout spent while no Vorlin can still afford a move ends it too, since with the
+    // clock off the turn could never end.
+    void CheckTarget(LevelTargetActions action) override;
     int& researchedSectors = values[0];
 };
 
