@@ -65,8 +65,7 @@ void Level1Setup::SetupVillageBuildings() {
 
 void Level1Setup::SetupMapFinds() {
     resources = LevelSetupSteps::MakeFindTables({{SurfaceTypes::Forest, {{static_cast<int>(FindKinds::Acorn), 5}}}});
-    if (MapManager::Instance && MapManager::Instance->sectorsStructure)
-        MapManager::Instance->sectorsStructure->SetupResources(resources);
+    LevelSetupSteps::HandOutFinds(resources);
 }
 
 void Level1Target::CheckTarget(LevelTargetActions action) {

@@ -37,6 +37,11 @@ FindTables MakeFindTables(std::initializer_list<std::pair<SurfaceTypes, FindTabl
     return tables;
 }
 
+void HandOutFinds(const FindTables& tables) {
+    if (MapManager::Instance && MapManager::Instance->sectorsStructure)
+        MapManager::Instance->sectorsStructure->SetupResources(tables);
+}
+
 std::vector<Sector*> FirstRing() {
     if (!MapManager::Instance || !MapManager::Instance->sectorsStructure) return {};
     SectorsStructure& map = *MapManager::Instance->sectorsStructure;

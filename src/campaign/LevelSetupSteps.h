@@ -26,6 +26,9 @@ void SwitchAtHomeMarkers(std::initializer_list<BuildingTypes> houses, bool on);
 // Every ground of the finds' tables gets an entry, empty unless listed.
 FindTables MakeFindTables(std::initializer_list<std::pair<SurfaceTypes, FindTable>> rows);
 
+// Hands the tables to every sector of the map; nothing without a map.
+void HandOutFinds(const FindTables& tables);
+
 // The six sectors around the village, in the map's ring order; empty without a map.
 std::vector<Sector*> FirstRing();
 

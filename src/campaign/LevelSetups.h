@@ -18,16 +18,23 @@ public:
 class Level2Setup : public ILevelSetup {
 public:
     Level2Setup() { Switches(false, false, false, 10); }
+    void SetupMapFinds() override;
 };
 
 class Level3Setup : public ILevelSetup {
 public:
     Level3Setup() { Switches(true, false, true, 10); }
+    void SetupMapFinds() override;
 };
 
 class Level4Setup : public ILevelSetup {
 public:
     Level4Setup() { Switches(true, false, true, 10); }
+    void SetupMapFinds() override;
+    // Only the treasure map may turn up.
+    void SetupMapEvents() override;
+    // Two logs on the nearest empty forests; no save, the one made as the dialog closed stays.
+    void SetupEnemiesAfterDialog() override;
 };
 
 class Level5Setup : public ILevelSetup {

@@ -17,16 +17,22 @@ public:
 class Level2Target : public CountedLevelTarget<0> {
 public:
     Level2Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_2) {}
+    // Any find taken off the map.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level3Target : public CountedLevelTarget<0> {
 public:
     Level3Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_3) {}
+    // A building completed once the workshop stands.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level4Target : public CountedLevelTarget<0> {
 public:
     Level4Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_4) {}
+    // The first wood taken off the map.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level5Target : public CountedLevelTarget<1> {
