@@ -1,13 +1,25 @@
 #pragma once
 // The commands carried by scene-dialog lines, one class each, grouped by the level whose dialog
-// carries them. Each one does nothing yet: its level's story brings its body.
+// carries them. A class whose level's story is not written yet does nothing.
 #include "campaign/IMessageScript.h"
 
 // Level 1.
-class MessageScriptL1ShowHouse : public IMessageScript {};
-class MessageScriptL1ShowScout : public IMessageScript {};
-class MessageScriptL1ShowBarracks : public IMessageScript {};
-class MessageScriptL1ShowMapMarker : public IMessageScript {};
+class MessageScriptL1ShowHouse : public IMessageScript {
+public:
+    void Do() override;
+};
+class MessageScriptL1ShowScout : public IMessageScript {
+public:
+    void Do() override;
+};
+class MessageScriptL1ShowBarracks : public IMessageScript {
+public:
+    void Do() override;
+};
+class MessageScriptL1ShowMapMarker : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 2.
 class MSLevel2ShowAcorn : public IMessageScript {};

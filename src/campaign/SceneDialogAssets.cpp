@@ -19,5 +19,5 @@ const std::string* SceneDialogAssets::GetPartySprite(SceneDialogPartyKinds kind,
 void SceneDialogAssets::FillFrom(const std::string& folder) {
     auto table = Table(*this);
     for (int k = 0; k < kSceneDialogPartyKindsCount; ++k)
-        for (int e = 0; e < kSceneDialogEmotionsCount; ++e) *table[k][e] = folder + kSpeakerNames[k] + kMoodNames[e];
+        for (int e = 0; e < kSceneDialogEmotionsCount; ++e) *table[k][e] = folder + kSpeakerNames[k] + "/" + kMoodNames[e];
 }

@@ -23,7 +23,7 @@ public:
     void Initialize() {}
     // The picture's name; nullptr for a speaker or mood outside the enumerations.
     const std::string* GetPartySprite(SceneDialogPartyKinds kind, SceneDialogEmotions emotion) const;
-    // Every portrait named by `folder` + speaker + mood, as the template sets them.
+    // Every portrait named `folder` + speaker + "/" + mood, as the template sets them.
     void FillFrom(const std::string& folder);
 
 private:

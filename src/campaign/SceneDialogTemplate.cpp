@@ -1,6 +1,8 @@
 // The object template of the scene-dialog window: the dimmed game behind it, a control over the
-// whole window that takes the taps, and a panel on each side for the speaker's name and line.
-#include "campaign/SceneDialogSideLabels.h"
+// whole window that takes the taps, and two sides, each a portrait in its bottom corner with a
+// name plate and a text panel beside it. The left side speaks higher up and the right side lower
+// down, so the two never cover each other while one fades out and the other fades in.
+#include "campaign/SceneDialogSideLook.h"
 #include "campaign/SceneDialogView.h"
 #include "engine/ui_builder.h"
 #include "frame/ui/SmoothlyShowControl.h"
@@ -10,17 +12,48 @@ using namespace eng;
 
 namespace {
 
-constexpr Vec2 kField{600, 170};
+constexpr Vec2 kPortrait{360, 420};
+constexpr Vec2 kPanel{640, 170};
+constexpr Vec2 kPlate{280, 60};
+// Portrait centres: the bust stands on the bottom edge, in its corner when shown, beyond the
+// screen's edge (also at 4:3's narrower canvas) when slid out.
+constexpr float kPortraitShowX = 440;
+constexpr float kPortraitHideX = 900;
+constexpr float kPortraitY = -150;
 
-SceneDialogSideLabels* Side(GameObject* root, const char* name, float x) {
-    GameObject* side = ui::Node(root, name, {x, -140}, kField);
-    auto* look = side->AddComponent<SceneDialogSideLabels>();
-    GameObject* field = ui::Picture(side, "Field", {0, 0}, kField, "UI/Dialog/Background")->gameObject();
-    look->field = field;
-    look->name = ui::Text(field, "Name", {0, 52}, {540, 40}, "", 24, style::kInk);
-    look->name->SetBold(true);
-    look->messageText = ui::Text(field, "Text", {0, -18}, {540, 100}, "", 20, style::kInk);
-    field->SetActive(false);
+struct SideLayout {
+    const char* name;
+    float side;  // -1 left, +1 right
+    Vec2 panel;
+};
+
+SceneDialogSideLook* Side(GameObject* root, SceneDialogView* view, const SideLayout& l) {
+    GameObject* side = ui::Node(root, l.name, {0, 0}, {1280, 720});
+    auto* look = side->AddComponent<SceneDialogSideLook>();
+
+    GameObject* portrait = ui::Node(side, "Portrait", {l.side * kPortraitHideX, kPortraitY}, kPortrait);
+    auto* person = portrait->AddComponent<SceneDialogPartyViewPerson>();
+    person->image = ui::Picture(portrait, "Picture", {0, 0}, kPortrait, "");
+    person->image->preserveAspect = true;
+    person->xShow = l.side * kPortraitShowX;
+    person->xHide = l.side * kPortraitHideX;
+    person->y = kPortraitY;
+    person->dialog = view;
+    look->person = person;
+
+    GameObject* labels = ui::Node(side, "Labels", l.panel, kPanel);
+    auto* fade = labels->AddComponent<SmoothlyShowControl>();
+    auto* message = labels->AddComponent<SceneDialogPartyViewMessage>();
+    message->textSmoothlyControl = fade;
+    message->windowSmoothlyControl = view->smoothlyShowControl;
+    message->textPanel = ui::Picture(labels, "Panel", {0, 0}, kPanel, "UI/Dialog/SpeechPanel");
+    message->messageText = ui::Text(labels, "Text", {0, -6}, {572, 112}, "", 22, style::kInk);
+    // The plate sits on the panel's top edge, toward the speaker's portrait.
+    const Vec2 plate{l.side * (kPanel.x / 2 - kPlate.x / 2 - 24), kPanel.y / 2 + 4};
+    message->namePlate = ui::Picture(labels, "Plate", plate, kPlate, "UI/Dialog/NamePlate");
+    message->name = ui::Text(labels, "Name", plate, {kPlate.x - 36, 40}, "", 24, style::kCream);
+    message->name->SetBold(true);
+    look->message = message;
     return look;
 }
 
@@ -33,8 +66,8 @@ GameObject* SceneDialogView::MakeTemplate(Scene& scene, GameObject* parent) {
     view->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
     style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
     style::HiddenButton(root, "Tap", {0, 0}, {2400, 1400}, [view] { view->ShowNextMessage(); });
-    view->partyLeft.look = Side(root, "Left", -320);
-    view->partyRight.look = Side(root, "Right", 320);
-    view->assets.FillFrom("Dialog/");
+    view->partyLeft.look = Side(root, view, {"Left", -1, {20, -6}});
+    view->partyRight.look = Side(root, view, {"Right", 1, {-20, -216}});
+    view->assets.FillFrom("Portraits/");
     return root;
 }

@@ -28,7 +28,8 @@ TEST_F(SceneDialogShots, TheWindowInBothSizesAndLanguages) {
             ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "campaign/scripts/scene_dialog_shots.txt", out, size, lang, log),
                       0)
                 << name << "\n" << log;
-            for (const char* shot : {"dialog_line1.png", "dialog_line2.png", "dialog_line11.png", "task.png"})
+            for (const char* shot : {"dialog_line1.png", "dialog_line2.png", "dialog_line3_slide.png", "dialog_line3.png", "dialog_line6.png",
+                                      "dialog_line11.png", "task.png"})
                 EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << name << " " << shot;
         }
 }

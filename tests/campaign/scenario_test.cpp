@@ -225,7 +225,7 @@ TEST(SceneDialogModel, SpeakersAndPortraits) {
 
     SceneDialogAssets assets;
     assets.FillFrom("P/");
-    EXPECT_EQ(*assets.GetPartySprite(SceneDialogPartyKinds::Finder, SceneDialogEmotions::Normal), "P/FinderNormal");
+    EXPECT_EQ(*assets.GetPartySprite(SceneDialogPartyKinds::Finder, SceneDialogEmotions::Normal), "P/Finder/Normal");
     EXPECT_EQ(&assets.WinterellaDeadAnger,
               assets.GetPartySprite(SceneDialogPartyKinds::WinterellaDead, SceneDialogEmotions::Anger));
     EXPECT_EQ(&assets.PeasantFemaleJoy,

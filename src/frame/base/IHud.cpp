@@ -48,4 +48,8 @@ void ShowActionsForCurrentTroll() {
     if (IHud* h = Get()) h->ShowActionsForCurrentTroll();
 }
 
+void SwitchAttentionForMapButton(bool on) {
+    if (IHud* h = Get()) h->SwitchAttentionForMapButton(on);
+}
+
 }  // namespace HudLink

@@ -22,6 +22,8 @@ public:
     virtual void ShowCurrentDialog() = 0;
     // The current Vorlin's action buttons on the map screen.
     virtual void ShowActionsForCurrentTroll() = 0;
+    // The map button's badge, shown until the map is viewed.
+    virtual void SwitchAttentionForMapButton(bool /*on*/) {}
 };
 
 namespace HudLink {
@@ -37,4 +39,5 @@ void UpdateView();
 bool AddFindToFreeCell(int kind);
 void ShowCurrentDialog();
 void ShowActionsForCurrentTroll();
+void SwitchAttentionForMapButton(bool on);
 }  // namespace HudLink

@@ -61,6 +61,8 @@ public:
     // The current level's scene dialog, when the player may see it now.
     void ShowCurrentDialog() override;
     void ShowActionsForCurrentTroll() override;
+    void SwitchAttentionForMapButton(bool on) override { flags_->isMapButtonAttention = on; }
+    bool IsMapButtonAttention() const { return flags_->isMapButtonAttention; }
     // The dialog window of the current level, or its task once the dialog has been shown.
     void ShowSceneDialog();
     void SwitchAttentionForMapButton(bool on);
