@@ -43,17 +43,32 @@ class MSL7ShowWall : public IMessageScript {};
 class MSL9ShowFarm : public IMessageScript {};
 
 // Level 20.
-class MSL20ShowSpider : public IMessageScript {};
-class MSL20ShowSlug : public IMessageScript {};
+class MSL20ShowSpider : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSL20ShowSlug : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 21.
-class MSL21ShowFemale : public IMessageScript {};
-class MSL21ShowMale : public IMessageScript {};
+class MSL21ShowFemale : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSL21ShowMale : public IMessageScript {
+public:
+    void Do() override;
+};
 class MSL21ShowWinterella : public IMessageScript {};
 class MSL21FrozeSectors : public IMessageScript {};
 
 // Level 22.
-class MSL22ShowWinterella : public IMessageScript {};
+class MSL22ShowWinterella : public IMessageScript {
+public:
+    void Do() override;
+};
 class MSL22SpawnEnemies : public IMessageScript {};
 
 // Level 23.
@@ -63,14 +78,26 @@ class MSL23ShowWinterella : public IMessageScript {};
 class MSL24Freeze : public IMessageScript {};
 
 // Level 25.
-class MessageScriptL25ShowVillage : public IMessageScript {};
-class MessageScriptL25ShowPrincess : public IMessageScript {};
+class MessageScriptL25ShowVillage : public IMessageScript {
+public:
+    void Do() override;
+};
+class MessageScriptL25ShowPrincess : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 26.
-class MessageScriptL26PlaceWizard : public IMessageScript {};
+class MessageScriptL26PlaceWizard : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 27.
-class MessageScriptL27ShowMap : public IMessageScript {};
+class MessageScriptL27ShowMap : public IMessageScript {
+public:
+    void Do() override;
+};
 class MessageScriptL27MakeWeather : public IMessageScript {};
 class MessageScriptL27MakeWish : public IMessageScript {};
 
@@ -78,7 +105,10 @@ class MessageScriptL27MakeWish : public IMessageScript {};
 class MessageScriptL28ShowAcademy : public IMessageScript {};
 
 // Level 29.
-class MessageScriptL29CreateStumps : public IMessageScript {};
+class MessageScriptL29CreateStumps : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 30.
 class MSL30ShowWinterella : public IMessageScript {};

@@ -142,3 +142,22 @@ TEST_F(DialogLook, ASpeakerOrMoodOutsideTheEnumerationsShowsNoPicture) {
     EXPECT_EQ(Picture(view->partyRight), "");
     EXPECT_EQ(Labels(view->partyLeft).name->text(), "");
 }
+
+TEST_F(DialogLook, TheLongestLinesAndNameFitTheirPanels) {
+    // Sentences of the longest lengths the story may hold: 131 characters in English, 96 in Russian.
+    const std::string english =
+        "The witch has frozen every field around the village, and her snow spiders are already crawling out of the "
+        "drifts toward our houses!";
+    const std::string russian = "Ведьма заморозила все поля вокруг деревни, и её снежные пауки уже ползут к нашим домам из снега!";
+    SceneDialogPartyViewMessage& labels = Labels(view->partyLeft);
+    eng::Label& text = *labels.messageText;
+    const float room = text.gameObject()->GetComponent<eng::RectTransform>()->size.y;
+    for (const std::string& line : {english, russian}) {
+        text.SetText(line);
+        EXPECT_LE(text.PreferredHeight(), room) << line;
+    }
+    eng::Label& name = *labels.name;
+    name.SetText("Змерзлина");
+    name.SetWrap(false);
+    EXPECT_LE(name.PreferredHeight(), name.gameObject()->GetComponent<eng::RectTransform>()->size.y);
+}

@@ -52,4 +52,12 @@ void SwitchAttentionForMapButton(bool on) {
     if (IHud* h = Get()) h->SwitchAttentionForMapButton(on);
 }
 
+void OpenMapScreen() {
+    if (IHud* h = Get()) h->OpenMapScreen();
+}
+
+void OpenVillageScreen() {
+    if (IHud* h = Get()) h->OpenVillageScreen();
+}
+
 }  // namespace HudLink

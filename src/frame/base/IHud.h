@@ -24,6 +24,9 @@ public:
     virtual void ShowActionsForCurrentTroll() = 0;
     // The map button's badge, shown until the map is viewed.
     virtual void SwitchAttentionForMapButton(bool /*on*/) {}
+    // The story's own screen changes, made also while a scene dialog holds the HUD's buttons.
+    virtual void OpenMapScreen() {}
+    virtual void OpenVillageScreen() {}
 };
 
 namespace HudLink {
@@ -40,4 +43,6 @@ bool AddFindToFreeCell(int kind);
 void ShowCurrentDialog();
 void ShowActionsForCurrentTroll();
 void SwitchAttentionForMapButton(bool on);
+void OpenMapScreen();
+void OpenVillageScreen();
 }  // namespace HudLink

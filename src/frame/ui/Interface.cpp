@@ -158,6 +158,14 @@ void Interface::CenterVillage() {
     hub->CenterMap(village->view->MapPosition(), nullptr, false);
 }
 
+void Interface::OpenMapScreen() {
+    if (auto* sm = ScreenManager::Instance; sm && sm->mapScreen) sm->OpenScreen(sm->mapScreen);
+}
+
+void Interface::OpenVillageScreen() {
+    if (auto* sm = ScreenManager::Instance; sm && sm->villageScreen) sm->OpenScreen(sm->villageScreen);
+}
+
 void Interface::ShowCurrentDialog() {
     bool playerTurn = GameManager::Instance && GameManager::Instance->gameState == GameStates::PlayerTurn;
     bool quest = QuestManager::Instance && QuestManager::Instance->isDialog;

@@ -63,6 +63,8 @@ public:
     void ShowActionsForCurrentTroll() override;
     void SwitchAttentionForMapButton(bool on) override { flags_->isMapButtonAttention = on; }
     bool IsMapButtonAttention() const { return flags_->isMapButtonAttention; }
+    void OpenMapScreen() override;
+    void OpenVillageScreen() override;
     // The dialog window of the current level, or its task once the dialog has been shown.
     void ShowSceneDialog();
     void SwitchAttentionForMapButton(bool on);
