@@ -62,20 +62,29 @@ public:
     void Do() override;
 };
 class MSL21ShowWinterella : public IMessageScript {};
-class MSL21FrozeSectors : public IMessageScript {};
+class MSL21FrozeSectors : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 22.
 class MSL22ShowWinterella : public IMessageScript {
 public:
     void Do() override;
 };
-class MSL22SpawnEnemies : public IMessageScript {};
+class MSL22SpawnEnemies : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 23.
 class MSL23ShowWinterella : public IMessageScript {};
 
 // Level 24.
-class MSL24Freeze : public IMessageScript {};
+class MSL24Freeze : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 25.
 class MessageScriptL25ShowVillage : public IMessageScript {

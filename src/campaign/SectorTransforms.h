@@ -1,0 +1,32 @@
+#pragma once
+// The witch's transforms of the land around the village. Each changes the model at once, so a
+// save right after the command holds it; a visible sector keeps its torch (its change is the
+// blast the player watches), a fogged one loses it.
+#include <set>
+#include <vector>
+
+#include "enemies/EnemyKinds.h"
+#include "map/SurfaceTypes.h"
+
+class Sector;
+
+class SectorTransforms {
+public:
+    struct Transform {
+        SurfaceTypes surface;
+        SurfaceTypes newSurface;
+        bool isDetroyFind;
+        EnemyKinds enemyKind;
+    };
+
+    // Sectors free of walkers on rings 2 to 5, in map order, read anew for each transform.
+    static std::vector<Sector*> Area();
+    // One transform drawn among the area's sectors of its surface; with `clearMarks` the sector
+    // loses its poison and web. Nothing with `Settings::minSectorsCountPerType` candidates or
+    // fewer. A sector already in `chosen` is not drawn again in the same run.
+    static Sector* TransformSector(const Transform& t, bool clearMarks, std::set<Sector*>& chosen);
+    // The blast sound once, then each transform in order.
+    static void Run(const std::vector<Transform>& list, bool clearMarks);
+    // The new surface on one sector, a fogged one silently without its torch.
+    static void ChangeSector(Sector& s, SurfaceTypes newSurface, bool isDetroyFind, EnemyKinds enemyKind, bool clearMarks);
+};
