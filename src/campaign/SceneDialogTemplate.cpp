@@ -41,7 +41,7 @@ SceneDialogSideLook* Side(GameObject* root, SceneDialogView* view, const SideLay
     person->dialog = view;
     look->person = person;
 
-    GameObject* labels = ui::Node(side, "Labels", l.panel, kPanel);
+    GameObject* labels = ui::Node(side, "Field", l.panel, kPanel);
     auto* fade = labels->AddComponent<SmoothlyShowControl>();
     auto* message = labels->AddComponent<SceneDialogPartyViewMessage>();
     message->textSmoothlyControl = fade;
