@@ -61,7 +61,10 @@ class MSL21ShowMale : public IMessageScript {
 public:
     void Do() override;
 };
-class MSL21ShowWinterella : public IMessageScript {};
+class MSL21ShowWinterella : public IMessageScript {
+public:
+    void Do() override;
+};
 class MSL21FrozeSectors : public IMessageScript {
 public:
     void Do() override;
@@ -78,7 +81,10 @@ public:
 };
 
 // Level 23.
-class MSL23ShowWinterella : public IMessageScript {};
+class MSL23ShowWinterella : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 24.
 class MSL24Freeze : public IMessageScript {

@@ -58,9 +58,31 @@ const std::vector<T>& SpawnList() {
     return list;
 }
 
+// The witch arrives in a blast that leaves burning snow under her. The model changes at once (a
+// save during the blast keeps her); only the picture waits for the blast.
+void WitchArrives(std::vector<int> rings, bool dropCrystalTorch) {
+    HudLink::OpenMapScreen();
+    Sector* s = DialogPlacement::GetFreeSector(DialogPlacement::OnRings(std::move(rings)),
+                                               DialogPlacement::Neighbours::VillageOrVorlin);
+    if (!s || !MapManager::Instance || !MapManager::Instance->walkersManager) return;
+    PlaySound(Sounds::CraftBoom);
+    IWalkPlace& place = *s->walkPlace;
+    if (s->resource.IsMapEvent()) s->resource.ClearEvent();
+    s->Setup(kFire);
+    place.DelTorch();
+    if (dropCrystalTorch) place.DelTorchCrystal();
+    place.ClearPoison();
+    place.ClearWeb();
+    MapManager::Instance->walkersManager->CreateEnemy(s, K::Winterella);
+    DialogPlacement::Uncover(*s, true);
+}
+
 bool IsPlain(S s) { return s == S::Desert || s == S::Field || s == S::Forest || s == S::Mountains || s == S::River; }
 
 }  // namespace
+
+void MSL21ShowWinterella::Do() { WitchArrives({3, 4}, false); }
+void MSL23ShowWinterella::Do() { WitchArrives({5, 6}, true); }
 
 void MSL21FrozeSectors::Do() {
     static const std::vector<T> list = FrozeList();

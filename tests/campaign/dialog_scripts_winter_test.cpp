@@ -1,5 +1,6 @@
 // The witch's transforms on the real game headless: the minimum of candidates, every candidate
 // drawable, the torch rule, one enemy per sector within a run, her death, and the great freeze.
+#include <functional>
 #include <set>
 
 #include "campaign/CampaignGame.h"
@@ -132,4 +133,36 @@ TEST_F(DialogScriptsWinter, TheGreatFreezeTakesEveryPlainSector) {
     EXPECT_EQ(first->surface.surfaceType, SurfaceTypes::SnowAfterCataclysm);
     EXPECT_FALSE(first->walkPlace->isTorch);
     EXPECT_EQ(first->resource.findKind, FindKinds::Acorn) << "finds stay";
+}
+
+TEST_F(DialogScriptsWinter, TheWitchArrivesOnBurningSnowAwayFromTheVillageAndTheVorlins) {
+    struct Case {
+        std::function<void()> run;
+        std::set<int> rings;
+    };
+    const Case cases[] = {{[] { MSL21ShowWinterella().Do(); }, {3, 4}}, {[] { MSL23ShowWinterella().Do(); }, {5, 6}}};
+    for (const Case& c : cases) {
+        for (Sector* s : Map().GetAllSectors()) {
+            s->walkPlace->Torch();
+            s->walkPlace->Poison();
+        }
+        c.run();
+        Sector* s = DialogPlacement::GetSectorWithWalker(WalkerTypes::Winterella);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(c.rings.count(s->position.radius));
+        EXPECT_EQ(s->surface.surfaceType, SurfaceTypes::SnowFire) << "in the model at once";
+        EXPECT_FALSE(s->walkPlace->isTorch);
+        EXPECT_FALSE(s->walkPlace->isPoison);
+        EXPECT_FALSE(s->walkPlace->IsFog());
+        EXPECT_FALSE(DialogPlacement::IsNear(*s, DialogPlacement::Neighbours::VillageOrVorlin));
+        GameManager::Instance->Save();
+        const lGameState saved = test::ReadSaveTree(Main());
+        ASSERT_TRUE(saved.mapStructure);
+        bool found = false;
+        for (const lSector& rec : saved.mapStructure->sectors)
+            if (rec.x == s->position.x && rec.y == s->position.y)
+                found = rec.sectorType == static_cast<int>(SurfaceTypes::SnowFire);
+        EXPECT_TRUE(found) << "the save right after holds her sector";
+        MapManager::Instance->walkersManager->DestroyEnemy(s->walkPlace->GetEnemy());
+    }
 }
