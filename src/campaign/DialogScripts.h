@@ -117,7 +117,10 @@ class MessageScriptL27MakeWeather : public IMessageScript {};
 class MessageScriptL27MakeWish : public IMessageScript {};
 
 // Level 28.
-class MessageScriptL28ShowAcademy : public IMessageScript {};
+class MessageScriptL28ShowAcademy : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 29.
 class MessageScriptL29CreateStumps : public IMessageScript {
@@ -127,11 +130,17 @@ public:
 
 // Level 30.
 class MSL30ShowWinterella : public IMessageScript {};
-class MessageScriptL30Tomb : public IMessageScript {};
+class MessageScriptL30Tomb : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 31.
 class MSL31ShowWinterella : public IMessageScript {};
-class MessageScriptL31Hole : public IMessageScript {};
+class MessageScriptL31Hole : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 32.
 class MSL33DestroyWizard : public IMessageScript {};

@@ -1,0 +1,86 @@
+// The quest-sector commands of levels 28, 30 and 31 on the real game headless: where each sector
+// goes, its guard, its surface and its queue of events, all in the save made right after.
+#include <functional>
+
+#include "campaign/CampaignGame.h"
+#include "campaign/DialogScripts.h"
+#include "enemies/Enemy.h"
+#include "map/IWalkPlace.h"
+#include "map/MapManager.h"
+#include "map/MapScreen.h"
+#include "map/QuestManager.h"
+#include "map/Sector.h"
+#include "map/SectorsStructure.h"
+#include "units/actions/ActionWorld.h"
+
+namespace {
+
+class DialogScriptsQuests : public test::CampaignGame {
+protected:
+    std::vector<Sector*> centred;
+    void SetUp() override {
+        test::CampaignGame::SetUp();
+        StartPastFirstDialog();
+        ActionWorld::hooks.centerMap = [this](Sector& s) { centred.push_back(&s); };
+    }
+    void TearDown() override {
+        ActionWorld::hooks.centerMap = nullptr;
+        test::CampaignGame::TearDown();
+    }
+    Sector* OnlyOf(SurfaceTypes t) {
+        Sector* found = nullptr;
+        for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors())
+            if (s->surface.surfaceType == t) {
+                EXPECT_EQ(found, nullptr) << "one sector of that surface";
+                found = s;
+            }
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogScriptsQuests, AcademyTombAndHoleWithTheirGuardsAndQueues) {
+    struct Case {
+        std::function<void()> run;
+        SurfaceTypes surface;
+        EnemyKinds guard;
+        std::vector<MapEventTypes> events;
+    };
+    using M = MapEventTypes;
+    const Case cases[] = {
+        {[] { MessageScriptL28ShowAcademy().Do(); }, SurfaceTypes::QuestAcademy, EnemyKinds::SnowSpider,
+         {M::ScorpionsAmbush, M::FindMace, M::SnowSpider, M::FindScroll}},
+        {[] { MessageScriptL30Tomb().Do(); }, SurfaceTypes::QuestCave, EnemyKinds::ScorpionKing,
+         {M::FindArmor, M::Stump, M::SnowSpidersAmbush, M::FindQuartzAxe}},
+        {[] { MessageScriptL31Hole().Do(); }, SurfaceTypes::QuestHole, EnemyKinds::None,
+         {M::SnowSpider, M::Stump, M::FindSunStone, M::FindPearl}},
+    };
+    for (const Case& c : cases) {
+        centred.clear();
+        Hud().OpenVillage();
+        c.run();
+        Sector* s = OnlyOf(c.surface);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->position.radius, 6);
+        EXPECT_FALSE(s->walkPlace->IsFog());
+        EXPECT_EQ(s->resource.findKind, FindKinds::None);
+        EXPECT_FALSE(s->walkPlace->isTorch);
+        Enemy* guard = s->walkPlace->GetEnemy();
+        EXPECT_EQ(guard ? guard->properties.kind : EnemyKinds::None, c.guard);
+        EXPECT_EQ(ScreenManager::Instance->currentScreen, static_cast<DialogScreen*>(ScreenManager::Instance->mapScreen));
+        EXPECT_EQ(centred, std::vector<Sector*>{s});
+        EXPECT_TRUE(QuestManager::Instance->mapQuests.IsQuest(c.surface));
+
+        GameManager::Instance->Save();
+        const lGameState saved = test::ReadSaveTree(Main());
+        ASSERT_TRUE(saved.quests);
+        EXPECT_EQ(saved.quests->sectorType, static_cast<int>(c.surface)) << "the save right after holds the quest";
+        std::vector<M> events;
+        for (int e : saved.quests->mapEvents) events.push_back(static_cast<M>(e));
+        EXPECT_EQ(events, c.events);
+    }
+    // The tomb never took the academy, the hole neither of them.
+    EXPECT_NE(OnlyOf(SurfaceTypes::QuestAcademy), nullptr);
+    EXPECT_NE(OnlyOf(SurfaceTypes::QuestCave), nullptr);
+}
