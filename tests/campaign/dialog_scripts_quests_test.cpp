@@ -2,7 +2,7 @@
 // goes, its guard, its surface and its queue of events, all in the save made right after.
 #include <functional>
 
-#include "campaign/CampaignGame.h"
+#include "campaign/StoryMapGame.h"
 #include "campaign/DialogScripts.h"
 #include "enemies/Enemy.h"
 #include "map/IWalkPlace.h"
@@ -15,18 +15,8 @@
 
 namespace {
 
-class DialogScriptsQuests : public test::CampaignGame {
+class DialogScriptsQuests : public test::StoryMapGame {
 protected:
-    std::vector<Sector*> centred;
-    void SetUp() override {
-        test::CampaignGame::SetUp();
-        StartPastFirstDialog();
-        ActionWorld::hooks.centerMap = [this](Sector& s) { centred.push_back(&s); };
-    }
-    void TearDown() override {
-        ActionWorld::hooks.centerMap = nullptr;
-        test::CampaignGame::TearDown();
-    }
     Sector* OnlyOf(SurfaceTypes t) {
         Sector* found = nullptr;
         for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors())
@@ -68,7 +58,7 @@ TEST_F(DialogScriptsQuests, AcademyTombAndHoleWithTheirGuardsAndQueues) {
         EXPECT_FALSE(s->walkPlace->isTorch);
         Enemy* guard = s->walkPlace->GetEnemy();
         EXPECT_EQ(guard ? guard->properties.kind : EnemyKinds::None, c.guard);
-        EXPECT_EQ(ScreenManager::Instance->currentScreen, static_cast<DialogScreen*>(ScreenManager::Instance->mapScreen));
+        EXPECT_TRUE(MapOpen());
         EXPECT_EQ(centred, std::vector<Sector*>{s});
         EXPECT_TRUE(QuestManager::Instance->mapQuests.IsQuest(c.surface));
 

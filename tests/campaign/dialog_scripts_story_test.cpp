@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "campaign/CampaignGame.h"
+#include "campaign/StoryMapGame.h"
 #include "campaign/DialogPlacement.h"
 #include "campaign/DialogScripts.h"
 #include "enemies/Den.h"
@@ -22,24 +22,9 @@
 
 namespace {
 
-class DialogScriptsStory : public test::CampaignGame {
+class DialogScriptsStory : public test::StoryMapGame {
 protected:
-    std::vector<Sector*> centred;
-
-    void SetUp() override {
-        test::CampaignGame::SetUp();
-        StartPastFirstDialog();
-        ActionWorld::hooks.centerMap = [this](Sector& s) { centred.push_back(&s); };
-    }
-    void TearDown() override {
-        ActionWorld::hooks.centerMap = nullptr;
-        test::CampaignGame::TearDown();
-    }
-    SectorsStructure& Map() { return *MapManager::Instance->sectorsStructure; }
     EnemiesWalkersManager& Roster() { return *MapManager::Instance->walkersManager->GetEnemyManager(); }
-    bool MapOpen() {
-        return ScreenManager::Instance->currentScreen == static_cast<DialogScreen*>(ScreenManager::Instance->mapScreen);
-    }
     // Who stands where, and each sector's fog: the picture of the map a command may change.
     std::map<Sector*, std::pair<int, bool>> Snapshot() {
         std::map<Sector*, std::pair<int, bool>> out;
