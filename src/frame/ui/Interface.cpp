@@ -279,3 +279,5 @@ void Interface::Hide() {
     gameObject()->SetActive(false);
     clock.OnHidden();
 }
+
+bool Interface::IsMapButtonAttention() const { return buttonMapController && buttonMapController->IsAttention(); }

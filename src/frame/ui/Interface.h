@@ -61,13 +61,12 @@ public:
     // The current level's scene dialog, when the player may see it now.
     void ShowCurrentDialog() override;
     void ShowActionsForCurrentTroll() override;
-    void SwitchAttentionForMapButton(bool on) override { flags_->isMapButtonAttention = on; }
-    bool IsMapButtonAttention() const { return flags_->isMapButtonAttention; }
+    bool IsMapButtonAttention() const;
     void OpenMapScreen() override;
     void OpenVillageScreen() override;
     // The dialog window of the current level, or its task once the dialog has been shown.
     void ShowSceneDialog();
-    void SwitchAttentionForMapButton(bool on);
+    void SwitchAttentionForMapButton(bool on) override;
     void SwitchAttentionForBookButton(bool on);
     // A rescue: the counter shines.
     void OnVorlinSaved();
