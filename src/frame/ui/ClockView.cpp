@@ -1,6 +1,7 @@
 #include "frame/ui/ClockView.h"
 
 #include "frame/flow/GameManager.h"
+#include "frame/flow/TurnHandOff.h"
 #include "frame/services/DifficultManager.h"
 #include "frame/services/SoundManager.h"
 #include "frame/base/IHud.h"
@@ -12,15 +13,8 @@
 
 namespace {
 
-// The turn hand-off behind the clock: the map, the end-of-turn sound, the backup and the enemies'
-// turn, the new day.
-void HandOffTurn() {
-    auto* sm = ScreenManager::Instance;
-    if (sm && sm->mapScreen && sm->currentScreen != sm->mapScreen) sm->OpenScreen(sm->mapScreen);
-    PlaySound(Sounds::ButtonNextTurn);
-    GameManager::Instance->FinishPlayerTurn();
-    WorldManager::Instance->NextDay();
-}
+// The clock hands the turn off through the game's one end-turn entry.
+void HandOffTurn() { TurnHandOff::EndPlayerTurn(); }
 
 }  // namespace
 
