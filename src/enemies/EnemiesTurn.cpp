@@ -52,7 +52,9 @@ eng::Routine EnemiesWalkersManager::ProcessEnemyTurnCor() {
         isEnemyTurn = true;
         next->ProcessTurn([this] { NotifyAfterEnemyTurn(); });
         if (phase_ != Phase::Enemies) co_return;
-        co_await eng::Until([this] { return !isEnemyTurn; });
+        // An enemy taken off the map in the middle of its turn calls back no more.
+        eng::Handle<Enemy> current(next);
+        co_await eng::Until([this, current] { return !isEnemyTurn || !current || current->isRemoved; });
         if (phase_ != Phase::Enemies) co_return;
     }
     // The rest of the queue was removed meanwhile.

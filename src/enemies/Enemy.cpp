@@ -55,7 +55,7 @@ void Enemy::Win() {
 }
 
 void Enemy::PlayGoToSector(bool isChangeLook, bool isFast) {
-    if (IEnemyAnimations* a = animations.get()) a->PlayGoToSector(isChangeLook, isFast, nullptr);
+    if (walker.actionProcessor) walker.actionProcessor->PlayGoToSector(isChangeLook, isFast);
 }
 
 WalkerTypes Enemy::WalkerTypeOf(EnemyKinds kind) {

@@ -45,7 +45,7 @@ public:
     void UpdateView();
     void Kill() {}
     void Win();
-    // The walk to its sector's slot; nothing to wait for without animations.
+    // The walk to its sector's slot outside its own turn (a spawn walk); its end checks death only.
     void PlayGoToSector(bool isChangeLook, bool isFast);
 
     // Destroyed with its object by anything but the roster: the roster forgets it.

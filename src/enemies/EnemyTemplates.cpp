@@ -5,6 +5,7 @@
 #include "enemies/Den.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyLocalAssets.h"
+#include "enemies/SpecialWalkers.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
 
@@ -39,7 +40,7 @@ eng::GameObject* MakeEnemy(eng::Scene& scene, eng::GameObject* parent, const Kin
     eng::GameObject* o = scene.CreateObject(std::string("Enemy") + k.name, parent);
     // The frame sequences come with the enemy views.
     o->AddComponent<EnemyLocalAssets>()->mainSprite = std::string("Enemies/") + k.name;
-    o->AddComponent<Enemy>(Enemy::WalkerTypeOf(k.kind));
+    o->AddComponent<Enemy>(MakeEnemyWalker(k.kind));
     return o;
 }
 

@@ -9,16 +9,15 @@ namespace {
 // A stopped enemy pays this from what it has left of its steps.
 constexpr int kStopPrice = 5;
 
-bool IsPeasant(WalkerTypes t) { return t == WalkerTypes::PeasantMale || t == WalkerTypes::PeasantFemale; }
+}  // namespace
 
-// The enemy of a walker of type `Enemy`; none for any other walker.
-const Enemy* EnemyOf(const IMapWalker& w) {
+bool EnemyWalker::IsPeasant(WalkerTypes t) { return t == WalkerTypes::PeasantMale || t == WalkerTypes::PeasantFemale; }
+
+const Enemy* EnemyWalker::EnemyOf(const IMapWalker& w) {
     if (w.walkerType != WalkerTypes::Enemy) return nullptr;
     const auto* e = dynamic_cast<const EnemyWalker*>(&w);
     return e ? e->enemy : nullptr;
 }
-
-}  // namespace
 
 void EnemyWalker::Initialize(Enemy& owner) {
     enemy = &owner;
@@ -31,27 +30,11 @@ std::unique_ptr<EnemyActionsProcessor> EnemyWalker::MakeActionProcessor(Enemy& o
 }
 
 bool EnemyWalker::IsOpponentForWalker(const IMapWalker& walker) const {
-    const EnemyProperties& me = enemy->properties;
+    // A free enemy is fought by the Vorlins, peasants and pets; a pet by nobody.
+    if (!walker.IsAlive() || !IsAlive() || &walker == this) return false;
+    if (enemy->properties.isSlave) return false;
     const Enemy* other = EnemyOf(walker);
-    switch (walkerType) {
-        case WalkerTypes::Enemy:
-            if (!walker.IsAlive() || !IsAlive() || &walker == this) return false;
-            if (me.isSlave) return false;
-            return walker.walkerType == WalkerTypes::Troll || IsPeasant(walker.walkerType) ||
-                   (other && other->properties.isSlave);
-        // The special walkers' own answers, until their walkers take them over.
-        case WalkerTypes::PeasantMale:
-        case WalkerTypes::PeasantFemale:
-            if (me.IsDead()) return false;
-            return walker.walkerType == WalkerTypes::Winterella || (other && !other->properties.isSlave);
-        case WalkerTypes::Winterella:
-            if (me.IsDead()) return false;
-            return walker.walkerType == WalkerTypes::Troll || IsPeasant(walker.walkerType) ||
-                   (other && other->properties.isSlave);
-        default:
-            // Nobody fights the trader or the evil wizard.
-            return false;
-    }
+    return walker.walkerType == WalkerTypes::Troll || IsPeasant(walker.walkerType) || (other && other->properties.isSlave);
 }
 
 bool EnemyWalker::IsFogScout() const { return walkerType == WalkerTypes::Enemy && enemy->properties.isSlave; }
@@ -59,7 +42,7 @@ bool EnemyWalker::IsFogScout() const { return walkerType == WalkerTypes::Enemy &
 bool EnemyWalker::IsAlive() const { return enemy->properties.health > 0; }
 
 void EnemyWalker::PlayReflectionAttackOnSector(Sector* target) {
-    if (IEnemyAnimations* a = enemy->animations.get()) a->PlayAttackWalker(target, false, false);
+    if (actionProcessor) actionProcessor->AnswerAttack(target);
 }
 
 int EnemyWalker::GetAttack() const { return enemy->properties.GetAttackWithBonus(); }

@@ -46,6 +46,10 @@ public:
     // The figure stands exactly on its slot.
     void PlaceToZeroPosition();
 
+    static bool IsPeasant(WalkerTypes t);
+    // The enemy of a walker of type `Enemy`; none for any other walker.
+    static const Enemy* EnemyOf(const IMapWalker& w);
+
 protected:
     // The machinery of this walker's kind.
     virtual std::unique_ptr<EnemyActionsProcessor> MakeActionProcessor(Enemy& owner);

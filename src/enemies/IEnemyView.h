@@ -2,6 +2,11 @@
 // What an enemy asks of its picture and of its animations. Both are components of the enemy's
 // object once the enemy views exist; until then an enemy has neither and every step that would
 // wait for one goes on at once.
+//
+// The animations' contract: every callback handed to a clip runs exactly once, when the clip
+// plays out, and also when it is replaced by another clip, stopped, or has no frames, so no step
+// of the enemies' turn waits for ever on a figure. A callback may come after its enemy has left
+// the map; the steps check that themselves.
 #include <functional>
 
 #include "engine/object.h"
@@ -19,10 +24,19 @@ public:
 
 class IEnemyAnimations : public eng::Component {
 public:
+    using Done = std::function<void()>;
     virtual void Initialize(Enemy& enemy) = 0;
     // The walk from where the figure stands to its sector's slot; `arrived` runs at its end.
-    virtual void PlayGoToSector(bool isChangeLook, bool isFast, std::function<void()> arrived) = 0;
-    // The blow toward a sector; without a battle when `isBattle` is false.
-    virtual void PlayAttackWalker(Sector* target, bool isCenterMap, bool isBattle) = 0;
+    virtual void PlayGoToSector(bool isChangeLook, bool isFast, Done arrived) = 0;
+    // The walk back to its own slot after a blow.
+    virtual void PlayGoToSectorAfterAttack(Done arrived) = 0;
+    // The slide toward a sector's walker; `reached` runs when the figure is there.
+    virtual void PlayAttackWalker(Sector* target, Done reached) = 0;
+    // The thrown grenade; `landed` runs on impact.
+    virtual void ThrowGrenade(Sector* target, Done landed) = 0;
+    // The slide toward the village.
+    virtual void PlayAttackVillage(Sector* village, Done reached) = 0;
     virtual void PlayWin() = 0;
+    // The fall and fade; `fadedOut` runs when the figure is gone.
+    virtual void PlayDie(Done fadedOut) = 0;
 };

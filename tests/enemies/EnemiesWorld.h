@@ -88,6 +88,12 @@ protected:
     void Around(int x, int y, SurfaceTypes surface) {
         for (Sector* n : MapManager::Instance->sectorsStructure->GetNeighbours(At(x, y))) n->surface.surfaceType = surface;
     }
+    // Takes no step of its own: with no ground it may enter, it has neither target nor random
+    // step, so its turn ends at once and draws nothing.
+    static Enemy& Idle(Enemy& e) {
+        e.properties.surfaces.clear();
+        return e;
+    }
     // Runs the enemies' half-turn to its hand-back.
     bool RunEnemyTurn(double seconds = 10) {
         const int before = flow.handBacks;

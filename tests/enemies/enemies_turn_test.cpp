@@ -17,7 +17,7 @@ protected:
     Enemy& Ant(int x, int y) {
         Enemy* e = front().CreateEnemy(&Ground(x, y), K::Ant);
         EXPECT_NE(e, nullptr);
-        return *e;
+        return Idle(*e);
     }
 };
 

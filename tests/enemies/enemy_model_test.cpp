@@ -25,7 +25,7 @@ protected:
 }  // namespace
 
 TEST_F(EnemyModel, AnOwnTurnRefillsOrPaysForAStop) {
-    Enemy& scorpion = Make(K::Scorpion, 4, 4);
+    Enemy& scorpion = Idle(Make(K::Scorpion, 4, 4));
     scorpion.properties.power = -3;
     EXPECT_EQ(OwnTurn(scorpion), 1);
     EXPECT_EQ(scorpion.properties.power, 1) << "refilled to the row's steps";
@@ -57,18 +57,18 @@ TEST_F(EnemyModel, AnOwnTurnRefillsOrPaysForAStop) {
 }
 
 TEST_F(EnemyModel, RegenerationUpToTheMaximumAtTheEndOfItsTurn) {
-    Enemy& spider = Make(K::Spider, 4, 4);
+    Enemy& spider = Idle(Make(K::Spider, 4, 4));
     spider.properties.health = 3;
     OwnTurn(spider);
     EXPECT_EQ(spider.properties.health, 4);
-    Enemy& scorpion = Make(K::Scorpion, 4, 5);
+    Enemy& scorpion = Idle(Make(K::Scorpion, 4, 5));
     scorpion.properties.health = 9;
     OwnTurn(scorpion);
     EXPECT_EQ(scorpion.properties.health, 10) << "2 a turn, never above the maximum";
     scorpion.properties.health = 14;  // a loaded health above the maximum stays
     OwnTurn(scorpion);
     EXPECT_EQ(scorpion.properties.health, 14);
-    Enemy& ant = Make(K::Ant, 4, 6);
+    Enemy& ant = Idle(Make(K::Ant, 4, 6));
     ant.properties.healthMax = 2;
     OwnTurn(ant);
     EXPECT_EQ(ant.properties.health, 1) << "an ant regains nothing";

@@ -104,11 +104,8 @@ void ActionWorld::CheckDeath(Enemy& enemy) {
         hooks.checkDeath(enemy);
         return;
     }
-    if (!enemy.properties.IsDead()) return;
-    if (Sector* s = enemy.walker.GetSector(); s && s->changeSurfaceProcessor.isChanging)
-        s->changeSurfaceProcessor.CancellChange();
-    if (MapManager::Instance && MapManager::Instance->walkersManager)
-        MapManager::Instance->walkersManager->DestroyEnemy(&enemy);
+    if (enemy.isRemoved) return;
+    if (EnemyActionsProcessor* p = enemy.walker.actionProcessor.get()) p->CheckDeath(false);
 }
 
 void ActionWorld::CheckDeathOf(IMapWalker& walker) {

@@ -44,8 +44,7 @@ struct ActionHooks {
     std::function<void(Sector&)> openQuestDialog;
     // Half a second later, the map-event window of a sector holding the marker (stand-in: nothing).
     std::function<void(Sector&, ITroll&)> checkMapEvent;
-    // The enemy side's death check of an enemy (stand-in: a dead enemy leaves at once, as its death
-    // animation ends at once without a figure).
+    // Replaces the enemy's own death check (its step machinery's), for tests.
     std::function<void(Enemy&)> checkDeath;
 };
 
