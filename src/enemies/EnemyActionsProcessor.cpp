@@ -60,9 +60,9 @@ void EnemyActionsProcessor::FinishTurn() {
 }
 
 void EnemyActionsProcessor::FinishTurnAndLeave() {
+    // No regeneration: it leaves with the health the step left it.
     const bool wasMyStep = isMyStep;
     isMyStep = false;
-    if (wasMyStep) EnemyRegenerationProcessor::Process(*enemy);
     if (MapManager::Instance && MapManager::Instance->walkersManager)
         MapManager::Instance->walkersManager->DestroyEnemy(enemy);
     // The walker outlives the removal until the end of the frame.

@@ -88,7 +88,8 @@ private:
 
     void Play(const Clip& clip, Then then);
     void PlayDie();
-    // The turn's end on a live object, the removal with its report, then the hand-back.
+    // A leaving enemy: its turn closes (no regeneration), it is removed with its report, and only
+    // then is the turn handed back, so the roster goes on without it.
     void FinishTurnAndLeave();
     bool IsGone() const;
 };
