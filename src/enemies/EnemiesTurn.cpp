@@ -52,9 +52,11 @@ eng::Routine EnemiesWalkersManager::ProcessEnemyTurnCor() {
         isEnemyTurn = true;
         next->ProcessTurn([this] { NotifyAfterEnemyTurn(); });
         if (phase_ != Phase::Enemies) co_return;
-        // An enemy taken off the map in the middle of its turn calls back no more.
-        eng::Handle<Enemy> current(next);
-        co_await eng::Until([this, current] { return !isEnemyTurn || !current || current->isRemoved; });
+        // An enemy taken off the map in the middle of its turn calls back no more. The condition
+        // captures `this` alone: a temporary with a non-trivial capture inside `co_await` is
+        // destroyed twice by the compiler we build with.
+        enemyInTurn_ = next;
+        co_await eng::Until([this] { return !isEnemyTurn || !enemyInTurn_ || enemyInTurn_->isRemoved; });
         if (phase_ != Phase::Enemies) co_return;
     }
     // The rest of the queue was removed meanwhile.

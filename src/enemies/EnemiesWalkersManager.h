@@ -86,6 +86,8 @@ private:
     std::vector<Enemy*> enemies_;
     std::vector<Den*> dens_;
     std::deque<eng::Handle<Enemy>> enemiesToTurn_;
+    // The enemy whose own turn runs.
+    eng::Handle<Enemy> enemyInTurn_;
     std::deque<eng::Handle<Den>> densToTurn_;
     std::deque<eng::Handle<Sector>> sectorsToTurn_;
     std::shared_ptr<lEnemies> record_ = std::make_shared<lEnemies>();
