@@ -69,6 +69,12 @@ struct Search {
     Enemy* enemy = nullptr;
     Sector* target = nullptr;
     Search() {
+        // Ground an ant walks everywhere: only the crowd stands in the way.
+        for (Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors()) {
+            if (s->surface.surfaceType != SurfaceTypes::Village) s->surface.surfaceType = SurfaceTypes::Forest;
+            s->storm.isStorm = false;
+            s->walkPlace->isWeb = s->walkPlace->isPoison = false;
+        }
         world.Roster().Setup(world.full);
         Sector* from = MapManager::Instance->sectorsStructure->GetSector(6, 2);
         target = MapManager::Instance->sectorsStructure->GetSector(6, 5);
@@ -95,6 +101,7 @@ BENCHMARK(BM_PathFinderOnFilledGrid)->Unit(benchmark::kNanosecond);
 void BM_LiteralPathSearch(benchmark::State& bench) {
     Search s;
     for (auto _ : bench) benchmark::DoNotOptimize(enemiestest::LiteralFindWay(*s.enemy, *s.target).distance);
+    if (!enemiestest::LiteralFindWay(*s.enemy, *s.target).found) bench.SkipWithError("no way found");
 }
 BENCHMARK(BM_LiteralPathSearch)->Unit(benchmark::kNanosecond);
 
