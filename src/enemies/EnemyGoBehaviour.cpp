@@ -13,11 +13,11 @@
 namespace {
 constexpr int kChanceRoll = 100;
 
+// Pets, peasants and the evil wizard on a level with weather walk in the open.
 bool ClearsFogOnWalk(const Enemy& e) {
-    const WalkerTypes t = e.walker.walkerType;
-    return e.properties.isSlave || (e.properties.kind == EnemyKinds::WizardEvil && ActionWorld::IsLevelWithWeather()) ||
-           e.properties.kind == EnemyKinds::PeasantMale || e.properties.kind == EnemyKinds::PeasantFemale ||
-           t == WalkerTypes::PeasantMale || t == WalkerTypes::PeasantFemale;
+    const EnemyKinds k = e.properties.kind;
+    return e.properties.isSlave || (k == EnemyKinds::WizardEvil && ActionWorld::IsLevelWithWeather()) ||
+           k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale;
 }
 
 Sounds StepSound(EnemyKinds kind) {
@@ -67,18 +67,15 @@ bool EnemyGoBehaviour::RollWebChance() {
     return preset && preset->webProb >= roll;
 }
 
-void EnemyGoBehaviour::TryDoWeb(Sector& left) const {
-    const EnemyProperties& p = enemy->properties;
-    if (!p.isWeb || p.isSlave || left.walkPlace->isWeb || left.walkPlace->isPoison) return;
-    if (!RollWebChance()) return;
-    left.walkPlace->Web();
-    left.UpdateView();
-}
+void EnemyGoBehaviour::TryDoWeb(Sector& left) const { TryLeaveMark(left, enemy->properties.isWeb, &IWalkPlace::Web); }
 
 void EnemyGoBehaviour::TryDoPoison(Sector& left) const {
-    const EnemyProperties& p = enemy->properties;
-    if (!p.isPoison || p.isSlave || left.walkPlace->isWeb || left.walkPlace->isPoison) return;
+    TryLeaveMark(left, enemy->properties.isPoison, &IWalkPlace::Poison);
+}
+
+void EnemyGoBehaviour::TryLeaveMark(Sector& left, bool leavesIt, void (IWalkPlace::*mark)()) const {
+    if (!leavesIt || enemy->properties.isSlave || left.walkPlace->isWeb || left.walkPlace->isPoison) return;
     if (!RollWebChance()) return;
-    left.walkPlace->Poison();
+    ((*left.walkPlace).*mark)();
     left.UpdateView();
 }
