@@ -87,6 +87,11 @@ void EnemyTargetSector::Do(EnemyActionsProcessor& processor) {
     else processor.GoTo(wayToTarget ? wayToTarget.get() : sector.get());
 }
 
+bool EnemyTargetSector::IsReachable(const Enemy& enemy) const {
+    const Sector* way = wayToTarget.get();
+    return way && !(way != enemy.walker.GetSector() && way->walkPlace->IsBusyForWalker(enemy.walker));
+}
+
 EnemyTargetSkip::EnemyTargetSkip(Sector* s) { Setup(s, 1, EnemyAITargetTypes::Resource); }
 
 void EnemyTargetSkip::Do(EnemyActionsProcessor& processor) { processor.Skip(sector.get()); }

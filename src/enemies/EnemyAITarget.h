@@ -90,6 +90,9 @@ class EnemyTargetSector : public IEnemyAITarget {
 public:
     EnemyTargetSector(Sector* s, const Enemy& enemy);
     void Do(EnemyActionsProcessor& processor) override;
+    // A walk never enters a sector where another live walker stands (the village is never
+    // taken), so such a way counts as none.
+    bool IsReachable(const Enemy& enemy) const override;
 };
 
 class EnemyTargetSkip : public IEnemyAITarget {

@@ -284,3 +284,16 @@ TEST_F(TargetChoice, AStepWithNoPowerEndsTheTurnWithoutLooking) {
     EXPECT_FALSE(P(bee).isMyStep);
     EXPECT_EQ(rolls->asked.size(), before) << "no target ordered, no random step drawn";
 }
+
+TEST_F(TargetChoice, AWayOntoAnotherWalkerCountsAsNone) {
+    Enemy& ant = Foe(Home(), K::Ant);
+    Sector& next = Go(Home(), E);
+    Foe(next, K::Bee);
+    EnemyTargetSector onto(&next, ant);
+    P(ant).ai->pathFinder.FindWayToTarget(onto);
+    ASSERT_EQ(onto.wayToTarget.get(), &next) << "the way may end on the target's own sector";
+    EXPECT_FALSE(onto.IsReachable(ant)) << "but a walk never enters it";
+    EnemyTargetSector own(&Home(), ant);
+    P(ant).ai->pathFinder.FindWayToTarget(own);
+    EXPECT_TRUE(own.IsReachable(ant));
+}
