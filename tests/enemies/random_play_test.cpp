@@ -19,6 +19,7 @@
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "save/SaveXml.h"
+#include "save/lGameState.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
 
