@@ -216,7 +216,7 @@ TEST_F(RandomPlay, TheEnemiesTurnNeverStallsAndTheGameLoadsBackEqual) {
         engine->gameRandom().Seed(seed);
         MapManager::Instance->walkersManager->GetEnemyManager()->ClearEnemiesAndDens();
         Populate();
-        for (int turn = 0; turn < 40; ++turn) {
+        for (int turn = 0; turn < 50; ++turn) {
             enemyTurns += Roster().GetEnemiesCount();
             ASSERT_TRUE(HalfTurn()) << "seed " << seed << ", half-turn " << turn << " never handed back";
             if (HasFatalFailure()) return;
