@@ -114,7 +114,7 @@ void SectorStormView::InitPrefab() {
     eng::GameObject* made = MakeOverlay(prefabPath, gameObject());
     if (!made) return;
     prefab = made->GetComponent<StormViewPrefab>();
-    if (prefab) prefab->Initialize(sector);
+    if (prefab) prefab->Initialize(sector.get());
 }
 
 void SectorStormView::DestroyStorm() {

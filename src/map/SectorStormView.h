@@ -5,6 +5,7 @@
 
 #include "engine/animator.h"
 #include "engine/handle.h"
+#include "map/Sector.h"
 #include "engine/object.h"
 #include "engine/pointer.h"
 #include "engine/sprite.h"
@@ -32,7 +33,7 @@ class StormViewAnimation : public eng::Component {
 public:
     // 0 stopped, 1 appearing, 2 to 4 three to one lives, 5 dying.
     int state = 0;
-    Sector* sector = nullptr;
+    eng::Handle<Sector> sector;
     StormViewPrefab* viewPrefab = nullptr;
     StormViewCloud *cloud1 = nullptr, *cloud2 = nullptr, *cloud3 = nullptr;
     eng::Handle<eng::Animator> animator;
@@ -62,7 +63,7 @@ public:
 class StormViewPrefab : public eng::Component, public eng::PointerHandler {
 public:
     StormViewAnimation* animation = nullptr;
-    Sector* sector = nullptr;
+    eng::Handle<Sector> sector;
 
     void Initialize(Sector* s);
     void PlayShow() { animation->PlayOpening(); }
@@ -80,7 +81,7 @@ public:
 
 class SectorStormView : public eng::Component {
 public:
-    Sector* sector = nullptr;
+    eng::Handle<Sector> sector;
     eng::Handle<StormViewPrefab> prefab;
     std::string prefabPath;
 
