@@ -10,6 +10,7 @@ if [ "${VORLINS_SANITIZE:-0}" = 1 ]; then
   "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Debug -DVORLINS_SANITIZE=ON -DVORLINS_BENCH=OFF -DVORLINS_WERROR=ON
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 else
   dir="$root/build/test"
   "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLINS_WERROR=ON
