@@ -72,7 +72,7 @@ TEST_F(DialogWindow, SidesFollowLineNumbersAndANewSpeakersTextWaits) {
     view->ShowNextMessage();  // line 4, right, a new speaker, then a tap within 0.3 s
     engine.Step();
     view->ShowNextMessage();
-    engine.RunFor(1);
+    // Read before the close goes on: the window may be destroyed at its next frame.
     EXPECT_EQ(view->partyRight.textMessage, nullptr) << "the waiting text is never shown";
     EXPECT_TRUE(view->isClosing);
 }
