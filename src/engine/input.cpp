@@ -33,7 +33,9 @@ void Deliver(GameObject* target, PointerCallback fn, const char* what, const Poi
     std::vector<std::pair<Handle<Component>, PointerHandler*>> handlers;
     for (auto& c : target->components())
         if (auto* h = dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get(), h);
-    for (auto& [component, handler] : handlers) {
+    for (auto& entry : handlers) {
+        Handle<Component>& component = entry.first;
+        PointerHandler* handler = entry.second;
         if (!component || !component->IsActiveAndEnabled() || Gone(component->gameObject())) continue;
         GuardLazy([&] { return std::string(what) + " on " + component->gameObject()->Path(); },
                   [&, h = handler] { (h->*fn)(e); });

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "campaign/LevelTargetValuesCount.h"
-#include "enemies/EnemyDictionary.h"
 #include "items/FindKinds.h"
 #include "map/MapEventTypes.h"
 #include "map/MapGrid.h"
@@ -12,6 +11,7 @@
 #include "map/SurfaceTypes.h"
 #include "map/WeatherTypes.h"
 #include "save/SaveDamaged.h"
+#include "save/SavedKindRows.h"
 #include "save/lGameState.h"
 #include "units/TrollTypes.h"
 
@@ -127,13 +127,6 @@ void CheckTroll(const lTroll& troll, const char* place, TrollTypes type) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Fail(subject, "has a control character in its name");
 }
 
-// The kind tables the saved kinds must name a row of, built once.
-const EnemyDictionary& KindRows() {
-    static EnemyDictionary rows;
-    static const bool built = (rows.Initialize(), true);
-    (void)built;
-    return rows;
-}
 
 // An active walker stands on a map sector that is not the village, and no other active walker
 // stands there too.
@@ -156,7 +149,7 @@ void CheckEnemies(const lEnemies& roster) {
         CheckEnum(subject, "master", e.master, TrollTypes::PRINCESS);
         // An inactive slot keeps whatever it held last (at first (0, 0), off the map).
         if (!e.isActive) continue;
-        if (!KindRows().HasEnemy(static_cast<EnemyKinds>(e.kind)))
+        if (!SavedEnemyKindHasRow(e.kind))
             Fail(subject, "has kind " + std::to_string(e.kind) + ", which has no enemy row");
         CheckWalkerCell(subject, e.x, e.y, taken);
     }
@@ -165,7 +158,7 @@ void CheckEnemies(const lEnemies& roster) {
         const Subject subject{"den", static_cast<int>(i)};
         CheckEnum(subject, "kind", d.kind, EnemyKinds::ScorpionKing);
         if (!d.isActive) continue;
-        if (!KindRows().HasDen(static_cast<EnemyKinds>(d.kind)))
+        if (!SavedDenKindHasRow(d.kind))
             Fail(subject, "has kind " + std::to_string(d.kind) + ", which has no den row");
         CheckWalkerCell(subject, d.x, d.y, taken);
     }
