@@ -41,16 +41,7 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
     const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot s = GetParam();
-    eng::EngineOptions o;
-    o.backend = eng::Backend::Software;
-    o.width = s.w;
-    o.height = s.h;
-    o.seed = 12345;
-    o.platform.dataDir = dataDir.string();
-    o.platform.deviceId = kDeviceId;
-    o.platform.language = s.lang;
-    engine = std::make_unique<eng::Engine>(o);
-    vorlins::BuildGame(*engine);
+    Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
     auto* sm = ScreenManager::Instance;
     LevelManager::Instance->SwitchBook(true);
@@ -117,13 +108,7 @@ class BookFit : public test::GameFixture, public ::testing::WithParamInterface<c
 
 // Every kind's page, in each language, fits its name, texts and entry captions into their boxes.
 TEST_P(BookFit, EveryPageFitsItsTexts) {
-    eng::EngineOptions o;
-    o.seed = 12345;
-    o.platform.dataDir = dataDir.string();
-    o.platform.deviceId = kDeviceId;
-    o.platform.language = GetParam();
-    engine = std::make_unique<eng::Engine>(o);
-    vorlins::BuildGame(*engine);
+    Launch(eng::Backend::Headless, 1280, 720, GetParam());
     StartToNewGame();
     auto* sm = ScreenManager::Instance;
     LevelManager::Instance->SwitchBook(true);

@@ -84,17 +84,7 @@ TEST_P(MapShots, TheMapScreen) {
         void Finish() { TearDown(); }
         void Start() {
             test::GameFixture::SetUp();
-            engine.reset();
-            eng::EngineOptions o;
-            o.backend = eng::Backend::Software;
-            o.width = s.w;
-            o.height = s.h;
-            o.seed = 12345;
-            o.platform.dataDir = dataDir.string();
-            o.platform.deviceId = kDeviceId;
-            o.platform.language = s.lang;
-            engine = std::make_unique<eng::Engine>(o);
-            vorlins::BuildGame(*engine);
+            Launch(eng::Backend::Software, s.w, s.h, s.lang);
             StartToNewGame();
             engine->RunFor(1.5);
             FinishSceneDialog();
