@@ -65,51 +65,95 @@ public:
 class Level10Setup : public ILevelSetup {
 public:
     Level10Setup() { Switches(true, true, true, 10); }
+    // The snow spider with the crystal on the outer ring, and three dens.
+    void SetupEnemies() override;
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
 };
 
 class Level11Setup : public ILevelSetup {
 public:
     Level11Setup() { Switches(true, true, true, 10); }
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
+    // The Tree stands at level 1 whatever the saved village says.
+    void CheckAfterLoad() override;
 };
 
 class Level12Setup : public ILevelSetup {
 public:
     Level12Setup() { Switches(true, true, true, 10); }
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
+    // Dens and enemies close in, then the usual buttons and save.
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level13Setup : public ILevelSetup {
+// Levels 13 to 19 share their buildings, finds and map events; each adds its own steps.
+class WinterLevelSetup : public ILevelSetup {
+public:
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
+};
+
+class Level13Setup : public WinterLevelSetup {
 public:
     Level13Setup() { Switches(true, true, true, 70); }
+    // Seven little snow spiders come down, then the usual buttons and save.
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level14Setup : public ILevelSetup {
+class Level14Setup : public WinterLevelSetup {
 public:
     Level14Setup() { Switches(true, true, true, 10); }
+    // Dens, a mixed band and the trader next to the village, then the usual buttons and save.
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level15Setup : public ILevelSetup {
+class Level15Setup : public WinterLevelSetup {
 public:
     Level15Setup() { Switches(true, true, true, 10); }
 };
 
-class Level16Setup : public ILevelSetup {
+class Level16Setup : public WinterLevelSetup {
 public:
     Level16Setup() { Switches(true, true, true, 15); }
 };
 
-class Level17Setup : public ILevelSetup {
+class Level17Setup : public WinterLevelSetup {
 public:
     Level17Setup() { Switches(true, true, true, 15); }
+    // The spider blood and the fire ice on opposite parts of the outer ring, each guarded.
+    void SetupEnemiesAfterDialog() override;
+    // Brings the Book back onto the map when no Vorlin of the band carries it.
+    void Fix() override;
+
+private:
+    void SetupBlood();
+    void SetupIce();
 };
 
-class Level18Setup : public ILevelSetup {
+class Level18Setup : public WinterLevelSetup {
 public:
     Level18Setup() { Switches(true, true, true, 15); isQuestMission = true; }
+    // The book adventure starts anew, also on every load of this level.
+    void SetupQuest() override;
+    // The map emptied and the band brought home; no buttons, no save.
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level19Setup : public ILevelSetup {
+class Level19Setup : public WinterLevelSetup {
 public:
     Level19Setup() { Switches(true, true, true, 15); }
+    void SetupMapFinds() override;
+    // Fog over everything but the village, then the cataclysm; no buttons, no save.
+    void SetupEnemiesAfterDialog() override;
+    // A game saved after the dialog already holds the fog and the cataclysm.
+    void CheckAfterLoad() override;
 };
 
 class Level20Setup : public ILevelSetup {

@@ -65,18 +65,26 @@ public:
 class Level10Target : public CountedLevelTarget<1> {
 public:
     Level10Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_10) {}
+    // The crystal's message on its pick-up; the Tree at exactly level 1 at an end of turn or a
+    // completed building; a new den every 15 ends of turn short of it.
+    void CheckTarget(LevelTargetActions action) override;
     int& step = values[0];
+    static constexpr int stepsForNewDen = 15;
 };
 
 class Level11Target : public CountedLevelTarget<1> {
 public:
     Level11Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_11) {}
+    // The first end of turn.
+    void CheckTarget(LevelTargetActions action) override;
     int& step = values[0];
 };
 
 class Level12Target : public CountedLevelTarget<2> {
 public:
     Level12Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_12) {}
+    // The sapphire bow made, or found in the Scout's bag at an end of turn, once the dialog is over.
+    void CheckTarget(LevelTargetActions action) override;
     int& isBowCreated = values[0];
     int& isEnemySpowned = values[1];
 };
@@ -84,6 +92,8 @@ public:
 class Level13Target : public CountedLevelTarget<2> {
 public:
     Level13Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_13) {}
+    // Once the spiders came, no untamed little snow spider left standing on the map.
+    void CheckTarget(LevelTargetActions action) override;
     int& step = values[0];
     int& isEnemySpowned = values[1];
 };
@@ -91,32 +101,50 @@ public:
 class Level14Target : public CountedLevelTarget<1> {
 public:
     Level14Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_14) {}
+    // No den, and only the trader left (with at most one pet beside him).
+    void CheckTarget(LevelTargetActions action) override;
     int& isEnemySpowned = values[0];
 };
 
 class Level15Target : public CountedLevelTarget<0> {
 public:
     Level15Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_15) {}
+    // Each end of turn shows where the trader is; talking to him ends the level and leaves the Book.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level16Target : public CountedLevelTarget<0> {
 public:
     Level16Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_16) {}
+    // An end of turn with no Book left on the map.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level17Target : public CountedLevelTarget<0> {
 public:
     Level17Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_17) {}
+    // The Scout carries both the Ink of Eternity and the Book.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level18Target : public CountedLevelTarget<0> {
 public:
     Level18Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_18) {}
+    // Only the book adventure's end.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level19Target : public CountedLevelTarget<0> {
 public:
     Level19Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_19) {}
+    // An uncovered sector of cataclysm snow or snow fire, once the fog and the cataclysm came.
+    void CheckTarget(LevelTargetActions action) override;
+    void Reset() override {
+        CountedLevelTarget::Reset();
+        isCataclysmDone = false;
+    }
+    // Set by the level's after-dialog step, and by a load of a game saved after the dialog.
+    bool isCataclysmDone = false;
 };
 
 class Level20Target : public CountedLevelTarget<2> {

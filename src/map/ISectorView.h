@@ -19,6 +19,8 @@ public:
     virtual void PlayCollect(std::function<void()> AfterCollect) = 0;
     // Where the sector stands on the map, in its parent's space.
     virtual eng::Vec3 MapPosition() const = 0;
+    // The fog shown as the walk place now stands, without its clouds' animation.
+    virtual void UpdateFogInMoment() {}
     // The end of a surface change: the view plays it and runs `change` once, at the moment the
     // ground is swapped, whatever becomes of the animation. False when it has nothing to play:
     // the change then runs at once.

@@ -80,7 +80,7 @@ public:
     // The pickers; `chooser` is the action whose choice they make (else the panel's own).
     void ShowSelectTorchDialog(ActionTorch* chooser = nullptr);
     void ShowSelectSurfaceDialog(ActionTransform* chooser = nullptr);
-    void UpdateFogInMoment();
+    void UpdateFogInMoment() override;
     SectorViewBG* GetBG() const { return bg; }
     // The action of that class on the panel this view holds now; none without a panel.
     template <class T>
