@@ -1,0 +1,86 @@
+// With VORLINS_SHOTS_DIR set, pictures of the map on three later levels: the map panned to the
+// trader on level 15, level 17's two snow sectors with their guards and dens, and level 19's
+// fogged map just after the cataclysm; at 1280x720 and 1920x1080, in English and Russian.
+#include <cstdlib>
+#include <filesystem>
+
+#include "campaign/CampaignGame.h"
+#include "enemies/EnemiesWalkersManager.h"
+#include "engine/camera.h"
+#include "map/IWalkPlace.h"
+#include "map/MapManager.h"
+#include "map/MapScreen.h"
+#include "map/Sector.h"
+#include "map/SectorsStructure.h"
+#include "units/WalkersManager.h"
+
+namespace {
+
+struct Shot {
+    int w, h;
+    const char* lang;
+};
+
+class LateLevelShots : public test::CampaignGame, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
+    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    const Shot shot = GetParam();
+    Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
+    StartToNewGame();
+    engine->RunFor(1.5);
+    FinishSceneDialog();
+    CloseTask();
+    auto* sm = ScreenManager::Instance;
+    sm->OpenScreen(sm->mapScreen);
+    engine->RunFor(1);
+    SectorsStructure& map = *MapManager::Instance->sectorsStructure;
+    EnemiesWalkersManager& roster = *MapManager::Instance->walkersManager->GetEnemyManager();
+    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
+    auto save = [&](const std::string& name) {
+        // Past the fog clouds' one-second clearing.
+        engine->scene().MarkDirty();
+        engine->RunFor(1.3);
+        EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / ("levels_" + name + "_" + tag + ".png"))) << name;
+    };
+    eng::Camera& cam = *sm->mapScreen->camera;
+
+    // Level 15: the trader on ring 2 under fog; an end of turn uncovers him and pans there.
+    roster.ClearEnemiesAndDens();
+    for (Sector* s : map.GetAllSectors())
+        if (s != map.GetCentralSector()) s->walkPlace->Fog();
+    Levels().SetupLevel(14);
+    Levels().curLevel->isDialogShowed = true;
+    Levels().ProcessAction(LevelTargetActions::EndTurn);
+    Levels().ProcessAction(LevelTargetActions::EndTurn);
+    cam.size = 4;
+    save("level15_trader");
+
+    // Level 17: the blood and the ice with their guards and dens, uncovered for the picture.
+    roster.ClearEnemiesAndDens();
+    Levels().SetupLevel(16);
+    Levels().curLevel->SetupEnemiesAfterDialog();
+    for (Sector* s : map.GetAllSectors())
+        if (s->surface.surfaceType == SurfaceTypes::SnowAfterCataclysm && s->position.radius == 6) {
+            s->walkPlace->ClearFog();
+            for (Sector* n : map.GetNeighbours(*s))
+                if (n) n->walkPlace->ClearFog();
+        }
+    for (Sector* s : map.GetAllSectors()) s->UpdateView();
+    cam.size = 11;
+    cam.gameObject()->SetLocalPosition({0, 0, -10});
+    save("level17_guards");
+
+    // Level 19: fog over all but the village, the land of rings 3 to 5 turned.
+    roster.ClearEnemiesAndDens();
+    Levels().SetupLevel(18);
+    Levels().curLevel->SetupEnemiesAfterDialog();
+    save("level19_cataclysm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots,
+                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
+                                           Shot{1920, 1080, "ru"}));
+
+}  // namespace
