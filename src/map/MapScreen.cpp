@@ -1,5 +1,8 @@
 #include "map/MapScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/pointer.h"
@@ -7,7 +10,10 @@
 #include "frame/base/ITurnFlow.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/Interface.h"
+#include "frame/ui/CameraBordersController.h"
 #include "frame/ui/ScreenManager.h"
+#include "frame/ui/SwipeController.h"
+#include "frame/ui/SwipeControllerScene.h"
 #include "map/Sector.h"
 #include "map/SectorActionsView.h"
 #include "map/SectorView.h"
@@ -21,6 +27,11 @@
 #include "village/VillageScreen.h"
 
 namespace {
+// Around the outer ring, in map units: a sector and a half, so the edge never meets the screen's.
+constexpr float kBorderMargin = 1.5f;
+// Before the first map is built: about the size of the hexagon of radius 6.
+constexpr eng::Vec2 kFallbackBorders{24, 21};
+
 // A tap on a Vorlin's figure selects it, as its card in the unit panel will.
 class FigureTap : public eng::Component, public eng::PointerHandler {
 public:
@@ -61,8 +72,30 @@ void MapScreen::Initialize() {
         for (TrollFigureStandIn* f : world->GetComponentsInChildren<TrollFigureStandIn>(true))
             f->gameObject()->SetParent(figures, false);
     sectors->Initialize();
+    MakeSwipeController();
+    if (swipeController) swipeController->Initialize();
     MakeFigures();
     SetActionHooks();
+}
+
+void MapScreen::MakeSwipeController() {
+    if (swipeController || !camera || !world) return;
+    swipeController = BuildSwipeController(world, camera.get(), kFallbackBorders, kTouchLayer);
+}
+
+void MapScreen::FitBorders() {
+    if (!swipeController || !swipeController->cameraBordersController) return;
+    auto* box = swipeController->cameraBordersController->borderCollider.get();
+    if (!box) return;
+    float x = 0, y = 0;
+    for (const auto& v : sectors->sectorsList)
+        if (v) {
+            eng::Vec3 p = v->GetLocalPosition();
+            x = std::max(x, std::abs(p.x));
+            y = std::max(y, std::abs(p.y));
+        }
+    box->size = {2 * (x + kBorderMargin), 2 * (y + kBorderMargin)};
+    swipeController->CalcBorders();
 }
 
 void MapScreen::SetActionHooks() {
@@ -101,6 +134,7 @@ void MapScreen::PlaceFigures() {
 
 void MapScreen::GenerateMap() {
     sectors->GenerateMap();
+    FitBorders();
     PlaceFigures();
 }
 
@@ -109,11 +143,15 @@ void MapScreen::Open(DialogScreen* from) {
     dialogFrom = from;
     world->SetActive(true);
     gameObject()->SetActive(true);
+    // The window may have changed its shape while the map was away.
+    if (swipeController) swipeController->CalcBorders();
     if (TrollsManager::Instance) TrollsManager::Instance->UpdateView();
     UpdateView();
 }
 
 void MapScreen::Close() {
+    // A glide cannot go on unseen: it stops, and whatever waits on it goes on.
+    if (swipeController) swipeController->Reset();
     CloseActions();
     if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->CloseAllModalDialogs();
     gameObject()->SetActive(false);
@@ -162,15 +200,14 @@ void MapScreen::SelectTroll(ITroll& troll) {
 }
 
 void MapScreen::CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop) {
-    if (glide) {
-        glide(target, std::move(AfterCenter), dontStop);
+    eng::Vec3 at = sectors ? sectors->gameObject()->TransformPoint(target) : target;
+    if (swipeController && IsOpened()) {
+        swipeController->CenterMap(at, std::move(AfterCenter), dontStop);
         return;
     }
-    if (camera) {
-        eng::Vec3 world_ = sectors ? sectors->gameObject()->TransformPoint(target) : target;
-        eng::Vec3 p = camera->gameObject()->localPosition();
-        camera->gameObject()->SetLocalPosition({world_.x, world_.y, p.z});
-    }
+    // Closed, the camera is another screen's: the map's own view moves there for its next
+    // opening, and nobody waits.
+    cameraPosition = {at.x, at.y, cameraPosition.z};
     if (AfterCenter) AfterCenter();
 }
 

@@ -11,6 +11,7 @@
 
 class ITroll;
 class SectorsView;
+class SwipeController;
 
 class MapScreen : public DialogScreen {
 public:
@@ -18,9 +19,12 @@ public:
     // The world object the sector views and figures hang under.
     eng::GameObject* world = nullptr;
     eng::GameObject* figures = nullptr;
-    // The camera's glide to a map point. Until the map's camera control exists it jumps there at
-    // once; the camera control takes this over.
-    std::function<void(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop)> glide;
+    // The camera hub: drag, wheel and pinch zoom, taps on the map, and the glide. Made with the
+    // first Initialize that has the scene's camera; it lives in the world object, so it works
+    // only while the screen is open.
+    SwipeController* swipeController = nullptr;
+    // Objects on this layer with a touch processor take the hub's taps first.
+    static constexpr int kTouchLayer = 9;
 
     void Open(DialogScreen* from) override;
     void Close() override;
@@ -45,6 +49,9 @@ public:
 
 private:
     void MakeWorld();
+    void MakeSwipeController();
+    // The drag keeps the view within the map and a margin of about one sector around it.
+    void FitBorders();
     void MakeFigures();
     void PlaceFigures();
     void SetActionHooks();

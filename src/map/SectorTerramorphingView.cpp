@@ -1,9 +1,11 @@
 #include "map/SectorTerramorphingView.h"
 
 #include "engine/collider.h"
+#include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "frame/base/IHud.h"
+#include "frame/ui/Boom.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "localisation/LSM.h"
 #include "map/Sector.h"
@@ -13,6 +15,7 @@
 #include "map/SectorView.h"
 #include "map/SectorViewFind.h"
 #include "units/actions/ActionTransform.h"
+#include "units/actions/ActionWorld.h"
 
 namespace {
 constexpr SurfaceTypes kLivingLand[] = {SurfaceTypes::Field, SurfaceTypes::Forest, SurfaceTypes::Mountains,
@@ -171,6 +174,64 @@ void SectorTerramorphingView::HideChangingView() {
         if (going) eng::Destroy(going->gameObject());
         if (!selectPrefab) gameObject()->SetActive(false);
     });
+}
+
+bool SectorTerramorphingView::ChangeSector(std::function<void()> After) {
+    auto* view = sector ? dynamic_cast<SectorView*>(sector->view.get()) : nullptr;
+    if (!view || view->isDestr || !view->gameObject()->activeInHierarchy()) return false;
+    HideChangingView();
+    ActionWorld::CenterMap(*sector);
+    // The flash matches the ground going away: a summer one where snow melts.
+    Boom::PlayAt(IsSnow(sector->surface.surfaceType) ? kBoomSummerTemplate : kBoomTemplate, view->gameObject());
+    SectorChangeEnd::Start(*view, std::move(After));
+    return true;
+}
+
+SectorChangeEnd* SectorChangeEnd::Start(SectorView& view, std::function<void()> change) {
+    eng::GameObject* o = view.gameObject()->scene().CreateObject("SectorChangeEnd");
+    auto* end = o->AddComponent<SectorChangeEnd>();
+    end->AfterChangeSector = std::move(change);
+    end->view = &view;
+    end->fade = view.WholeFade();
+    if (!end->fade) {
+        end->SetNewSurface(false);
+        return end;
+    }
+    eng::Handle<SectorChangeEnd> self(end);
+    end->fade->Hide([self] {
+        if (self) self->SetNewSurface(true);
+    });
+    end->StartRoutine("Watch", end->Watch());
+    return end;
+}
+
+eng::Routine SectorChangeEnd::Watch() {
+    float waited = 0;
+    while (!done_) {
+        co_await eng::NextFrame();
+        waited += eng::Engine::Current().deltaTime();
+        bool viewable = view && !view->isDestr && view->gameObject()->activeInHierarchy();
+        bool fading = fade && fade->isClose && waited < longestFade;
+        if (!viewable || !fading) SetNewSurface(false);
+    }
+}
+
+void SectorChangeEnd::SetNewSurface(bool faded) {
+    if (done_) return;
+    done_ = true;
+    if (view && view->find) view->find->ShowSlow();
+    std::function<void()> change = std::move(AfterChangeSector);
+    AfterChangeSector = nullptr;
+    if (change) change();
+    // The change may have gone on to anything, a rebuilt map included. A fade that did not end
+    // by itself is not trusted with the way back: the sector shows at once.
+    if (fade) {
+        if (faded && view && !view->isDestr && view->gameObject()->activeInHierarchy())
+            fade->Show();
+        else
+            fade->Reset();
+    }
+    eng::Destroy(gameObject());
 }
 
 eng::GameObject* SectorTerramorphingView::MakeSelectTemplate(eng::Scene& scene, eng::GameObject* parent) {

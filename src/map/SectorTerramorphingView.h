@@ -1,6 +1,7 @@
 #pragma once
-// The surface change of a sector: the picker of the new ground, and the countdown scale that
-// fills up over the turns of the change (the summer scale on snow, the winter one elsewhere).
+// The surface change of a sector: the picker of the new ground, the countdown scale that fills up
+// over the turns of the change (the summer scale on snow, the winter one elsewhere), and its end:
+// an explosion, the sector fading out, the new ground, and the sector fading back in.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,11 +9,13 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/pointer.h"
+#include "engine/routine.h"
 #include "map/SurfaceTypes.h"
 
 class ActionTransform;
 class Sector;
 class SectorPicker;
+class SectorView;
 class SmoothlyShowControl;
 
 class TerraformScale : public eng::Component, public eng::PointerHandler {
@@ -62,10 +65,37 @@ public:
     void UpdateView();
     void ShowChangingView();
     void HideChangingView();
+    // The end of the change: the countdown goes, the map turns to the sector, it explodes and
+    // fades out; `After` (the ground swapped, the outcome settled, then the turn going on) runs
+    // once when the fade ends, and the sector fades back in. False when the sector's view is not
+    // on screen: the caller makes the change at once.
+    bool ChangeSector(std::function<void()> After);
 
     // The picker: the five living grounds and a cancel.
     static eng::GameObject* MakeSelectTemplate(eng::Scene& scene, eng::GameObject* parent);
 
 private:
     void CloseSelect();
+};
+
+// The end of one change, kept on an object of its own: the change is made, once, when the
+// sector's fade-out ends, or as soon as the view can no longer end it (closed with the map,
+// destroyed by a rebuild, its fade stopped or replaced), so the enemies' turn never waits on it.
+class SectorChangeEnd : public eng::Component {
+public:
+    std::function<void()> AfterChangeSector;
+    eng::Handle<SectorView> view;
+    eng::Handle<SmoothlyShowControl> fade;
+    // A fade-out still running this long after the start is taken as one that never ends.
+    float longestFade = 3;
+
+    static SectorChangeEnd* Start(SectorView& view, std::function<void()> change);
+    // The find fades in, the change runs, and the sector fades back in after a fade-out that
+    // ended (`faded`); otherwise it shows at once.
+    void SetNewSurface(bool faded);
+    bool IsDone() const { return done_; }
+
+private:
+    eng::Routine Watch();
+    bool done_ = false;
 };

@@ -135,6 +135,19 @@ void SectorView::ShowSelectSurfaceDialog(ActionTransform* chooser) {
     terrmorphView->ShowSelectDialog(nullptr);
 }
 
+bool SectorView::PlayChangeSector(std::function<void()> change) {
+    return terrmorphView && terrmorphView->ChangeSector(std::move(change));
+}
+
+SmoothlyShowControl* SectorView::WholeFade() {
+    if (!smoothlyShowControl) return nullptr;
+    auto& images = smoothlyShowControl->images;
+    images.clear();
+    for (eng::SpriteRenderer* s : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true))
+        if (s->color().a >= 1) images.emplace_back(s);
+    return smoothlyShowControl;
+}
+
 void SectorView::UpdateFogInMoment() {
     if (fog) fog->UpdateInMoment();
 }

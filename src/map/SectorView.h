@@ -68,6 +68,7 @@ public:
     void CatchInTrap() override;
     void PlayCollect(std::function<void()> AfterCollect) override { CollectResource(std::move(AfterCollect)); }
     eng::Vec3 MapPosition() const override { return GetLocalPosition(); }
+    bool PlayChangeSector(std::function<void()> change) override;
 
     void CollectResource(std::function<void()> AfterCollect);
     eng::Vec3 GetLocalPosition() const { return gameObject()->localPosition(); }
@@ -87,6 +88,9 @@ public:
     T* GetAction() const;
     // Attaches this view to `s` (or detaches it, with null).
     void AttachTo(Sector* s);
+    // The whole view's fade over the parts drawn opaque now, so a cleared cloud or a hidden
+    // shadow stays unseen through the fade out and in. None without the fade.
+    SmoothlyShowControl* WholeFade();
 
 private:
     // The ground under settled fog is hidden by it: it is not drawn (the software renderer pays

@@ -50,7 +50,7 @@ public:
 class SectorViewFog : public eng::Component {
 public:
     SectorViewFogAnimations* animations = nullptr;
-    Sector* sector = nullptr;
+    eng::Handle<Sector> sector;
     bool isFog = true;
 
     void Initialize();

@@ -129,6 +129,8 @@ void SectorViewWeb::Hide() {
 }
 
 void SectorViewWeb::AfterAnimation() {
+    // A view outliving its sector (a load rebuilt the map) has nobody to tell.
+    if (!sector) return;
     const IWalkPlace& w = *sector->walkPlace;
     const bool need = w.isWeb || w.isPoison;
     // A finished shrink: the shadow, nearly gone with the mask, ends with it and the web view goes.

@@ -51,7 +51,7 @@ private:
 class SectorViewWeb : public eng::Component {
 public:
     eng::Handle<WebView> web;
-    Sector* sector = nullptr;
+    eng::Handle<Sector> sector;
     bool isWeb = false;
 
     void Setup(Sector* s);

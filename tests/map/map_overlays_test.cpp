@@ -1,5 +1,7 @@
 // The sector overlays on the open map screen: fog, web and poison, storm, trap, torch picker and
 // the surface change's picker and countdown.
+#include "frame/flow/GameManager.h"
+#include "frame/flow/GameStateGathering.h"
 #include "map/MapScreenGame.h"
 #include "map/SectorPicker.h"
 #include "map/SectorStormView.h"
@@ -11,6 +13,7 @@
 #include "map/TrapView.h"
 #include "units/actions/ActionTorch.h"
 #include "units/actions/ActionTransform.h"
+#include "save/lGameState.h"
 #include "village/VillageScreen.h"
 
 namespace maptest {
@@ -107,6 +110,28 @@ TEST_F(MapOverlays, FogOverAWebGrowsItOnClearingAndAClearedWebGoesAfterItsShadow
     ASSERT_TRUE(web.web);
     EXPECT_NE(web.web.get(), shown.get());
     EXPECT_EQ(web.web->image->picture(), "Map/Poison");
+}
+
+TEST_F(MapOverlays, ClearingsUnderWayWhenALoadReplacesTheMapTellNoOldSector) {
+    Sector& fogged = Near(1);
+    Sector& webbed = Near(2);
+    FogIn(fogged);
+    webbed.walkPlace->Web();
+    webbed.UpdateView();
+    engine->RunFor(2);
+    fogged.walkPlace->ClearFog(Counter());
+    fogged.UpdateView();
+    webbed.walkPlace->ClearWeb(Counter());
+    webbed.UpdateView();
+    engine->RunFor(0.3);
+    ASSERT_EQ(calls, 0) << "both are still playing";
+    // The old views play on to the end of the frame, after the old sectors are gone.
+    lGameState tree;
+    GatherGameState(tree);
+    GameManager::Instance->LoadFromSavedData(&tree);
+    engine->RunFor(2);
+    EXPECT_EQ(calls, 0) << "the callbacks went with the old map";
+    EXPECT_EQ(Views().sectorsList.size(), 127u);
 }
 
 TEST_F(MapOverlays, AStormFollowsItsLivesAndGoesWhenItsDyingEnds) {

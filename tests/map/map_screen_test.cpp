@@ -225,10 +225,11 @@ TEST_F(MapScreenGame, ShowActionsIfSelectedWaitsForTheSelectionAndThePlayersTurn
     Screen()->SelectTroll(t);
     Screen()->ShowActionsIfSelected(t);
     EXPECT_EQ(SectorsWithButtons(), 6);
+    engine->RunFor(3);
     eng::Vec3 cam = Screen()->camera->gameObject()->position();
     eng::Vec3 at = ViewOf(Home()).gameObject()->position();
-    EXPECT_NEAR(cam.x, at.x, 1e-4);
-    EXPECT_NEAR(cam.y, at.y, 1e-4);
+    EXPECT_NEAR(cam.x, at.x, 0.02) << "the camera glided to the Vorlin";
+    EXPECT_NEAR(cam.y, at.y, 0.02);
 }
 
 }  // namespace

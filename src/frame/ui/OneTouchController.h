@@ -1,5 +1,7 @@
 #pragma once
-// Hands a tap on the map to the object under the pointer on the touch layer.
+// Hands a tap on the map to the object under the pointer on the touch layer; with none there, to
+// the frontmost map object behind the touch surface that takes taps itself, as a press straight
+// on it would have.
 #include "engine/camera.h"
 #include "engine/handle.h"
 #include "engine/object.h"
@@ -19,4 +21,7 @@ public:
     void ProcessOneTouch() { CastRay(); }
     // The collider of the touch layer at the pointer; its TouchProcessor, if it has one, runs.
     void CastRay();
+
+private:
+    void TapBehindSurface(eng::Vec2 screen, eng::Vec3 world);
 };

@@ -1,0 +1,180 @@
+// The map screen's camera: the glide that centres the map, and the player's drag, wheel and taps
+// through the camera hub, as the pointer brings them.
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "frame/ui/CameraBordersController.h"
+#include "frame/ui/CameraMoveController.h"
+#include "frame/ui/SwipeController.h"
+#include "map/MapScreenGame.h"
+#include "village/VillageScreen.h"
+
+namespace maptest {
+namespace {
+
+class MapCamera : public MapScreenGame {
+public:
+    eng::Camera& Cam() { return *Screen()->camera; }
+    eng::Vec3 CameraAt() { return Cam().gameObject()->localPosition(); }
+    SwipeController& Hub() { return *Screen()->swipeController; }
+    eng::Vec2 ScreenPointOf(eng::GameObject& o) { return Cam().WorldToScreen(o.position()); }
+    eng::Vec3 WorldOf(Sector& s) { return ViewOf(s).gameObject()->position(); }
+    void TapAt(eng::Vec2 p) {
+        engine->input().PressAt(p);
+        Step();
+        engine->input().Release();
+        Step();
+    }
+    void LookAt(Sector& s) {
+        eng::Vec3 at = WorldOf(s);
+        Cam().gameObject()->SetLocalPosition({at.x, at.y, -10});
+        Step();
+    }
+};
+
+TEST_F(MapCamera, CentringGlidesThereAndItsWaiterGoesOnOnceWhateverEndsTheGlide) {
+    ASSERT_NE(Screen()->swipeController, nullptr);
+    Sector& far = At(2, 6);
+    const eng::Vec3 target = WorldOf(far);
+    enum class End { Arrival, Replaced, Refused, ClosedMap, Load, Press };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {
+        {"arrival", End::Arrival},         {"a later glide replaces it", End::Replaced},
+        {"refused under dontStop", End::Refused}, {"the map closes", End::ClosedMap},
+        {"a load rebuilds the map", End::Load}, {"the player presses the map", End::Press},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Screen()->IsOpened()) ScreenManager::Instance->OpenScreen(Screen());
+        LookAt(Home());
+        int done = 0, other = 0;
+        if (c.end == End::Refused) Screen()->CenterMap(WorldOf(Home()), [&] { ++other; }, true);
+        Screen()->CenterMap(ViewOf(far).GetLocalPosition(), [&] { ++done; });
+        if (c.end == End::Refused) {
+            EXPECT_EQ(done, 1) << "refused at once";
+            engine->RunFor(5);
+            EXPECT_EQ(other, 1);
+            continue;
+        }
+        Step();
+        EXPECT_EQ(done, 0) << "a glide takes time";
+        EXPECT_NE(CameraAt().x, target.x);
+        switch (c.end) {
+            case End::Arrival:
+                engine->RunFor(5);
+                EXPECT_NEAR(CameraAt().x, target.x, 0.02);
+                EXPECT_NEAR(CameraAt().y, target.y, 0.02);
+                break;
+            case End::Replaced:
+                Screen()->CenterMap(ViewOf(Home()).GetLocalPosition(), [&] { ++other; });
+                EXPECT_EQ(done, 1);
+                engine->RunFor(5);
+                EXPECT_EQ(other, 1);
+                break;
+            case End::ClosedMap:
+                ScreenManager::Instance->OpenScreen(ScreenManager::Instance->villageScreen);
+                break;
+            case End::Load:
+                Screen()->Initialize();
+                Screen()->GenerateMap();
+                break;
+            case End::Press:
+                engine->input().PressAt(engine->scene().screenSize() * 0.5f);
+                Step();
+                engine->input().Release();
+                Step();
+                break;
+            case End::Refused:
+                break;
+        }
+        EXPECT_EQ(done, 1);
+        engine->RunFor(1);
+        EXPECT_EQ(done, 1) << "exactly once";
+        EXPECT_FALSE(Hub().IsGliding());
+    }
+}
+
+TEST_F(MapCamera, CentringWhileTheMapIsClosedMovesOnlyTheMapsOwnView) {
+    ScreenManager::Instance->OpenScreen(ScreenManager::Instance->villageScreen);
+    const eng::Vec3 villageView = CameraAt();
+    int done = 0;
+    Screen()->CenterMap(ViewOf(Home()).GetLocalPosition(), [&] { ++done; });
+    EXPECT_EQ(done, 1) << "nobody waits for a map no one sees";
+    EXPECT_EQ(CameraAt(), villageView);
+    ScreenManager::Instance->OpenScreen(Screen());
+    EXPECT_NEAR(CameraAt().x, WorldOf(Home()).x, 1e-4);
+    EXPECT_NEAR(CameraAt().y, WorldOf(Home()).y, 1e-4);
+}
+
+TEST_F(MapCamera, TheMouseDragsAndZoomsTheMapWithinItsBorders) {
+    eng::Input& input = engine->input();
+    LookAt(*Map().GetCentralSector());
+    const eng::Vec2 centre = engine->scene().screenSize() * 0.5f;
+    // Dragging right shows what lies to the left.
+    input.PressAt(centre);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        input.MoveTo(centre + eng::Vec2{15.0f * i, 0});
+        Step();
+    }
+    input.Release();
+    Step();
+    EXPECT_LT(CameraAt().x, -0.5f);
+
+    // However far the drag goes, the view stays over the map and a margin round it.
+    float left = 0, right = 0;
+    for (Sector* s : Map().GetAllSectors()) {
+        left = std::min(left, WorldOf(*s).x);
+        right = std::max(right, WorldOf(*s).x);
+    }
+    for (int i = 0; i < 12; ++i) {
+        input.PressAt(centre);
+        Step();
+        input.MoveTo(centre + eng::Vec2{500, 0});
+        Step();
+        input.Release();
+        Step();
+    }
+    const float halfWidth = Cam().size * Cam().aspect();
+    EXPECT_GE(CameraAt().x - halfWidth, left - 2.0f);
+    EXPECT_LE(CameraAt().x - halfWidth, left);
+
+    // The wheel zooms in and out within the camera's limits.
+    const float size = Cam().size;
+    input.Wheel(3);
+    Step();
+    EXPECT_LT(Cam().size, size);
+    for (int i = 0; i < 40; ++i) {
+        input.Wheel(-3);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(Cam().size, 4) << "zoomed out as far as it goes";
+    EXPECT_LE(CameraAt().x + Cam().size * Cam().aspect(), right + 2.0f) << "the borders follow the zoom";
+}
+
+TEST_F(MapCamera, TapsReachTheMapsOwnObjectsThroughTheTouchSurface) {
+    ITroll& finder = Place(TrollTypes::FINDER, Home(), 10);
+    // Two sectors off, out of reach of the Finder's buttons, which would take the tap first.
+    Sector& second = SecondRing();
+    ITroll& warrior = Place(TrollTypes::WARRIOR, second, 10);
+    Show(finder);
+    LookAt(Home());
+    // A tap on another Vorlin's figure selects it and shows its buttons.
+    ASSERT_TRUE(warrior.walker->figure);
+    auto* figure = dynamic_cast<eng::Component*>(warrior.walker->figure.get());
+    ASSERT_NE(figure, nullptr);
+    TapAt(ScreenPointOf(*figure->gameObject()));
+    EXPECT_EQ(Screen()->GetCurTroll(), &warrior);
+    engine->RunFor(1);
+    // A tap on its Go button walks it there.
+    Sector& to = *Map().GetNeighbours(second)[4];
+    ActionView* go = Button(to, ActionTypes::Go);
+    ASSERT_NE(go, nullptr);
+    TapAt(ScreenPointOf(*go->gameObject()));
+    engine->RunFor(3);
+    EXPECT_EQ(warrior.walker->GetSector(), &to);
+}
+
+}  // namespace
+}  // namespace maptest
