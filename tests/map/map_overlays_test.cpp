@@ -134,6 +134,23 @@ TEST_F(MapOverlays, ClearingsUnderWayWhenALoadReplacesTheMapTellNoOldSector) {
     EXPECT_EQ(Views().sectorsList.size(), 127u);
 }
 
+TEST_F(MapOverlays, StormLivesOutOfRangeKeepTheStateOrMeanDying) {
+    Sector& s = Near(2);
+    s.storm.CreateStorm();
+    s.UpdateView();
+    SectorStormView& storm = *ViewOf(s).storm;
+    ASSERT_TRUE(storm.prefab);
+    StormViewAnimation& anim = *storm.prefab->animation;
+    const struct {
+        int lives, state;
+    } cases[] = {{2, 3}, {4, 3}, {40, 3}, {3, 2}, {7, 2}, {1, 4}, {0, 5}, {-1, 5}, {-30, 5}};
+    for (const auto& c : cases) {
+        s.storm.live = c.lives;
+        s.UpdateView();
+        EXPECT_EQ(anim.state, c.state) << c.lives << " lives";
+    }
+}
+
 TEST_F(MapOverlays, AStormFollowsItsLivesAndGoesWhenItsDyingEnds) {
     Sector& s = Near(1);
     SectorStormView& storm = *ViewOf(s).storm;

@@ -144,6 +144,14 @@ TEST_P(MapShots, TheMapScreen) {
         }
     e.RunFor(1);
     save("find_info");
+    // The end of the change: the flash over the sector as it fades out.
+    sm->interfaceBlock->CloseAllModalDialogs();
+    Sector& changing = *map.GetNeighbour(*map.GetNeighbour(village, 0), 0);
+    changing.changeSurfaceProcessor.stepsTillChange = 0;
+    changing.changeSurfaceProcessor.FinishChange(nullptr);
+    look(SectorsView::ViewOf(changing)->gameObject()->position(), 2.6f);
+    e.RunFor(0.3);
+    save("change_end");
     g.Finish();
 }
 
