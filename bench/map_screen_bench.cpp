@@ -1,16 +1,20 @@
-// The map screen of a real game on the software renderer at 1280x720: a frame of the whole map
-// (127 sectors, fog, overlays, 4 Vorlins, 40 enemies, 20 dens), and ten seconds of the open
-// screen with nothing to do.
+// The map screen of a real game at 1280x720: a frame of the whole map (127 sectors, fog,
+// overlays, 4 Vorlins, 40 enemies, 20 dens, the HUD's labels) on the software renderer and in a
+// window on the accelerated one (skipped without a display), and ten seconds of the open screen
+// with nothing to do.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "app/GameApp.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene.h"
 #include "engine/ui.h"
 #include "frame/flow/GameManager.h"
 #include "frame/ui/Interface.h"
@@ -25,12 +29,20 @@
 
 namespace {
 
+// Runs last in the frame's animation pass (its object is the scene's last) and counts the frames
+// that will be drawn: those in which something changed.
+class DrawCounter : public eng::Component {
+public:
+    int drawn = 0;
+    void Animate(float) override { drawn += scene().dirty(); }
+};
+
 struct MapGame {
     eng::Engine engine;
 
-    static eng::EngineOptions Options() {
+    static eng::EngineOptions Options(eng::Backend backend) {
         eng::EngineOptions o;
-        o.backend = eng::Backend::Software;
+        o.backend = backend;
         o.seed = 7;
         o.platform.dataDir = "/tmp/vorlins-bench-map";
         o.platform.deviceId = "0f3c2a9b-7d41-4e8a-b6c5-19e2d7a4f0b3";
@@ -41,7 +53,7 @@ struct MapGame {
         if (auto* o = engine.scene().Find(path))
             if (auto* b = o->GetComponent<eng::Button>()) b->Click();
     }
-    explicit MapGame(bool overlays) : engine(Options()) {
+    explicit MapGame(bool overlays, eng::Backend backend = eng::Backend::Software) : engine(Options(backend)) {
         eng::Log::SetPrintLevel(eng::LogLevel::Error);
         vorlins::BuildGame(engine);
         Click("PreLoad/ButtonHigh");
@@ -88,8 +100,7 @@ struct MapGame {
     }
 };
 
-void BM_MapScreenFullMapFrame(benchmark::State& state) {
-    MapGame game(true);
+void FullMapFrames(benchmark::State& state, MapGame& game) {
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
     cam.size = 11;  // the whole map on screen
     game.engine.Step();
@@ -98,7 +109,29 @@ void BM_MapScreenFullMapFrame(benchmark::State& state) {
         game.engine.Step();
     }
 }
+
+void BM_MapScreenFullMapFrame(benchmark::State& state) {
+    MapGame game(true);
+    FullMapFrames(state, game);
+}
 BENCHMARK(BM_MapScreenFullMapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MapScreenFullMapFrameWindow(benchmark::State& state) {
+    // A window that cannot open leaves the engine unusable for the benchmarks after it.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display: run under a desktop session or xvfb-run");
+        return;
+    }
+    std::unique_ptr<MapGame> game;
+    try {
+        game = std::make_unique<MapGame>(true, eng::Backend::Desktop);
+    } catch (const eng::StartupError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    FullMapFrames(state, *game);
+}
+BENCHMARK(BM_MapScreenFullMapFrameWindow)->Unit(benchmark::kMillisecond);
 
 // Ten simulated seconds of the open map with no Vorlin selected: the share of one core they
 // cost at the real frame rate is the CPU time divided by ten seconds.
@@ -106,11 +139,14 @@ void BM_MapScreenIdleTenSeconds(benchmark::State& state) {
     MapGame game(false);
     ScreenManager::Instance->mapScreen->CloseActions();
     game.engine.RunFor(2);
+    auto* counter = game.engine.scene().CreateObject("DrawCounter")->AddComponent<DrawCounter>();
     for (auto _ : state) {
+        counter->drawn = 0;
         std::clock_t start = std::clock();
         game.engine.RunFor(10);
         double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         state.counters["core_share_pct"] = cpu / 10.0 * 100.0;
+        state.counters["frames_drawn"] = counter->drawn;
     }
 }
 BENCHMARK(BM_MapScreenIdleTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
