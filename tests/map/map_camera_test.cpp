@@ -5,7 +5,12 @@
 #include "frame/ui/CameraBordersController.h"
 #include "frame/ui/CameraMoveController.h"
 #include "frame/ui/SwipeController.h"
+#include <array>
+#include <fstream>
+#include <sstream>
+
 #include "map/MapScreenGame.h"
+#include "support/Runner.h"
 #include "village/VillageScreen.h"
 
 namespace maptest {
@@ -174,6 +179,46 @@ TEST_F(MapCamera, TapsReachTheMapsOwnObjectsThroughTheTouchSurface) {
     TapAt(ScreenPointOf(*go->gameObject()));
     engine->RunFor(3);
     EXPECT_EQ(warrior.walker->GetSector(), &to);
+}
+
+// The screen rectangle (x, y, width, height) a runner's tree gives an object; zeros without one.
+std::array<float, 4> RectIn(const std::filesystem::path& tree, const std::string& path) {
+    std::ifstream in(tree);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::stringstream cols(line);
+        std::string name, state, rect;
+        std::getline(cols, name, '\t');
+        std::getline(cols, state, '\t');
+        std::getline(cols, rect, '\t');
+        if (name != path) continue;
+        std::array<float, 4> r{};
+        std::stringstream parts(rect);
+        std::string part;
+        for (float& v : r)
+            if (std::getline(parts, part, ',')) v = std::stof(part);
+        return r;
+    }
+    ADD_FAILURE() << path << " is not in " << tree;
+    return {};
+}
+
+class MapCameraRunner : public test::GameFixture {};
+
+TEST_F(MapCameraRunner, TheMouseDragsTheMapAndTheWheelZoomsIt) {
+    auto out = test::ScreensFolder("map-camera-1280x720");
+    std::string log;
+    ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "map/scripts/map_camera.txt", out, "1280x720", "en", log), 0) << log;
+    const std::string village = "MapWorld/Sectors/VillageView/BG";
+    auto open = RectIn(out / "camera_open.txt", village);
+    auto dragged = RectIn(out / "camera_dragged.txt", village);
+    auto in = RectIn(out / "camera_zoomed_in.txt", village);
+    auto outward = RectIn(out / "camera_zoomed_out.txt", village);
+    EXPECT_NEAR(dragged[0] - open[0], 260, 20) << "the map follows the mouse";
+    EXPECT_NEAR(dragged[1], open[1], 2);
+    EXPECT_GT(in[2], dragged[2] * 1.05f) << "the wheel away from the player zooms in";
+    EXPECT_LT(outward[2], in[2] * 0.8f) << "and towards the player zooms out";
+    EXPECT_GT(std::filesystem::file_size(out / "camera_zoomed_in.png"), 10000u);
 }
 
 }  // namespace

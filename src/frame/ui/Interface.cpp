@@ -153,7 +153,7 @@ void Interface::CenterVillage() {
     auto* map = MapManager::Instance;
     if (!sm || !sm->mapScreen || !map || !map->sectorsStructure) return;
     Sector* village = map->sectorsStructure->GetCentralSector();
-    auto* hub = sm->mapScreen->gameObject()->GetComponentInChildren<SwipeController>();
+    SwipeController* hub = sm->mapScreen->swipeController;
     if (!village || !village->view || !hub) return;
     hub->CenterMap(village->view->MapPosition(), nullptr, false);
 }

@@ -105,8 +105,8 @@ TEST_F(Hud, CommandsActOnlyWhileThePlayerMayAct) {
 }
 
 TEST_F(Hud, TheCentreButtonPansToTheVillageInAnyStateAndCloseAllShutsTheShelf) {
-    SwipeController* camera = BuildSwipeController(sm->mapScreen->gameObject(), eng::Camera::Main(engine->scene()), {40, 30}, 9);
-    camera->Initialize();
+    SwipeController* camera = sm->mapScreen->swipeController;
+    ASSERT_NE(camera, nullptr) << "the map screen's own camera hub";
     Sector* village = MapManager::Instance->sectorsStructure->GetCentralSector();
     eng::GameObject* o = engine->scene().root().CreateChild("VillageView");
     o->SetLocalPosition({1.5f, -2, 0});
