@@ -93,7 +93,6 @@ public:
     // The find fades in, the change runs, and the sector fades back in after a fade-out that
     // ended (`faded`); otherwise it shows at once.
     void SetNewSurface(bool faded);
-    bool IsDone() const { return done_; }
 
 private:
     eng::Routine Watch();
