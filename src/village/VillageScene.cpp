@@ -1,10 +1,12 @@
 #include "village/VillageScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui_builder.h"
 #include "frame/ui/CommonDialogBG.h"
 #include "frame/ui/ScreenManager.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "frame/ui/UiStyle.h"
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
@@ -266,11 +268,33 @@ LocalStrings IsOutKey(TrollTypes kind) {
     }
 }
 
+// One slot per perk of the kind that has the most, in a row under the stats; a tap tells what the
+// perk does.
+constexpr int kPerkSlots = 5;
+
+BuildingCitizenPerks* BuildPerkRow(GameObject* page) {
+    GameObject* row = ui::Node(page, "Perks", {118, 24}, {330, 64});
+    auto* perks = row->AddComponent<BuildingCitizenPerks>();
+    std::vector<std::string> levels;
+    for (int l = 0; l <= 4; ++l) levels.push_back("UI/Village/PerkLevel" + std::to_string(l));
+    for (int i = 0; i < kPerkSlots; ++i) {
+        Image* bg = ui::Picture(row, "Perk" + std::to_string(i), {(i - 2) * 64.f, 0}, {60, 60}, "UI/Village/PerkSlot");
+        bg->raycastTarget = true;
+        GameObject* slot = bg->gameObject();
+        auto* perk = slot->AddComponent<BuildingCitizenPerk>();
+        perk->actionImage = ui::Picture(slot, "Action", {0, 2}, {48, 48}, "Actions/None");
+        perk->levelRequImage = ui::Picture(slot, "Level", {21, -19}, {26, 26}, levels[0]);
+        perk->spritesLevel = levels;
+        slot->AddComponent<Button>()->AddOnClick([perk] { perk->ShowDescription(); });
+        perks->perks.push_back(perk);
+    }
+    return perks;
+}
+
 BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingLiveHouseDialog* dialog, BuildingInfo* info) {
     GameObject* p = ui::Node(o, "Citizen", {kPageX, kWindowY}, {600, 480});
     auto* citizen = p->AddComponent<BuildingCitizenBlock>();
-    // The kind's perks are known to the page; their slots wait for the actions' pictures.
-    citizen->perks = p->AddComponent<BuildingCitizenPerks>();
+    citizen->perks = BuildPerkRow(p);
     // The portrait is a cell: food and potions dropped on it are eaten.
     auto* props = p->AddComponent<BuildingCitizenProperties>();
     citizen->properties = props;
@@ -279,7 +303,7 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {136, 136}, &props->trollSprite);
     props->health = Stat(p, "Health", {20, 128}, "UI/Book/Health");
     props->attack = Stat(p, "Attack", {20, 80}, "UI/Book/Attack");
-    props->defend = Stat(p, "Defend", {20, 32}, "UI/Book/Defence");
+    props->defend = Stat(p, "Defend", {170, 80}, "UI/Book/Defence");
     props->power = Stat(p, "Power", {170, 128}, "UI/Book/Power");
     GameObject* bubble = ui::Node(p, "Message", {-78, 150}, {80, 70});
     props->message = bubble->AddComponent<BuildingCitizenMessageView>();
@@ -290,6 +314,9 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     auto* inventory = bag->AddComponent<BuildingCitizenInventory>();
     inventory->dialog = dialog;
     citizen->inventory = inventory;
+    // The bag fades in when a revived Vorlin is back home.
+    inventory->smoothlyShowControl = bag->AddComponent<SmoothlyShowControl>();
+    inventory->smoothlyShowControl->speed = 2;
     ui::Picture(bag, "Bg", {0, 0}, {540, 224}, "UI/Village/BagBg");
     auto* tabs = bag->AddComponent<BuildingCitizenBagTabSwitcher>();
     inventory->tabs = tabs;
@@ -311,6 +338,9 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     GameObject* panel = ui::Node(p, "Out", {30, -122}, {540, 224});
     auto* out = panel->AddComponent<BuildingLiveHouseTrollIsOut>();
     citizen->trollIsOut = out;
+    // The dead panel fades away as its Vorlin comes back.
+    out->smoothlyShowControl = panel->AddComponent<SmoothlyShowControl>();
+    out->smoothlyShowControl->speed = 2;
     out->bg = ui::Picture(panel, "Bg", {0, 0}, {540, 224}, "UI/Village/PanelOut");
     out->bgIsOut = "UI/Village/PanelOut";
     out->bgIsDead = "UI/Village/PanelDead";

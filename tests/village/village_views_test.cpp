@@ -12,6 +12,7 @@
 #include "engine/ui.h"
 #include "engine/ui_builder.h"
 #include "frame/ui/InterfaceCells.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "items/CellController.h"
 #include "items/CellsManager.h"
 #include "items/ItemScene.h"
@@ -406,7 +407,15 @@ TEST_F(VillageViews, HardResurrectionFromTheHouseCostsOneLevelOnce) {
     EXPECT_EQ(house.level, 1);
     EXPECT_EQ(scout.parameters.level, 1);
     EXPECT_TRUE(scout.walker->IsAtVillage());
+    EXPECT_TRUE(dialog->info->upgradeBlock->level->IsFlipping()) << "the header shows the level going down";
+    EXPECT_EQ(dialog->info->upgradeBlock->level->level, 1);
+    ASSERT_TRUE(panel.gameObject()->activeSelf()) << "the panel fades rather than vanishing";
+    EXPECT_TRUE(panel.smoothlyShowControl->isClose);
+    EXPECT_TRUE(dialog->citizen->inventory->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->citizen->inventory->smoothlyShowControl->isOpen) << "the bag fades in";
+    engine->RunFor(0.2);
     panel.buttonResTroll->Click();  // the fading panel is still there
+    EXPECT_FALSE(scout.parameters.isDead);
     EXPECT_EQ(house.level, 1) << "a second tap costs nothing";
     engine->RunFor(3);
     EXPECT_TRUE(dialog->citizen->inventory->gameObject()->activeSelf()) << "the bag fades in";

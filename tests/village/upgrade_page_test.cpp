@@ -1,0 +1,111 @@
+// The upgrade page's animation in the real game: when its sound is heard and its cells refilled,
+// a second start while one runs, and one level for three finds however the page is re-shown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VillageGame.h"
+#include "frame/base/Sounds.h"
+#include "items/CellControllerUpgrade.h"
+#include "village/BuildingLiveHouseDialog.h"
+#include "village/VillageScreen.h"
+#include "village/BuildingUpgradeBlock.h"
+#include "village/BuildingWallDialog.h"
+
+namespace {
+
+using villagetest::VillageGame;
+
+class UpgradePage : public VillageGame {
+protected:
+    ScreenManager& SM() { return *ScreenManager::Instance; }
+    BuildingUpgradeBlock& Page(Building& b) { return *dynamic_cast<BuildingUpgradeBlock*>(b.upgradeView.get()); }
+    void DropStep(BuildingUpgradeBlock& page) {
+        for (CellControllerUpgrade* cell : page.inventory->cells) cell->PlaceFind(Make(cell->requFind));
+    }
+    bool Refilled(Building& b) {
+        for (const UpgradeCell& c : b.upgradeInventory.cells)
+            if (c.isBlocked) return false;
+        return true;
+    }
+    // When the upgrade's sound was heard, from `start`; negative when it was not.
+    double UpgradeSoundAt(double start) {
+        const std::string clip(SoundClipName(Sounds::BuildingUpgrade));
+        for (const auto& p : engine->audio().Played())
+            if (!p.music && p.clip == clip) return p.time - start;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(UpgradePage, TheSoundComesAfterAFifthOfASecondAndTheCellsRefillAtThreeQuarters) {
+    Building& wall = B(BuildingTypes::WALL);
+    wall.SwitchOn(true);
+    wall.isLearnOpened = true;
+    SM().OpenScreen(SM().villageScreen);
+    SM().OpenScreen(SM().buildingWall, SM().villageScreen);
+    BuildingUpgradeBlock& page = Page(wall);
+    engine->audio().ClearPlayed();
+    const double start = engine->time();
+    DropStep(page);
+    ASSERT_EQ(wall.level, 1);
+    engine->RunFor(0.15);
+    EXPECT_LT(UpgradeSoundAt(start), 0) << "not yet";
+    engine->RunFor(0.1);
+    EXPECT_NEAR(UpgradeSoundAt(start), 0.2, 0.02);
+    // Started again half-way: the first run is dropped and the cells wait for the second.
+    engine->RunFor(0.25);
+    page.upgradeAnimation->Play();
+    engine->RunFor(0.6);
+    EXPECT_FALSE(Refilled(wall)) << "the first run no longer refills";
+    engine->RunFor(0.2);
+    EXPECT_TRUE(Refilled(wall));
+    engine->RunFor(2);
+    EXPECT_EQ(wall.level, 1) << "still one level";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(wall.upgradeInventory.cells[i].requFind, wall.upgrade->GetRequirements(1, i));
+}
+
+TEST_F(UpgradePage, ThreeFindsAreOneLevelHoweverThePageIsShownAgainMeanwhile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;  // what happens during the wait for the refill
+    };
+    const Case cases[] = {
+        {"left alone", {}},
+        {"redrawn", {"update"}},
+        {"shown again", {"show", "show"}},
+        {"closed and shown", {"close", "show"}},
+        {"house page and back", {"citizen", "upgrade"}},
+        {"closed to the village and reopened", {"village", "open", "upgrade"}},
+    };
+    Building& house = B(BuildingTypes::SCOUTS);
+    house.SwitchOn(true);
+    house.isLearnOpened = true;
+    auto* dialog = SM().buildingScouts;
+    for (const Case& c : cases) {
+        V().SetupBuilding(BuildingTypes::SCOUTS, 0, false);
+        SM().OpenScreen(SM().villageScreen);
+        SM().OpenScreen(dialog, SM().villageScreen);
+        dialog->ShowUpgrade();
+        BuildingUpgradeBlock& page = Page(house);
+        DropStep(page);
+        ASSERT_EQ(house.level, 1) << c.name;
+        for (const std::string& s : c.steps) {
+            if (s == "update") page.UpdateView();
+            if (s == "show") page.Show();
+            if (s == "close") page.Close();
+            if (s == "citizen") dialog->ShowCitizen();
+            if (s == "upgrade") dialog->ShowUpgrade();
+            if (s == "village") dialog->CloseToVillage();
+            if (s == "open") SM().OpenScreen(dialog, SM().villageScreen);
+            engine->RunFor(0.1);
+        }
+        engine->RunFor(2);
+        EXPECT_EQ(house.level, 1) << c.name;
+        EXPECT_TRUE(Refilled(house)) << c.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(page.inventory->cells[i]->requFind, house.upgrade->GetRequirements(1, i)) << c.name;
+        dialog->CloseToVillage();
+    }
+}
