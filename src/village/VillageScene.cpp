@@ -273,7 +273,7 @@ LocalStrings IsOutKey(TrollTypes kind) {
 constexpr int kPerkSlots = 5;
 
 BuildingCitizenPerks* BuildPerkRow(GameObject* page) {
-    GameObject* row = ui::Node(page, "Perks", {118, 24}, {330, 64});
+    GameObject* row = ui::Node(page, "Perks", {118, 32}, {330, 64});
     auto* perks = row->AddComponent<BuildingCitizenPerks>();
     std::vector<std::string> levels;
     for (int l = 0; l <= 4; ++l) levels.push_back("UI/Village/PerkLevel" + std::to_string(l));
@@ -301,10 +301,10 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     ui::Picture(p, "PortraitBg", {-170, 78}, {180, 180}, "UI/Village/Portrait");
     props->trollCell = MakeCell<CellControllerTroll>(p, "Portrait", {-170, 78}, CellTypes::Troll, CellStates::FREE, false, 150);
     props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {136, 136}, &props->trollSprite);
-    props->health = Stat(p, "Health", {20, 128}, "UI/Book/Health");
-    props->attack = Stat(p, "Attack", {20, 80}, "UI/Book/Attack");
-    props->defend = Stat(p, "Defend", {170, 80}, "UI/Book/Defence");
-    props->power = Stat(p, "Power", {170, 128}, "UI/Book/Power");
+    props->health = Stat(p, "Health", {20, 132}, "UI/Book/Health");
+    props->attack = Stat(p, "Attack", {20, 86}, "UI/Book/Attack");
+    props->defend = Stat(p, "Defend", {170, 86}, "UI/Book/Defence");
+    props->power = Stat(p, "Power", {170, 132}, "UI/Book/Power");
     GameObject* bubble = ui::Node(p, "Message", {-78, 150}, {80, 70});
     props->message = bubble->AddComponent<BuildingCitizenMessageView>();
     props->message->bgImage = ui::Picture(bubble, "Bubble", {0, 0}, {80, 70}, "UI/Village/Bubble");

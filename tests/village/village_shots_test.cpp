@@ -115,6 +115,20 @@ TEST_P(VillageShots, VillageAndDialogs) {
     sm->buildingScouts->CloseToVillage();
     closeBox();
 
+    // The Finder's house with a stone axe in his bag, and what a tap on its perk says.
+    Building& finders = v.GetBuilding(BuildingTypes::FINDERS);
+    finders.isLearnOpened = true;
+    ITroll& finder = *TrollsManager::Instance->GetTroll(TrollTypes::FINDER);
+    finder.inventory.AddFind(0, FindsManager::Instance->CreateFind(FindKinds::StoneAxe));
+    sm->OpenScreen(sm->buildingFinders, sm->villageScreen);
+    closeBox();
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_perks")));
+    sm->buildingFinders->citizen->perks->perks[0]->ShowDescription();
+    engine->RunFor(1.5);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_perk_description")));
+    closeBox();
+    sm->buildingFinders->CloseToVillage();
+
     // The wall: its description, then its upgrade page; and at its top.
     Building& wall = v.GetBuilding(BuildingTypes::WALL);
     wall.isLearnOpened = false;
