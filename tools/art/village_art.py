@@ -461,6 +461,28 @@ def badge_level(level):
     return b, vgrad('gold', '#ffe39a', '#e0a947') + vgrad('wood', '#a8703a', '#6a4020')
 
 
+def perk_level(level):
+    # The level a perk asks for, small enough for a slot's corner: a sprout for none, else a pip
+    # a level (stars would blur at this size).
+    b = ('<circle cx="13" cy="14.5" r="11.5" fill="#2a1606" opacity="0.35"/>'
+         '<circle cx="13" cy="13" r="11.5" fill="url(#g)" stroke="#9a6220" stroke-width="1.5"/>'
+         '<circle cx="13" cy="13" r="8.5" fill="#7a5230" stroke="#5a3512" stroke-width="1"/>')
+    pips = {0: [], 1: [(13, 13)], 2: [(9.5, 13), (16.5, 13)], 3: [(13, 9.5), (9.5, 15.5), (16.5, 15.5)],
+            4: [(9.5, 9.5), (16.5, 9.5), (9.5, 16.5), (16.5, 16.5)]}[level]
+    for cx, cy in pips:
+        b += f'<circle cx="{cx}" cy="{cy}" r="2.6" fill="#ffe39a" stroke="{INK}" stroke-width="0.8"/>'
+    if level == 0:
+        b += ('<path d="M9,18 Q13,8 17,18" fill="none" stroke="#7cb84e" stroke-width="1.8" stroke-linecap="round"/>'
+              '<path d="M13,12 Q10,9 11.5,6 Q15,8.5 13,12 Z" fill="#7cb84e"/>')
+    return b, vgrad('g', '#ffe39a', '#e0a947')
+
+
+def perk_slot():
+    return ('<rect x="3" y="6" width="54" height="52" rx="14" fill="#2a1606" opacity="0.3"/>'
+            '<rect x="3" y="3" width="54" height="52" rx="14" fill="url(#p)" stroke="#7a5230" stroke-width="3"/>'
+            '<rect x="8" y="8" width="44" height="42" rx="10" fill="none" stroke="#d2b98a" stroke-width="1.5" stroke-dasharray="6 4"/>'), vgrad('p', '#fdf4dc', '#e9d3a2')
+
+
 def button(w, h, a, b_, rim):
     return (f'<rect x="4" y="10" width="{w-8}" height="{h-12}" rx="{(h-12)/2}" fill="{SH}" opacity="0.35"/>'
             f'<rect x="4" y="4" width="{w-8}" height="{h-12}" rx="{(h-12)/2}" fill="url(#f)" stroke="{rim}" stroke-width="5"/>'
@@ -502,6 +524,11 @@ def interface():
     for l in range(5):
         b, d = badge_level(l)
         write(f'UI/Village/Level{l}', 76, 80, b, d)
+    for l in range(5):
+        b, d = perk_level(l)
+        write(f'UI/Village/PerkLevel{l}', 26, 26, b, d)
+    b, d = perk_slot()
+    write('UI/Village/PerkSlot', 60, 60, b, d)
     write('UI/Village/Attention', 52, 52,
           '<circle cx="26" cy="29" r="22" fill="#2a1606" opacity="0.35"/><circle cx="26" cy="26" r="22" fill="url(#r)" stroke="#fff3d6" stroke-width="4"/>'
           '<rect x="22" y="12" width="8" height="18" rx="4" fill="#fff3d6"/><circle cx="26" cy="37" r="4.5" fill="#fff3d6"/>',
