@@ -247,6 +247,9 @@ BuildingUpgradeBlock* BuildUpgradePage(GameObject* o, Building& building, Buildi
     page->curLevelView1Pages = Card(page->pages1, "Current", {-150, 0}, building);
     page->upgradeText = ui::Text(page->pages1, "Text", {130, 0}, {270, 260}, "", 24, kInk);
     page->pages1->SetActive(false);
+    // Reaching the top, the two cards give way to the one slowly.
+    page->smoothlyShowControlPage1 = page->pages1->AddComponent<SmoothlyShowControl>();
+    page->smoothlyShowControlPage2 = page->pages2->AddComponent<SmoothlyShowControl>();
     page->upgradeAnimation = p->AddComponent<BuildingUpgradeAnimation>();
     page->upgradeAnimation->dialog = dialog;
     GameObject* row = ui::Node(p, "Cells", {0, -160}, {330, 110});

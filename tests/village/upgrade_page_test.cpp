@@ -11,6 +11,7 @@
 #include "village/BuildingLiveHouseDialog.h"
 #include "village/VillageScreen.h"
 #include "village/BuildingUpgradeBlock.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "village/BuildingWallDialog.h"
 
 namespace {
@@ -108,4 +109,33 @@ TEST_F(UpgradePage, ThreeFindsAreOneLevelHoweverThePageIsShownAgainMeanwhile) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(page.inventory->cells[i]->requFind, house.upgrade->GetRequirements(1, i)) << c.name;
         dialog->CloseToVillage();
     }
+}
+
+TEST_F(UpgradePage, ReachingTheTopTheTwoCardsFadeIntoTheOne) {
+    Building& wall = B(BuildingTypes::WALL);
+    wall.SwitchOn(true);
+    wall.isLearnOpened = true;
+    V().SetupBuilding(BuildingTypes::TREE, 3, false);  // the wall's top waits for the Tree
+    V().SetupBuilding(BuildingTypes::WALL, 3, false);
+    SM().OpenScreen(SM().villageScreen);
+    SM().OpenScreen(SM().buildingWall, SM().villageScreen);
+    BuildingUpgradeBlock& page = Page(wall);
+    ASSERT_TRUE(page.pages2->activeSelf());
+    ASSERT_FALSE(page.pages1->activeSelf());
+    DropStep(page);
+    ASSERT_EQ(wall.level, 4);
+    EXPECT_TRUE(page.pages1->activeSelf());
+    EXPECT_TRUE(page.smoothlyShowControlPage1->isOpen) << "the one card fades in";
+    EXPECT_TRUE(page.pages2->activeSelf()) << "the two cards fade out first";
+    EXPECT_TRUE(page.smoothlyShowControlPage2->isClose);
+    engine->RunFor(0.5);
+    EXPECT_TRUE(page.pages2->activeSelf());
+    engine->RunFor(0.6);
+    EXPECT_FALSE(page.pages2->activeSelf()) << "off once faded";
+    EXPECT_FLOAT_EQ(page.smoothlyShowControlPage1->transparency, 1);
+    // Opened again, both layouts are opaque at once.
+    SM().buildingWall->CloseToVillage();
+    SM().OpenScreen(SM().buildingWall, SM().villageScreen);
+    EXPECT_TRUE(page.pages1->activeSelf());
+    EXPECT_FLOAT_EQ(page.smoothlyShowControlPage1->transparency, 1);
 }
