@@ -9,6 +9,7 @@
 
 #include "VillageGame.h"
 #include "engine/ui.h"
+#include "frame/services/DifficultManager.h"
 #include "items/CellControllerTrollInventory.h"
 #include "localisation/LSM.h"
 #include "map/MapManager.h"
@@ -16,9 +17,12 @@
 #include "units/ActionDictionary.h"
 #include "units/TrollWalker.h"
 #include "village/BuildingCitizenInventory.h"
+#include "village/BuildingInfo.h"
 #include "village/BuildingLiveHouseDialog.h"
-#include "village/VillageScreen.h"
 #include "village/BuildingParameterView.h"
+#include "village/BuildingView.h"
+#include "village/UiImageChanger.h"
+#include "village/VillageScreen.h"
 
 namespace {
 
@@ -228,4 +232,31 @@ TEST_F(HouseDialog, TheBubbleTakesOneMoodAFrameOnlyWhileItsHouseIsOpen) {
     engine->RunFor(0.4);
     EXPECT_FALSE(bubble.isShow);
     EXPECT_FALSE(bubble.bgImage->gameObject()->activeSelf());
+}
+
+TEST_F(HouseDialog, AfterAHardRevivalTheHeaderFadesToTheLowerHouseAndThePageRedrawsForTheLivingVorlin) {
+    const House& h = Houses()[1];
+    ITroll& scout = Troll(h.kind);
+    DifficultManager::Instance->difLevel = &DifficultManager::Instance->lHard;
+    BuildingLiveHouseDialog& dialog = OpenHouse(h);
+    dialog.CloseToVillage();
+    V().SetupBuilding(h.building, 2, false);
+    scout.parameters.isDead = true;
+    scout.parameters.health = 0;
+    SM().OpenScreen(&dialog, SM().villageScreen);
+    BuildingImage& header = *dialog.info->mainImage;
+    const std::string level1 = dynamic_cast<BuildingView*>(B(h.building).buildingView.get())->GetUpgradeSpriteByLevel(1);
+    dialog.citizen->trollIsOut->buttonResTroll->Click();
+    EXPECT_TRUE(header.imageChanger->IsPlaying()) << "the picture cross-fades";
+    EXPECT_EQ(header.imageMain->picture(), level1);
+    engine->RunFor(1.5);
+    EXPECT_FALSE(header.imageChanger->IsPlaying());
+    EXPECT_EQ(header.imageMain->picture(), level1);
+    EXPECT_TRUE(dialog.citizen->inventory->gameObject()->activeSelf());
+    EXPECT_FALSE(dialog.citizen->trollIsOut->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog.info->upgradeBlock->buttonUpgrade->gameObject()->activeSelf()) << "upgrading is offered again";
+    EXPECT_EQ(dialog.citizen->properties->trollCell->state, CellStates::FREE) << "the portrait takes food again";
+    EXPECT_TRUE(Slots(dialog)[0]->isAv) << "its own perks are back";
+    EXPECT_EQ(dialog.citizen->properties->health->text->text(),
+              std::to_string(scout.parameters.health) + "/" + std::to_string(scout.parameters.healthMax));
 }

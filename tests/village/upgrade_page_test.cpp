@@ -9,6 +9,7 @@
 #include "frame/base/Sounds.h"
 #include "items/CellControllerUpgrade.h"
 #include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingParameterView.h"
 #include "village/VillageScreen.h"
 #include "village/BuildingUpgradeBlock.h"
 #include "frame/ui/SmoothlyShowControl.h"
@@ -138,4 +139,33 @@ TEST_F(UpgradePage, ReachingTheTopTheTwoCardsFadeIntoTheOne) {
     SM().OpenScreen(SM().buildingWall, SM().villageScreen);
     EXPECT_TRUE(page.pages1->activeSelf());
     EXPECT_FLOAT_EQ(page.smoothlyShowControlPage1->transparency, 1);
+}
+
+TEST_F(UpgradePage, AHouseCardMarksTheStatsThatGrewFromTheLevelBelow) {
+    // The Scout by level: steps 2 3 3 3 3, health 2 2 3 4 4, defence 0 0 0 1 2, attack 0 0 1 1 1.
+    struct Case {
+        int level;
+        int power, health, defence, attack;
+        bool powerUp, healthUp, defenceUp, attackUp;
+    };
+    const Case cases[] = {
+        {0, 2, 2, 0, 0, false, false, false, false}, {1, 3, 2, 0, 0, true, false, false, false},
+        {2, 3, 3, 0, 1, false, true, false, true},   {3, 3, 4, 1, 1, false, true, true, false},
+        {4, 3, 4, 2, 1, false, false, true, false},
+    };
+    V().SetupBuilding(BuildingTypes::TREE, 0, false);  // the Tree adds to health
+    Building& house = B(BuildingTypes::SCOUTS);
+    auto& card = dynamic_cast<LivingHouseUpgradeLevelBonus&>(*Page(house).nextLevelView->bonus);
+    auto check = [](BuildingParameterView& v, int value, bool up, const char* what, int level) {
+        EXPECT_EQ(v.text->text(), std::to_string(value)) << what << " at " << level;
+        const eng::Color want = up ? v.colorBonus : value <= 0 ? v.colorPassive : v.colorNorm;
+        EXPECT_EQ(v.text->color(), want) << what << " at " << level;
+    };
+    for (const Case& c : cases) {
+        card.Setup(&house, c.level);
+        check(*card.power, c.power, c.powerUp, "steps", c.level);
+        check(*card.health, c.health, c.healthUp, "health", c.level);
+        check(*card.defence, c.defence, c.defenceUp, "defence", c.level);
+        check(*card.attack, c.attack, c.attackUp, "attack", c.level);
+    }
 }
