@@ -65,6 +65,51 @@ protected:
     std::vector<UpgradeCell> Cells(BuildingTypes t) {
         return {B(t).upgradeInventory.cells.begin(), B(t).upgradeInventory.cells.end()};
     }
+    // Level 1's scene dialog read to its end, then the start's own messages (the task among them).
+    void ToTheVillageAsANewPlayer() {
+        SM().OpenScreen(SM().villageScreen);
+        engine->RunFor(0.5);
+        if (GameManager::Instance->gameState == GameStates::SceneDialog) FinishSceneDialog();
+        CloseBoxes();
+    }
+    void CloseBoxes() {
+        for (int i = 0; i < 5; ++i) {
+            engine->RunFor(1.5);
+            if (!BoxShown()) return;
+            Box().Close();
+        }
+    }
+    void Tap(const std::string& path) {
+        eng::GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto& in = engine->input();
+        in.PressAt(eng::UiScreenRect(*o)->Center());
+        engine->Step();
+        in.Release();
+        engine->RunFor(0.3);
+    }
+    // The HUD's own row of find cells given the step's three finds, each dragged onto the page's
+    // cell that asks for it; the HUD cells are returned.
+    std::vector<ICellController*> DragStepFromTheHud(Building& b, BuildingUpgradeBlock& page) {
+        InterfaceCells& hudCells = SM().interfaceBlock->cells;
+        std::vector<ICellController*> cells;
+        for (size_t i = 0; i < 3; ++i) {
+            hudCells.CreateFind(b.upgradeInventory.cells[i].requFind, i);
+            cells.push_back(hudCells.cells[i].get());
+        }
+        auto& in = engine->input();
+        auto at = [](eng::Component* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
+        for (int i = 0; i < 3; ++i) {
+            in.PressAt(at(cells[i]));
+            engine->Step();
+            engine->RunFor(0.3);
+            in.MoveTo(at(page.inventory->cells[i]));
+            engine->Step();
+            in.Release();
+            engine->Step();
+        }
+        return cells;
+    }
 };
 
 }  // namespace
@@ -476,61 +521,63 @@ TEST_F(VillageViews, NewPlayerTapsTheHouseAndDragsTheStepsFindsOntoItsPage) {
     // The level's set-up shows the buildings; a new game has none of them on yet.
     for (BuildingTypes t : Village::kOrder) V().SwitchBuilding(t, true);
     Building& house = B(BuildingTypes::SCOUTS);
-    SM().OpenScreen(SM().villageScreen);
-    // Level 1's scene dialog read to its end, then the start's own messages (the task among them).
-    engine->RunFor(0.5);
-    if (GameManager::Instance->gameState == GameStates::SceneDialog) FinishSceneDialog();
-    auto closeBoxes = [&] {
-        for (int i = 0; i < 5; ++i) {
-            engine->RunFor(1.5);
-            if (!BoxShown()) return;
-            Box().Close();
-        }
-    };
-    closeBoxes();
-    auto& in = engine->input();
-    auto tap = [&](eng::GameObject* o) {
-        in.PressAt(eng::UiScreenRect(*o)->Center());
-        engine->Step();
-        in.Release();
-        engine->RunFor(0.3);
-    };
-    tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
+    ToTheVillageAsANewPlayer();
+    Tap("Canvas/Village/Buildings/SCOUTS/Main");
     ASSERT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().buildingScouts));
     ASSERT_TRUE(BoxShown());
     EXPECT_EQ(BoxHeader(), house.GetName());
-    closeBoxes();
-    tap(Find("Canvas/BuildingScouts/Info/ButtonUpgrade"));
+    CloseBoxes();
+    Tap("Canvas/BuildingScouts/Info/ButtonUpgrade");
     BuildingUpgradeBlock& page = Page(BuildingTypes::SCOUTS);
     ASSERT_TRUE(page.gameObject()->activeInHierarchy());
 
-    // The HUD's own row of find cells, holding the three finds the step asks for.
-    InterfaceCells& hudCells = SM().interfaceBlock->cells;
-    std::vector<ICellController*> cells;
-    for (size_t i = 0; i < 3; ++i) {
-        hudCells.CreateFind(house.upgradeInventory.cells[i].requFind, i);
-        cells.push_back(hudCells.cells[i].get());
-    }
     const int level = house.level;
-    auto at = [](eng::Component* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
-    for (int i = 0; i < 3; ++i) {
-        in.PressAt(at(cells[i]));
-        engine->Step();
-        engine->RunFor(0.3);
-        in.MoveTo(at(page.inventory->cells[i]));
-        engine->Step();
-        in.Release();
-        engine->Step();
-    }
+    const std::vector<ICellController*> cells = DragStepFromTheHud(house, page);
     EXPECT_EQ(house.level, level + 1) << "the third find raises the house at once";
     for (ICellController* c : cells) EXPECT_FALSE(c->HasFind()) << "each find went into the page";
     engine->RunFor(0.8);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(page.inventory->cells[i]->requFind, house.upgrade->GetRequirements(level + 1, i));
-    tap(Find("Canvas/BuildingScouts/ButtonClose"));
+    Tap("Canvas/BuildingScouts/ButtonClose");
     EXPECT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().villageScreen));
     EXPECT_EQ(View(BuildingTypes::SCOUTS).mainImage->picture(), "Buildings/SCOUTS/Level" + std::to_string(level + 1));
-    tap(Find("Canvas/Village/Buildings/SCOUTS/Main"));
+    Tap("Canvas/Village/Buildings/SCOUTS/Main");
     EXPECT_FALSE(BoxShown()) << "no second description";
+}
+
+// Level 1 keeps the wall hidden; a later level's script shows it, and the player goes in.
+TEST_F(VillageViews, NewPlayerOpensTheWallOnceItIsShownAndDragsItsStepOntoItsPage) {
+    ToTheVillageAsANewPlayer();
+    Building& wall = B(BuildingTypes::WALL);
+    EXPECT_FALSE(View(BuildingTypes::WALL).gameObject()->activeSelf()) << "off on level 1";
+    V().SwitchBuilding(BuildingTypes::WALL, true);
+    ASSERT_TRUE(View(BuildingTypes::WALL).gameObject()->activeSelf());
+    Tap("Canvas/Village/Buildings/WALL/Main");
+    ASSERT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().buildingWall));
+    ASSERT_TRUE(BoxShown()) << "the first opening describes the wall";
+    EXPECT_EQ(BoxHeader(), wall.GetName());
+    BuildingUpgradeBlock& page = Page(BuildingTypes::WALL);
+    EXPECT_TRUE(page.gameObject()->activeInHierarchy()) << "the wall opens on its upgrade page";
+    CloseBoxes();
+
+    BuildingLevelView& badge = *SM().buildingWall->info->upgradeBlock->level;
+    const std::vector<ICellController*> cells = DragStepFromTheHud(wall, page);
+    EXPECT_EQ(wall.level, 1) << "the third find raises the wall at once";
+    EXPECT_TRUE(badge.IsFlipping());
+    for (ICellController* c : cells) EXPECT_FALSE(c->HasFind());
+    engine->RunFor(0.7);
+    EXPECT_EQ(page.inventory->cells[0]->state, CellStates::BLOCKED) << "not before 0.75 s";
+    engine->RunFor(0.1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page.inventory->cells[i]->requFind, wall.upgrade->GetRequirements(1, i));
+        EXPECT_EQ(page.inventory->cells[i]->state, CellStates::FREE);
+    }
+    Tap("Canvas/BuildingWall/ButtonClose");
+    EXPECT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().villageScreen));
+    EXPECT_EQ(View(BuildingTypes::WALL).mainImage->picture(), "Buildings/WALL/Level1");
+    Tap("Canvas/Village/Buildings/WALL/Main");
+    EXPECT_EQ(SM().currentScreen, static_cast<DialogScreen*>(SM().buildingWall));
+    EXPECT_FALSE(BoxShown()) << "no second description";
+    EXPECT_EQ(wall.level, 1);
 }
 
 TEST_F(VillageViews, TheShowcaseFromLevelZeroEndsAtItsLevelsAndNeverPassesATop) {
