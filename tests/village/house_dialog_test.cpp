@@ -13,9 +13,11 @@
 #include "items/CellControllerTrollInventory.h"
 #include "localisation/LSM.h"
 #include "map/MapManager.h"
+#include "map/WorldManager.h"
 #include "map/SectorsStructure.h"
 #include "units/ActionDictionary.h"
 #include "units/TrollWalker.h"
+#include "units/TrollsManager.h"
 #include "village/BuildingCitizenInventory.h"
 #include "village/BuildingInfo.h"
 #include "village/BuildingLiveHouseDialog.h"
@@ -259,4 +261,64 @@ TEST_F(HouseDialog, AfterAHardRevivalTheHeaderFadesToTheLowerHouseAndThePageRedr
     EXPECT_TRUE(Slots(dialog)[0]->isAv) << "its own perks are back";
     EXPECT_EQ(dialog.citizen->properties->health->text->text(),
               std::to_string(scout.parameters.health) + "/" + std::to_string(scout.parameters.healthMax));
+}
+
+namespace {
+
+// The same game in Russian, where a name changes its ending after "возродит" and "призвать".
+class HouseDialogRu : public test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Launch(eng::Backend::Headless, 1280, 720, "ru");
+        StartToNewGame();
+        engine->RunFor(1.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(HouseDialogRu, EachHouseSaysItsOwnVorlinIsOutAndNamesTheDeadInTheAccusative) {
+    struct Case {
+        size_t house;
+        const char* accusative;
+        L out;
+    };
+    const Case cases[] = {{0, "Мякиша", L::LABEL_FinderIsOut},
+                          {1, "Крадича", L::LABEL_ScoutIsOut},
+                          {2, "Крокси", L::LABEL_WarriorIsOut},
+                          {3, "Горди", L::LABEL_PrincessIsOut}};
+    auto& sm = *ScreenManager::Instance;
+    auto& dif = *DifficultManager::Instance;
+    Village& v = WorldManager::Instance->village;
+    for (const Case& c : cases) {
+        const House& h = Houses()[c.house];
+        Building& house = v.GetBuilding(h.building);
+        house.SwitchOn(true);
+        house.isLearnOpened = true;
+        ITroll& t = *TrollsManager::Instance->GetTroll(h.kind);
+        BuildingLiveHouseDialog& dialog = *(sm.*h.dialog);
+        BuildingLiveHouseTrollIsOut& panel = *dialog.citizen->trollIsOut;
+        // Away on the map: the house's own words for its Vorlin.
+        t.walker->GoToSector(MapManager::Instance->sectorsStructure->GetSector(6, 7));
+        sm.OpenScreen(sm.villageScreen);
+        sm.OpenScreen(&dialog, sm.villageScreen);
+        ASSERT_TRUE(panel.textTrollIsOut->gameObject()->activeInHierarchy()) << c.accusative;
+        EXPECT_EQ(panel.textTrollIsOut->text(), LSM::S(c.out));
+        // Dead, on each preset.
+        t.parameters.isDead = true;
+        t.parameters.health = 0;
+        for (bool hard : {false, true}) {
+            dif.difLevel = hard ? static_cast<const IDifLevel*>(&dif.lHard) : &dif.lNorm;
+            dialog.UpdateView();
+            const std::string want = hard ? LSM::S(L::LABEL_VorlinIsDeadHard1) + c.accusative + LSM::S(L::LABEL_VorlinIsDeadHard2)
+                                          : LSM::S(L::LABEL_VorlinIsDead1) + c.accusative + LSM::S(L::LABEL_VorlinIsDead2);
+            EXPECT_EQ(panel.textTrollIsDead->text(), want);
+            EXPECT_EQ(panel.buttonResTroll->gameObject()->activeSelf(), hard) << c.accusative;
+            EXPECT_FALSE(panel.buttonFindTroll->gameObject()->activeSelf());
+        }
+        dialog.CloseToVillage();
+        t.parameters.isDead = false;
+        t.parameters.health = t.parameters.healthMax;
+    }
 }
