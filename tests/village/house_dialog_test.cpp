@@ -9,6 +9,7 @@
 
 #include "VillageGame.h"
 #include "engine/ui.h"
+#include "frame/base/Sounds.h"
 #include "frame/services/DifficultManager.h"
 #include "items/CellControllerTrollInventory.h"
 #include "localisation/LSM.h"
@@ -248,7 +249,14 @@ TEST_F(HouseDialog, AfterAHardRevivalTheHeaderFadesToTheLowerHouseAndThePageRedr
     SM().OpenScreen(&dialog, SM().villageScreen);
     BuildingImage& header = *dialog.info->mainImage;
     const std::string level1 = dynamic_cast<BuildingView*>(B(h.building).buildingView.get())->GetUpgradeSpriteByLevel(1);
+    engine->audio().ClearPlayed();
     dialog.citizen->trollIsOut->buttonResTroll->Click();
+    dialog.citizen->trollIsOut->buttonResTroll->Click();
+    const std::string healing(SoundClipName(Sounds::ActionHealth));
+    int heard = 0;
+    for (const auto& p : engine->audio().Played()) heard += !p.music && p.clip == healing;
+    EXPECT_EQ(heard, 1) << "one revival, however often the fading button is tapped";
+    EXPECT_EQ(B(h.building).level, 1);
     EXPECT_TRUE(header.imageChanger->IsPlaying()) << "the picture cross-fades";
     EXPECT_EQ(header.imageMain->picture(), level1);
     engine->RunFor(1.5);
