@@ -156,44 +156,72 @@ public:
     void CheckAfterLoad() override;
 };
 
-class Level20Setup : public ILevelSetup {
+// Levels 20 to 27 share their find tables and map events by chapter; each places its own creatures
+// a second after its dialog, without a save: the next one takes them in.
+class WitchLevelSetup : public ILevelSetup {
 public:
-    Level20Setup() { Switches(false, true, true, 15); }
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
+
+protected:
+    // The place of the level in the table, 19 to 26.
+    explicit WitchLevelSetup(int num_) : num(num_) {}
+    int num;
 };
 
-class Level21Setup : public ILevelSetup {
+class Level20Setup : public WitchLevelSetup {
 public:
-    Level21Setup() { Switches(true, true, true, 15); isAvCounter = true; }
+    Level20Setup() : WitchLevelSetup(19) { Switches(false, true, true, 15); }
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level22Setup : public ILevelSetup {
+class Level21Setup : public WitchLevelSetup {
 public:
-    Level22Setup() { Switches(true, true, true, 15); isAvCounter = true; }
+    Level21Setup() : WitchLevelSetup(20) { Switches(true, true, true, 15); isAvCounter = true; }
+    void SetupEnemiesAfterDialog() override {}
 };
 
-class Level23Setup : public ILevelSetup {
+class Level22Setup : public WitchLevelSetup {
 public:
-    Level23Setup() { Switches(true, true, true, 20); }
+    Level22Setup() : WitchLevelSetup(21) { Switches(true, true, true, 15); isAvCounter = true; }
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level24Setup : public ILevelSetup {
+class Level23Setup : public WitchLevelSetup {
 public:
-    Level24Setup() { Switches(true, true, true, 15); }
+    Level23Setup() : WitchLevelSetup(22) { Switches(true, true, true, 20); }
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level25Setup : public ILevelSetup {
+class Level24Setup : public WitchLevelSetup {
 public:
-    Level25Setup() { Switches(true, true, true, 15); }
+    Level24Setup() : WitchLevelSetup(23) { Switches(true, true, true, 15); }
+    void SetupEnemiesAfterDialog() override {}
 };
 
-class Level26Setup : public ILevelSetup {
+class Level25Setup : public WitchLevelSetup {
 public:
-    Level26Setup() { Switches(true, true, true, 15); }
+    Level25Setup() : WitchLevelSetup(24) { Switches(true, true, true, 15); }
+    void SetupVillageBuildings() override;
+    void SetupEnemiesAfterDialog() override;
+    // The dialog again from its first line on the village screen; its close places the level's
+    // creatures once more.
+    void Fix() override;
 };
 
-class Level27Setup : public ILevelSetup {
+class Level26Setup : public WitchLevelSetup {
 public:
-    Level27Setup() { Switches(true, true, true, 15); isAvWeather = true; }
+    Level26Setup() : WitchLevelSetup(25) { Switches(true, true, true, 15); }
+    void SetupEnemiesAfterDialog() override;
+};
+
+class Level27Setup : public WitchLevelSetup {
+public:
+    Level27Setup() : WitchLevelSetup(26) { Switches(true, true, true, 15); isAvWeather = true; }
+    void SetupEnemiesAfterDialog() override;
+    // The wizard wishes for nothing but candy here.
+    void SetupWeatherWishes() override { weatherWishes = std::vector<FindKinds>{FindKinds::Candy}; }
 };
 
 class Level28Setup : public ILevelSetup {

@@ -150,44 +150,100 @@ public:
 class Level20Target : public CountedLevelTarget<2> {
 public:
     Level20Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_20) {}
+    // A clear map (one pet may stay) once the dialog was shown; the first poisoning explained.
+    void CheckTarget(LevelTargetActions action) override;
     int& countIsPoisoned = values[0];
     int& isEnemySpowned = values[1];
 };
 
-class Level21Target : public CountedLevelTarget<1> {
-public:
-    Level21Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_21) { savedVorlinsNeeded = 3; }
-    int& talkCount = values[0];
+// Peasants brought home; a new one comes on the outer ring whenever none is left on the map.
+class PeasantRescueTarget : public ILevelTarget {
+protected:
+    // An arrival counts, shines on the HUD and never finishes the level by itself.
+    void OnArrival();
+    static bool IsPeasantOnMap();
+    static void CreatePeasant();
+    bool IsDialogShowed() const;
 };
 
-class Level22Target : public CountedLevelTarget<0> {
+class Level21Target : public PeasantRescueTarget {
 public:
-    Level22Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_22) { savedVorlinsNeeded = 6; }
+    Level21Target() {
+        description = LocalStrings::LEVELTARGET_21;
+        savedVorlinsNeeded = 3;
+    }
+    void CheckTarget(LevelTargetActions action) override;
+    void Reset() override {
+        savedVorlins = 0;
+        isReached = false;
+        talkCount = 0;
+    }
+    std::vector<int> GetTargetValues() const override { return {talkCount}; }
+    void SetupTargetValues(const std::vector<int>& saved) override {
+        if (!saved.empty()) talkCount = saved[0];
+    }
+    int talkCount = 0;
+};
+
+class Level22Target : public PeasantRescueTarget {
+public:
+    Level22Target() {
+        description = LocalStrings::LEVELTARGET_22;
+        savedVorlinsNeeded = 6;
+    }
+    // Six home and none of the witch's creatures or dens left; a clear map short of six gets a
+    // new slug den.
+    void CheckTarget(LevelTargetActions action) override;
+    // Counts on from level 21's three, whatever level 21 ended with.
+    void Reset() override {
+        savedVorlins = 3;
+        isReached = false;
+    }
 };
 
 class Level23Target : public CountedLevelTarget<0> {
 public:
     Level23Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_23) {}
+    // The witch gone with none of her creatures left; gone with some left, she is reborn at an
+    // end of turn in the place of the first of them.
+    void CheckTarget(LevelTargetActions action) override;
+
+private:
+    bool isRebirth = false;
 };
 
 class Level24Target : public CountedLevelTarget<0> {
 public:
     Level24Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_24) {}
+    // The first end of turn after the dialog.
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level25Target : public CountedLevelTarget<0> {
 public:
     Level25Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_25) {}
+    // A trap set on the map.
+    void CheckTarget(LevelTargetActions action) override {
+        if (action == LevelTargetActions::Trap) isReached = true;
+    }
 };
 
 class Level26Target : public CountedLevelTarget<0> {
 public:
     Level26Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_26) {}
+    // Any talk with the evil wizard.
+    void CheckTarget(LevelTargetActions action) override {
+        if (action == LevelTargetActions::TalkWitWizard) isReached = true;
+    }
 };
 
 class Level27Target : public CountedLevelTarget<0> {
 public:
     Level27Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_27) {}
+    // The wizard's wish brought to him.
+    void CheckTarget(LevelTargetActions action) override {
+        if (action == LevelTargetActions::SatisfyWizard) isReached = true;
+    }
 };
 
 class Level28Target : public CountedLevelTarget<0> {

@@ -60,4 +60,8 @@ void OpenVillageScreen() {
     if (IHud* h = Get()) h->OpenVillageScreen();
 }
 
+void OnVorlinSaved() {
+    if (IHud* h = Get()) h->OnVorlinSaved();
+}
+
 }  // namespace HudLink

@@ -27,6 +27,8 @@ public:
     // The story's own screen changes, made also while a scene dialog holds the HUD's buttons.
     virtual void OpenMapScreen() {}
     virtual void OpenVillageScreen() {}
+    // The rescued-folk counter shines.
+    virtual void OnVorlinSaved() {}
 };
 
 namespace HudLink {
@@ -45,4 +47,5 @@ void ShowActionsForCurrentTroll();
 void SwitchAttentionForMapButton(bool on);
 void OpenMapScreen();
 void OpenVillageScreen();
+void OnVorlinSaved();
 }  // namespace HudLink

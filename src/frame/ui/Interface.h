@@ -69,7 +69,7 @@ public:
     void SwitchAttentionForMapButton(bool on) override;
     void SwitchAttentionForBookButton(bool on);
     // A rescue: the counter shines.
-    void OnVorlinSaved();
+    void OnVorlinSaved() override;
 
     // The message box, now or after `deltaWait` seconds. A waiting message is never cancelled.
     void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
