@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "campaign/LevelPlay.h"
+#include "campaign/LateCampaignPlay.h"
 #include "campaign/LevelSetups.h"
 #include "campaign/LevelTargets.h"
 #include "enemies/EnemiesWalkersManager.h"
@@ -26,76 +26,9 @@ using test::LevelPlay;
 
 namespace {
 
-// Gives the scripted rolls in order, then the lowest value.
-class Rolls : public eng::RandomSource {
-public:
-    explicit Rolls(std::deque<int> v) : values(std::move(v)) {}
-    std::deque<int> values;
-    int NextInt(int min, int) override {
-        if (values.empty()) return min;
-        int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    float NextUnit() override { return 0.0f; }
-};
-
-class LateLevels : public LevelPlay {
+class LateLevels : public test::LateCampaignPlay {
 protected:
-    EnemiesWalkersManager& Roster() { return *MapManager::Instance->walkersManager->GetEnemyManager(); }
-    WalkersManager& Walkers() { return *MapManager::Instance->walkersManager; }
-    Village& TheVillage() { return WorldManager::Instance->village; }
-    Sector& VillageSector() { return *Map().GetCentralSector(); }
-
-    // Level n (1-based) becomes current the way a finished level brings it: set up, and its
-    // dialog read to the end when it opens by itself, its task closed, its after-dialog second run.
-    void Enter(int n) {
-        Levels().SetupLevel(n - 1);
-        if (Levels().IsNeedToAutoOpenDialog()) HudLink::ShowCurrentDialog();
-        FinishSceneDialog();
-        CloseTask();
-        engine->RunFor(1.1);
-    }
-    // The set-up only, the dialog not yet shown.
-    void EnterBeforeDialog(int n) { Levels().SetupLevel(n - 1); }
-
-    void Report(LevelTargetActions a) { Levels().ProcessAction(a); }
-    void EndTurnAndWait() {
-        EndTurn();
-        // A finished level may open the next one's dialog at once.
-        ASSERT_TRUE(engine->RunUntil(
-            [] {
-                const GameStates s = GameManager::Instance->gameState;
-                return s == GameStates::PlayerTurn || s == GameStates::SceneDialog;
-            },
-            60));
-    }
-    void Roll(std::deque<int> v) { engine->gameRandom().SetSource(std::make_unique<Rolls>(std::move(v))); }
-
-    void ClearRoster() { Roster().ClearEnemiesAndDens(); }
-    int Count(EnemyKinds kind) { return Roster().GetEnemyCount(kind); }
-    std::vector<Sector*> OnRing(int ring) {
-        std::vector<Sector*> out;
-        for (Sector* s : Map().GetAllSectors())
-            if (s->position.radius == ring) out.push_back(s);
-        return out;
-    }
-    // A free sector of a ring, for creatures a case puts by hand.
-    Sector& FreeOn(int ring) {
-        for (Sector* s : OnRing(ring))
-            if (!s->walkPlace->walker && s->surface.IsAvForVorlinMoving()) return *s;
-        throw std::runtime_error("no free sector");
-    }
-    Enemy* Put(EnemyKinds kind, int ring) { return Walkers().CreateEnemy(&FreeOn(ring), kind); }
-    ::Find* Give(ITroll& t, FindKinds kind) {
-        ::Find* f = FindsManager::Instance->CreateFind(kind);
-        t.inventory.AddFindAtFreeCell(f);
-        return f;
-    }
-    bool SomeSectorHolds(FindKinds kind) {
-        return std::any_of(Map().GetAllSectors().begin(), Map().GetAllSectors().end(),
-                           [&](const Sector* s) { return s->resource.findKind == kind; });
-    }
+    bool SomeSectorHolds(FindKinds kind) { return SectorWith(kind) != nullptr; }
 };
 
 // --- Level 10 -------------------------------------------------------------------------------
@@ -529,64 +462,14 @@ namespace {
 // reads it back equal before play goes on.
 class LateCampaign : public LateLevels {
 protected:
-    // A save marks a removed walker's slot inactive and leaves its old values, which no load
-    // reads; a fresh run's gathering starts from clean slots.
-    static lGameState ActiveSlotsOnly(lGameState tree) {
-        if (tree.enemies) {
-            auto copy = std::make_shared<lEnemies>(*tree.enemies);
-            for (lEnemy& e : copy->enemies)
-                if (!e.isActive) e = lEnemy{};
-            for (lDen& d : copy->dens)
-                if (!d.isActive) d = lDen{};
-            tree.enemies = copy;
-        }
-        return tree;
-    }
-    // The first line where the two trees' files differ, after the lines before it; empty when equal.
-    static std::string FirstDifference(const lGameState& a, const lGameState& b) {
-        std::istringstream x(GameStateToXml(ActiveSlotsOnly(a), XmlLayout::Indented)),
-            y(GameStateToXml(ActiveSlotsOnly(b), XmlLayout::Indented));
-        std::string lx, ly;
-        std::deque<std::string> before;
-        for (int line = 1; std::getline(x, lx); ++line) {
-            if (!std::getline(y, ly) || lx != ly) {
-                std::string context;
-                for (const std::string& b : before) context += b + "\n";
-                return context + std::to_string(line) + ": " + lx + " | " + ly;
-            }
-            before.push_back(lx);
-            if (before.size() > 12) before.pop_front();
-        }
-        return std::getline(y, ly) ? "longer: " + ly : "";
-    }
-    // The file names the level; a fresh run of the game loads it equal; play goes on from it.
-    void SavedAndReloaded(int level) {
-        const lGameState written = test::ReadSaveTree(Main());
-        ASSERT_EQ(written.level->numLevel, level - 1);
-        Launch();
-        StartToMainMenu();
-        ASSERT_EQ(LevelNum(), level - 1);
-        lGameState reloaded;
-        GatherGameState(reloaded);
-        EXPECT_EQ(FirstDifference(reloaded, written), "") << "level " << level << " reloads equal";
-        ContinueFromMenu();
-        engine->RunUntil([] { return GameManager::Instance->gameState == GameStates::SceneDialog; }, 3);
+    // The reload, then the level's own dialog read when it opens by itself.
+    void Continue(int level) {
+        SavedAndReloaded(level);
         if (GameManager::Instance->gameState == GameStates::SceneDialog) {
             FinishSceneDialog();
             CloseTask();
         }
         engine->RunFor(1.1);
-    }
-    // A Vorlin of the band next to a sector, with a full turn's steps.
-    ITroll& NextTo(TrollTypes kind, Sector& s) {
-        ITroll& t = Of(kind);
-        for (Sector* n : Map().GetNeighbours(s))
-            if (n && !n->walkPlace->walker && n->surface.IsAvForVorlinMoving()) {
-                t.walker->SetSector(n);
-                break;
-            }
-        t.parameters.power = t.parameters.powerBase;
-        return t;
     }
     // Onto the sector and its find into the bag, through the buttons; a step short, the turn ends
     // and the Vorlin goes on with the next one.
@@ -602,11 +485,6 @@ protected:
         PressIfAllowed<ActionResearch>(s, t);
         PressOverTurns<ActionGo>(s, t);
         PressOverTurns<ActionTake>(s, t);
-    }
-    Sector* SectorWith(FindKinds kind) {
-        for (Sector* s : Map().GetAllSectors())
-            if (s->resource.findKind == kind) return s;
-        return nullptr;
     }
     void RemoveEnemies(std::function<bool(const Enemy&)> which) {
         std::vector<Enemy*> all = Roster().GetEnemies();
@@ -627,7 +505,7 @@ TEST_F(LateCampaign, LevelsTenToNineteenPlayedSavedAndReloaded) {
     ClearRoster();
     Levels().SetupLevel(9);
     GameManager::Instance->Save();
-    SavedAndReloaded(10);
+    Continue(10);
 
     // 10: the snow spider beaten, its crystal taken, the Tree raised, a turn ended.
     Sector* pearl = SectorWith(FindKinds::Pearl);
@@ -638,27 +516,27 @@ TEST_F(LateCampaign, LevelsTenToNineteenPlayedSavedAndReloaded) {
     CloseTask();
     TheVillage().GetBuilding(BuildingTypes::TREE).SetLevel(1);
     EndTurnAndWait();
-    SavedAndReloaded(11);
+    Continue(11);
 
     // 11: one turn ended.
     EndTurnAndWait();
-    SavedAndReloaded(12);
+    Continue(12);
 
     // 12: the sapphire bow in the Scout's bag at an end of turn.
     Give(Of(TrollTypes::SCOUT), FindKinds::BowSaphire);
     EndTurnAndWait();
-    SavedAndReloaded(13);
+    Continue(13);
 
     // 13: every little snow spider gone, then a turn ended.
     RemoveEnemies([](const Enemy& e) { return e.properties.kind == EnemyKinds::SnowSpiderLittle; });
     EndTurnAndWait();
-    SavedAndReloaded(14);
+    Continue(14);
 
     // 14: everything but the trader destroyed.
     RemoveDens();
     RemoveEnemies([](const Enemy& e) { return e.properties.kind != EnemyKinds::Trader; });
     ASSERT_EQ(LevelNum(), 14);
-    SavedAndReloaded(15);
+    Continue(15);
 
     // 15: the trader shown at an end of turn, then talked to.
     EndTurnAndWait();
@@ -668,25 +546,25 @@ TEST_F(LateCampaign, LevelsTenToNineteenPlayedSavedAndReloaded) {
     ASSERT_NE(trader, nullptr);
     Sector& at = *trader->walker.GetSector();
     ASSERT_TRUE(PressIfAllowed<ActionTalk>(at, NextTo(TrollTypes::SCOUT, at)));
-    SavedAndReloaded(16);
+    Continue(16);
 
     // 16: the Book picked up by the Scout, a turn ended.
     Sector* book = SectorWith(FindKinds::Book);
     ASSERT_NE(book, nullptr);
     WalkAndTake(NextTo(TrollTypes::SCOUT, *book), *book);
     EndTurnAndWait();
-    SavedAndReloaded(17);
+    Continue(17);
 
     // 17: the ink made and in the Scout's bag beside the Book.
     ASSERT_TRUE(Of(TrollTypes::SCOUT).inventory.HasFind(FindKinds::Book));
     Give(Of(TrollTypes::SCOUT), FindKinds::InkOfEternity);
     EndTurnAndWait();
-    SavedAndReloaded(18);
+    Continue(18);
 
     // 18: the quest started with the level; its end finishes it.
     EXPECT_TRUE(TQManager::Instance->isActiveQuest);
     Report(LevelTargetActions::QuestFinished);
-    SavedAndReloaded(19);
+    Continue(19);
 
     // 19: after the cataclysm, a Vorlin uncovers a snow sector.
     Sector* snow = nullptr;

@@ -2,7 +2,7 @@
 // what ends it.
 #include <algorithm>
 
-#include "campaign/LevelPlay.h"
+#include "campaign/LateCampaignPlay.h"
 #include "campaign/LevelSetups.h"
 #include "campaign/LevelTargets.h"
 #include "enemies/EnemiesWalkersManager.h"
@@ -23,39 +23,10 @@ using test::LevelPlay;
 
 namespace {
 
-class WitchLevels : public LevelPlay {
+class WitchLevels : public test::LateCampaignPlay {
 protected:
-    EnemiesWalkersManager& Roster() { return *MapManager::Instance->walkersManager->GetEnemyManager(); }
-    WalkersManager& Walkers() { return *MapManager::Instance->walkersManager; }
-    Village& TheVillage() { return WorldManager::Instance->village; }
     ILevelTarget& Target() { return *Levels().curLevel->target; }
     const ILevelSetup& LevelSetup() { return *Levels().curLevel->levelSetup; }
-
-    void Enter(int n) {
-        Levels().SetupLevel(n - 1);
-        HudLink::ShowCurrentDialog();
-        FinishSceneDialog();
-        CloseTask();
-        engine->RunFor(1.1);
-    }
-    void Report(LevelTargetActions a) { Levels().ProcessAction(a); }
-    void ClearRoster() {
-        Roster().ClearEnemiesAndDens();
-        engine->Step();
-    }
-    std::vector<Sector*> OnRing(int ring) {
-        std::vector<Sector*> out;
-        for (Sector* s : Map().GetAllSectors())
-            if (s->position.radius == ring) out.push_back(s);
-        return out;
-    }
-    Sector& FreeOn(int ring) {
-        for (Sector* s : OnRing(ring))
-            if (!s->walkPlace->walker && s->surface.IsAvForVorlinMoving()) return *s;
-        throw std::runtime_error("no free sector");
-    }
-    Enemy* Put(EnemyKinds kind, Sector& s) { return Walkers().CreateEnemy(&s, kind); }
-    Enemy* Put(EnemyKinds kind, int ring) { return Put(kind, FreeOn(ring)); }
     int Peasants() {
         return Roster().GetEnemyCount(EnemyKinds::PeasantMale) + Roster().GetEnemyCount(EnemyKinds::PeasantFemale);
     }
@@ -310,71 +281,6 @@ namespace {
 // game loads it equal before play goes on.
 class WitchCampaign : public WitchLevels {
 protected:
-    // A save marks a removed walker's slot inactive and leaves its old values, which no load
-    // reads; a fresh run's gathering starts from clean slots.
-    static std::string Xml(lGameState tree) {
-        if (tree.enemies) {
-            auto copy = std::make_shared<lEnemies>(*tree.enemies);
-            for (lEnemy& e : copy->enemies)
-                if (!e.isActive) e = lEnemy{};
-            for (lDen& d : copy->dens)
-                if (!d.isActive) d = lDen{};
-            tree.enemies = copy;
-        }
-        return GameStateToXml(tree, XmlLayout::Indented);
-    }
-    void SavedAndReloaded(int level) {
-        const lGameState written = test::ReadSaveTree(Main());
-        ASSERT_EQ(written.level->numLevel, level - 1);
-        Launch();
-        StartToMainMenu();
-        ASSERT_EQ(LevelNum(), level - 1);
-        lGameState reloaded;
-        GatherGameState(reloaded);
-        EXPECT_TRUE(Xml(reloaded) == Xml(written)) << "level " << level << " reloads equal";
-        ContinueFromMenu();
-        engine->RunUntil([] { return GameManager::Instance->gameState == GameStates::SceneDialog; }, 3);
-    }
-    void ReadDialog() {
-        if (GameManager::Instance->gameState != GameStates::SceneDialog) HudLink::ShowCurrentDialog();
-        FinishSceneDialog();
-        CloseTask();
-        engine->RunFor(1.1);
-    }
-    void EndTurnAndWait() {
-        EndTurn();
-        ASSERT_TRUE(engine->RunUntil(
-            [] {
-                const GameStates s = GameManager::Instance->gameState;
-                return s == GameStates::PlayerTurn || s == GameStates::SceneDialog;
-            },
-            60));
-    }
-    ITroll& NextTo(TrollTypes kind, Sector& s) {
-        ITroll& t = Of(kind);
-        for (Sector* n : Map().GetNeighbours(s))
-            if (n && !n->walkPlace->walker && n->surface.IsAvForVorlinMoving()) {
-                t.walker->SetSector(n);
-                break;
-            }
-        t.parameters.power = t.parameters.powerBase;
-        return t;
-    }
-    // The first of the band neither dead nor held by a web or frost: the enemies' turns may have
-    // taken some.
-    TrollTypes FreeToAct() {
-        for (TrollTypes k : {TrollTypes::SCOUT, TrollTypes::WARRIOR, TrollTypes::FINDER}) {
-            const TrollParameters& p = Of(k).parameters;
-            if (!p.IsDead() && !p.isWeb && !p.isFrozen) return k;
-        }
-        ADD_FAILURE() << "the whole band is down";
-        return TrollTypes::SCOUT;
-    }
-    Sector* SectorOf(WalkerTypes type) {
-        for (Sector* s : Map().GetAllSectors())
-            if (const IMapWalker* w = s->walkPlace->walker.get(); w && w->walkerType == type) return s;
-        return nullptr;
-    }
     void KillAll(std::function<bool(const Enemy&)> which, bool dens = true) {
         std::vector<Enemy*> all = Roster().GetEnemies();
         for (Enemy* e : all)

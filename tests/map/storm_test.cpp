@@ -6,23 +6,10 @@
 #include "campaign/Level.h"
 #include "enemies/Enemy.h"
 #include "engine/random.h"
+#include "support/ScriptedRolls.h"
 #include "units/WalkersManager.h"
 
 namespace {
-
-// Gives the scripted rolls in order, then the lowest value.
-class Rolls : public eng::RandomSource {
-public:
-    explicit Rolls(std::deque<int> v) : values(std::move(v)) {}
-    std::deque<int> values;
-    int NextInt(int min, int) override {
-        if (values.empty()) return min;
-        int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    float NextUnit() override { return 0.0f; }
-};
 
 class StormTurn : public unitstest::UnitsWorld {
 protected:
@@ -35,7 +22,7 @@ protected:
         SetStormEnemies(true);
     }
     void SetStormEnemies(bool on) { LevelManager::Instance->curLevel->levelSetup->isStormEnemies = on; }
-    void Roll(int value) { engine.gameRandom().SetSource(std::make_unique<Rolls>(std::deque<int>{value})); }
+    void Roll(int value) { engine.gameRandom().SetSource(std::make_unique<test::ScriptedRolls>(std::deque<int>{value})); }
     WalkersManager& Walkers() { return *MapManager::Instance->walkersManager; }
     Enemy* EnemyOn(Sector& s) { return s.walkPlace->GetEnemy(); }
     int Spiders() {
