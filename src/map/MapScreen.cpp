@@ -14,15 +14,22 @@
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SwipeController.h"
 #include "frame/ui/SwipeControllerScene.h"
+#include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorActionsView.h"
 #include "map/SectorView.h"
 #include "map/SectorViewWalkPlace.h"
 #include "map/SectorsView.h"
 #include "map/TrollFigurePlace.h"
+#include "units/FightCloud.h"
 #include "units/ITroll.h"
+#include "units/TrollPanel.h"
+#include "units/TrollPanelScene.h"
 #include "units/TrollWalker.h"
+#include "units/TrollWalkerView.h"
+#include "units/TrollWalkerViewScene.h"
 #include "units/TrollsManager.h"
+#include "units/WalkersManager.h"
 #include "units/actions/ActionWorld.h"
 #include "village/VillageScreen.h"
 
@@ -32,18 +39,6 @@ constexpr float kBorderMargin = 1.5f;
 // Before the first map is built: about the size of the hexagon of radius 6.
 constexpr eng::Vec2 kFallbackBorders{24, 21};
 
-// A tap on a Vorlin's figure selects it, as its card in the unit panel will.
-class FigureTap : public eng::Component, public eng::PointerHandler {
-public:
-    ITroll* troll = nullptr;
-    void OnTap(const eng::PointerEvent&) override {
-        auto* sm = ScreenManager::Instance;
-        if (!troll || !sm || !sm->mapScreen || !TurnFlow::IsPlayerTurn()) return;
-        if (sm->interfaceBlock && !sm->interfaceBlock->IsActiveInterface()) return;
-        sm->mapScreen->SelectTroll(*troll);
-        sm->mapScreen->ShowActionsForCurrentTroll();
-    }
-};
 }  // namespace
 
 MapScreen* MapScreen::Build(eng::GameObject* canvas) {
@@ -51,6 +46,7 @@ MapScreen* MapScreen::Build(eng::GameObject* canvas) {
     o->SetActive(false);
     auto* screen = o->AddComponent<MapScreen>();
     screen->MakeWorld();
+    screen->trollPanel = BuildTrollPanel(o);
     return screen;
 }
 
@@ -69,12 +65,17 @@ void MapScreen::Initialize() {
     MakeWorld();
     // The figures stand on the views about to go: they come back to their own holder first.
     if (figures)
-        for (TrollFigureStandIn* f : world->GetComponentsInChildren<TrollFigureStandIn>(true))
+        for (TrollWalkerView* f : world->GetComponentsInChildren<TrollWalkerView>(true))
             f->gameObject()->SetParent(figures, false);
+    if (fightCloud) fightCloud->gameObject()->SetParent(world, false);
     sectors->Initialize();
     MakeSwipeController();
     if (swipeController) swipeController->Initialize();
+    if (!fightCloud) fightCloud = BuildFightCloud(sectors->gameObject());
+    fightCloud->gameObject()->SetParent(sectors->gameObject(), false);
+    fightCloud->Hide();
     MakeFigures();
+    if (trollPanel) trollPanel->Initialize();
     SetActionHooks();
 }
 
@@ -115,21 +116,20 @@ void MapScreen::SetActionHooks() {
 void MapScreen::MakeFigures() {
     for (ITroll* t : TrollFigurePlace::Vorlins()) {
         if (t->walker->figure) continue;
-        eng::GameObject* f = TrollFigureStandIn::Make(figures, *t);
-        f->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.72f, 0.72f});
-        f->AddComponent<FigureTap>()->troll = t;
+        BuildTrollFigure(figures, *t);
     }
     if (!curTroll && TrollsManager::Instance) curTroll = TrollsManager::Instance->GetTroll(TrollTypes::FINDER);
 }
 
 void MapScreen::PlaceFigures() {
     for (ITroll* t : TrollFigurePlace::Vorlins())
-        if (auto* f = dynamic_cast<TrollFigureStandIn*>(t->walker->figure.get())) f->Place();
+        if (auto* f = TrollWalkerView::Of(*t)) f->Place();
     // The village shows only the selected Vorlin while its actions are up.
-    if (curTroll && curTroll->walker->IsAtVillage() && curTroll->walker->isSelected)
-        if (Sector* v = curTroll->walker->GetSector())
+    ITroll* cur = GetCurTroll();
+    if (cur && cur->walker->IsAtVillage() && cur->walker->isSelected)
+        if (Sector* v = cur->walker->GetSector())
             if (SectorView* view = SectorsView::ViewOf(*v); view && view->actions && view->actions->actionsPrefab)
-                view->walkPlace->ShowSelection(*curTroll);
+                view->walkPlace->ShowSelection(*cur);
 }
 
 void MapScreen::GenerateMap() {
@@ -145,6 +145,7 @@ void MapScreen::Open(DialogScreen* from) {
     gameObject()->SetActive(true);
     // The window may have changed its shape while the map was away.
     if (swipeController) swipeController->CalcBorders();
+    if (trollPanel) trollPanel->Show();
     if (TrollsManager::Instance) TrollsManager::Instance->UpdateView();
     UpdateView();
 }
@@ -152,6 +153,9 @@ void MapScreen::Open(DialogScreen* from) {
 void MapScreen::Close() {
     // A glide cannot go on unseen: it stops, and whatever waits on it goes on.
     if (swipeController) swipeController->Reset();
+    if (trollPanel) trollPanel->CloseInventory();
+    // Whatever the figures were playing ends now, each with its end.
+    if (MapManager::Instance && MapManager::Instance->walkersManager) MapManager::Instance->walkersManager->CloseAnimations();
     CloseActions();
     if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->CloseAllModalDialogs();
     gameObject()->SetActive(false);
@@ -161,6 +165,21 @@ void MapScreen::Close() {
 void MapScreen::UpdateView() {
     sectors->UpdateView();
     PlaceFigures();
+    UpdateTrollPanel();
+}
+
+void MapScreen::UpdateTrollPanel() {
+    if (trollPanel) trollPanel->UpdateView();
+}
+
+void MapScreen::ShowFightCloud(eng::Vec3 at, FightCloudTypes type) {
+    if (fightCloud) fightCloud->Show(at, type);
+}
+
+ITroll* MapScreen::GetCurTroll() const {
+    if (trollPanel)
+        if (ITroll* t = trollPanel->GetCurTroll()) return t;
+    return curTroll;
 }
 
 void MapScreen::ProcessBackButton() {
@@ -169,16 +188,21 @@ void MapScreen::ProcessBackButton() {
 }
 
 void MapScreen::ProcessTurn() {
-    if (curTroll) SelectTroll(*curTroll);
-    ShowActionsForCurrentTroll();
+    if (trollPanel) {
+        trollPanel->ProcessTurn();
+    } else {
+        if (curTroll) SelectTroll(*curTroll);
+        ShowActionsForCurrentTroll();
+    }
     UpdateView();
 }
 
 void MapScreen::CloseActions() { sectors->CloseActions(); }
 
 void MapScreen::ShowActionsForCurrentTroll() {
-    if (!curTroll) return;
-    sectors->ShowActions(*curTroll);
+    ITroll* cur = GetCurTroll();
+    if (!cur) return;
+    sectors->ShowActions(*cur);
     PlaceFigures();
 }
 
@@ -195,8 +219,12 @@ void MapScreen::ShowActionsIfSelected(ITroll& troll) {
 }
 
 void MapScreen::SelectTroll(ITroll& troll) {
-    for (ITroll* t : TrollFigurePlace::Vorlins()) t->walker->isSelected = t == &troll;
     curTroll = &troll;
+    if (trollPanel) {
+        trollPanel->SelectTroll(troll);
+        return;
+    }
+    for (ITroll* t : TrollFigurePlace::Vorlins()) t->walker->isSelected = t == &troll;
 }
 
 void MapScreen::CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop) {

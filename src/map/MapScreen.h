@@ -8,10 +8,13 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "frame/ui/DialogScreen.h"
+#include "units/FightCloudTypes.h"
 
+class FightCloud;
 class ITroll;
 class SectorsView;
 class SwipeController;
+class TrollPanel;
 
 class MapScreen : public DialogScreen {
 public:
@@ -25,6 +28,9 @@ public:
     SwipeController* swipeController = nullptr;
     // Objects on this layer with a touch processor take the hub's taps first.
     static constexpr int kTouchLayer = 9;
+    FightCloud* fightCloud = nullptr;
+    // The unit panel: a card per Vorlin; its selected card is the current Vorlin.
+    TrollPanel* trollPanel = nullptr;
 
     void Open(DialogScreen* from) override;
     void Close() override;
@@ -38,8 +44,12 @@ public:
     void ShowActionsForCurrentTroll();
     void CloseActionsIfSelected(ITroll& troll);
     void ShowActionsIfSelected(ITroll& troll);
-    ITroll* GetCurTroll() const { return curTroll; }
+    ITroll* GetCurTroll() const;
     void SelectTroll(ITroll& troll);
+    TrollPanel* GetTrollPanel() const { return trollPanel; }
+    void UpdateTrollPanel();
+    // The fight cloud at a point of the map (the sector views' space).
+    void ShowFightCloud(eng::Vec3 at, FightCloudTypes type);
     void CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop = false);
     void CenterMap(eng::GameObject* go, std::function<void()> AfterCenter);
     bool IsOpened() const { return gameObject()->activeSelf(); }
@@ -55,7 +65,6 @@ private:
     void MakeFigures();
     void PlaceFigures();
     void SetActionHooks();
-    // The Vorlin of the unit panel's current card; until the panel comes, the one last selected
-    // on the map (the Finder at first).
+    // The Vorlin last selected when the screen has no unit panel (the Finder at first).
     ITroll* curTroll = nullptr;
 };

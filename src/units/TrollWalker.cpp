@@ -51,7 +51,25 @@ void TrollWalker::GoToSector(Sector* target) {
     });
 }
 
-void TrollWalker::UpdateVisivilityAfterSetup() { isShown = !troll->parameters.IsDead(); }
+void TrollWalker::UpdateVisivilityAfterSetup() {
+    isShown = !troll->parameters.IsDead();
+    if (ITrollFigure* f = figure.get()) f->UpdateAfterSetup();
+}
+
+void TrollWalker::MoveToStartPosition() {
+    if (ITrollFigure* f = figure.get()) f->PutAtStartPosition();
+}
+
+void TrollWalker::UpdateView() {
+    if (ITrollFigure* f = figure.get()) {
+        f->UpdateView();
+        f->UpdateUnitPanel();
+    }
+}
+
+void TrollWalker::CloseAnimations() {
+    if (ITrollFigure* f = figure.get()) f->CloseAnimations();
+}
 
 eng::Vec3 TrollWalker::GetTrollMapCoord() const {
     Sector* s = GetSector();
@@ -64,8 +82,12 @@ bool TrollWalker::IsAtVillage() const {
     return s && s->surface.surfaceType == SurfaceTypes::Village;
 }
 
-void TrollWalker::MoveFind(eng::Vec3, eng::Vec3, std::function<void()> after) {
-    if (after) after();
+void TrollWalker::MoveFind(eng::Vec3 start, eng::Vec3 finish, std::function<void()> after) {
+    if (!after) after = [] {};
+    if (ITrollFigure* f = figure.get())
+        f->MoveFind(start, finish, std::move(after));
+    else
+        after();
 }
 
 void TrollWalker::MoveToVillage() {
@@ -74,24 +96,41 @@ void TrollWalker::MoveToVillage() {
 
 void TrollWalker::Die() {
     MoveToVillage();
+    ITrollFigure* f = figure.get();
     // Without a figure the death animation has nothing to play: it ends at once.
-    ActionAfterDie();
+    if (!f) {
+        ActionAfterDie();
+        return;
+    }
+    eng::Handle<TrollWalker> self(this);
+    f->PlayDeath([self] {
+        if (TrollWalker* w = self.get()) w->ActionAfterDie();
+    });
 }
 
 void TrollWalker::ActionAfterDie() {
     MoveToVillage();
     MoveToStartPosition();
     isShown = false;
+    CloseAnimations();
+    UpdateView();
 }
 
 void TrollWalker::Resurrect() {
+    // A death still playing ends first, so its end cannot hide the revived figure.
+    CloseAnimations();
     MoveToVillage();
     MoveToStartPosition();
     isShown = true;
+    UpdateView();
 }
 
 void TrollWalker::FreeFromCocoon(std::function<void()> after) {
-    if (after) after();
+    if (!after) after = [] {};
+    if (ITrollFigure* f = figure.get())
+        f->HideCocoon(std::move(after));
+    else
+        after();
 }
 
 void TrollWalker::FinishGoToSector() {
@@ -118,6 +157,7 @@ void TrollWalker::Cocoon() {
     Sector* s = GetSector();
     s->walkPlace->ClearWeb();
     s->UpdateView();
+    if (ITrollFigure* f = figure.get()) f->ShowCocoon();
 }
 
 void TrollWalker::StepToPoison() {
@@ -141,11 +181,58 @@ void TrollWalker::Froze() {
     PlaySound(Sounds::Web);
     troll->parameters.Froze();
     troll->UpdateView();
+    if (ITrollFigure* f = figure.get()) f->ShowCocoon();
 }
 
-void TrollWalker::PlayAttackEnemy(Sector* target) { FinishAttackEnemy(target); }
+void TrollWalker::PlayAttackEnemy(Sector* target, std::function<void()> afterBlow) {
+    PlayBlow(target, FigureBlows::Melee, std::move(afterBlow));
+}
 
-void TrollWalker::PlayAttackEnemyBow(Sector* target) { FinishAttackEnemyBow(target); }
+void TrollWalker::PlayAttackEnemyBow(Sector* target, std::function<void()> afterBlow) {
+    PlayBlow(target, FigureBlows::Bow, std::move(afterBlow));
+}
+
+void TrollWalker::PlayAttackEnemyWand(Sector* target, std::function<void()> afterBlow) {
+    PlayBlow(target, FigureBlows::Wand, std::move(afterBlow));
+}
+
+void TrollWalker::PlayBlow(Sector* target, FigureBlows blow, std::function<void()> afterBlow) {
+    if (!target) {
+        WalkBack();
+        return;
+    }
+    // The blow lands on the walker that stood there when it started, only if it still does.
+    eng::Handle<IMapWalker> foe(target->walkPlace->walker.get());
+    eng::Handle<TrollWalker> self(this);
+    eng::Handle<Sector> where(target);
+    auto landed = [self, foe, where, blow, afterBlow = std::move(afterBlow)] {
+        TrollWalker* w = self.get();
+        if (!w) return;
+        Sector* s = where.get();
+        if (!s || s->walkPlace->walker.get() != foe.get()) {
+            w->WalkBack();
+            return;
+        }
+        if (blow == FigureBlows::Melee)
+            w->FinishAttackEnemy(s);
+        else
+            w->FinishAttackEnemyBow(s);
+        if (afterBlow) afterBlow();
+    };
+    if (ITrollFigure* f = figure.get())
+        f->PlayAttack(*target, blow, std::move(landed));
+    else
+        landed();
+}
+
+void TrollWalker::PlayBomb(Sector* from, Sector* to, std::function<void()> after) {
+    if (!after) after = [] {};
+    ITrollFigure* f = figure.get();
+    if (f && from && to)
+        f->PlayBomb(*from, *to, std::move(after));
+    else
+        after();
+}
 
 void TrollWalker::FinishAttackEnemy(Sector* target) {
     // The blow lands only on what still stands there when it ends.
@@ -185,7 +272,7 @@ void TrollWalker::WalkBack() {
         return;
     }
     eng::Handle<TrollWalker> self(this);
-    f->WalkToStartPosition([self] {
+    f->WalkBack([self] {
         if (TrollWalker* w = self.get()) w->FinishGoToSector();
     });
 }

@@ -5,6 +5,9 @@
 #include "engine/log.h"
 #include "frame/base/ITurnFlow.h"
 #include "map/MapManager.h"
+#include "units/ITroll.h"
+#include "units/TrollWalker.h"
+#include "units/TrollsManager.h"
 
 namespace {
 constexpr const char* kRosterObject = "EnemiesWalkersManager";
@@ -41,6 +44,12 @@ bool WalkersManager::DestroyDen(Den* den) {
     if (!Roster() || !Roster()->DestroyDen(den)) return false;
     Report(LevelTargetActions::DenDestroed);
     return true;
+}
+
+void WalkersManager::CloseAnimations() {
+    if (!TrollsManager::Instance) return;
+    for (TrollTypes t : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
+        if (ITroll* troll = TrollsManager::Instance->GetTroll(t)) troll->walker->CloseAnimations();
 }
 
 void WalkersManager::ProcessTurn() {

@@ -22,8 +22,8 @@ public:
         if (Roster()) Roster()->StartNewGame();
     }
     void ProcessTurn();
-    // Stops the Vorlins' figures' animations; nothing while no figure exists.
-    void CloseAnimations() {}
+    // Ends every running animation of the Vorlins' figures at once, each with its end.
+    void CloseAnimations();
 
 private:
     eng::Handle<EnemiesWalkersManager> enemies_;

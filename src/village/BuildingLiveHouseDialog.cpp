@@ -21,6 +21,7 @@
 #include "village/BuildingView.h"
 #include "village/UiImageChanger.h"
 #include "village/VorlinFaces.h"
+#include "village/VorlinStatViews.h"
 
 namespace {
 
@@ -51,24 +52,11 @@ void BuildingCitizenProperties::UpdateView() {
     SetupTrollCellAvailability();
 }
 
-void BuildingCitizenProperties::SetupHealth() {
-    if (health) health->Setup(troll->parameters.health, troll->parameters.healthMax, false, false, 0);
-}
+void BuildingCitizenProperties::SetupHealth() { SetupVorlinHealth(health, *troll); }
 
-void BuildingCitizenProperties::SetupAttack() {
-    if (!attack) return;
-    const TrollParameters& p = troll->parameters;
-    if (troll->trollType == TrollTypes::FINDER && troll->inventory.HasFind(FindKinds::QuartzBomb) && FindsManager::Instance) {
-        const sFindWeapon* bomb = FindsManager::Instance->dictionary->GetSFindWeapon(FindKinds::QuartzBomb);
-        if (bomb) return attack->Setup(bomb->explosion, false, false, 0);
-    }
-    attack->Setup(p.attack, p.IsAttackBonus(), p.IsAttackPotionEffect(), p.attackBonusTurns);
-}
+void BuildingCitizenProperties::SetupAttack() { SetupVorlinAttack(attack, *troll); }
 
-void BuildingCitizenProperties::SetupDefend() {
-    const TrollParameters& p = troll->parameters;
-    if (defend) defend->Setup(p.defend, p.IsDefendBonus(), p.IsDefendPotionEffect(), p.defendBonusTurns);
-}
+void BuildingCitizenProperties::SetupDefend() { SetupVorlinDefend(defend, *troll); }
 
 void BuildingCitizenProperties::SetupTrollSprite() {
     if (trollImageChanger) trollImageChanger->Reset();

@@ -16,3 +16,9 @@ inline std::string VorlinKindFolder(TrollTypes kind) {
 inline std::string VorlinFace(TrollTypes kind, bool dead) {
     return "Vorlins/" + VorlinKindFolder(kind) + (dead ? "/FaceDead" : "/Face");
 }
+// The portrait by mood (1 to 3, 3 the happiest) and death; any other mood reads as 3.
+inline std::string VorlinPortrait(TrollTypes kind, int mood, bool dead) {
+    if (dead) return VorlinFace(kind, true);
+    if (mood == 1 || mood == 2) return "Vorlins/" + VorlinKindFolder(kind) + "/FaceM" + std::to_string(mood);
+    return VorlinFace(kind, false);
+}

@@ -219,7 +219,9 @@ TEST_F(MapScreenGame, ShowActionsIfSelectedWaitsForTheSelectionAndThePlayersTurn
     ITroll& t = Place(TrollTypes::FINDER, Home(), 10);
     Screen()->CloseActions();
     engine->RunFor(1);
+    // Selecting the Warrior's card shows the Warrior's buttons; they are closed again here.
     Screen()->SelectTroll(Of(TrollTypes::WARRIOR));
+    Screen()->CloseActions();
     Screen()->ShowActionsIfSelected(t);
     EXPECT_EQ(SectorsWithButtons(), 0);
     Screen()->SelectTroll(t);

@@ -136,7 +136,8 @@ TEST_F(ActionGameTest, ANewGamePlayedThroughTheActionsSavesAndLoadsBackWhatTheyD
     Den* den = MapManager::Instance->walkersManager->CreateDen(denAt, EnemyKinds::Ant);
     den->properties.health = 15;
     Press<ActionBomb>(*denAt, finder);
-    engine->Step();
+    // The blast lands when the bomb has flown.
+    engine->RunFor(1.5);
     EXPECT_EQ(denAt->walkPlace->walker.get(), nullptr);
     EXPECT_EQ(Count(finder, F::QuartzBomb), 0);
 

@@ -16,8 +16,14 @@ void ActionBomb::Do() {
     troll->UpdateView();
     troll->inventory.DeleteFind(FindKinds::QuartzBomb);
     if (Enemy* e = FoeOn(s)) e->properties.isStopped = false;
-    // The throw has no figure to fly yet: the explosion follows at once.
-    if (IMapWalker* foe = WalkerOn(s)) Explode(*troll, s, *foe);
+    // Each throw keeps its own target: the explosion lands on the foe that stood there, if it
+    // still does, once the bomb has flown.
+    eng::Handle<IMapWalker> foe(WalkerOn(s));
+    eng::Handle<Sector> where(&s);
+    ITroll* thrower = troll;
+    troll->walker->PlayBomb(troll->walker->GetSector(), &s, [thrower, foe, where] {
+        if (foe && where) Explode(*thrower, *where, *foe);
+    });
 }
 
 void ActionBomb::Explode(ITroll& troll, Sector& target, IMapWalker& foe) {

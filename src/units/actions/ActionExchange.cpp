@@ -1,6 +1,7 @@
 #include "units/actions/ActionExchange.h"
 
 #include "engine/log.h"
+#include "map/MapManager.h"
 #include "items/Find.h"
 #include "units/actions/ActionTargets.h"
 #include "units/actions/ActionWorld.h"
@@ -28,7 +29,10 @@ void ActionExchange::Do() {
     if (!other) return;
     from_ = troll->walker.get();
     to_ = other->walker.get();
-    ActionWorld::Play(Sounds::BagOpen);
+    if (ActionWorld::hooks.openExchangeInventory)
+        ActionWorld::OpenExchangeInventory(*troll, *other);
+    else
+        ActionWorld::Play(Sounds::BagOpen);
 }
 
 void ActionExchange::CloseExchange() {
@@ -43,13 +47,30 @@ bool ActionExchange::HandOver(int slot) {
         eng::Log::Warning("A find was handed over with no exchange open; nothing done");
         return false;
     }
-    ITroll& giver = *from->troll;
-    ITroll& receiver = *to->troll;
+    if (!HandOverFind(*from->troll, *to->troll, slot)) return false;
+    CloseExchange();
+    return true;
+}
+
+bool ActionExchange::AreNeighbours(const ITroll& a, const ITroll& b) {
+    const Sector* sa = a.walker->GetSector();
+    const Sector* sb = b.walker->GetSector();
+    if (!sa || !sb || !MapManager::Instance || !MapManager::Instance->sectorsStructure) return false;
+    for (const Sector* n : MapManager::Instance->sectorsStructure->GetNeighbours(*sa))
+        if (n == sb) return true;
+    return false;
+}
+
+bool ActionExchange::HandOverFind(ITroll& giver, ITroll& receiver, int slot) {
     Find* find = slot >= 0 && slot < static_cast<int>(giver.inventory.finds.size()) ? giver.inventory.GetFind(slot)
                                                                                     : nullptr;
     if (!find) return false;
+    if (&giver == &receiver || receiver.parameters.IsDead() || !AreNeighbours(giver, receiver)) {
+        eng::Log::Warning("The other Vorlin is no longer next to the giver; the find stays where it was");
+        return false;
+    }
     if (receiver.inventory.IsFull()) {
-        eng::Log::Warning("The other Vorlin's bag is full; the find stays where it was");
+        ActionWorld::Message(LocalStrings::MESSAGE_FullBag_h, LocalStrings::MESSAGE_FullBag_d, false);
         return false;
     }
     giver.parameters.DecreasePower(1);
@@ -57,7 +78,6 @@ bool ActionExchange::HandOver(int slot) {
     receiver.inventory.AddFindAtFreeCell(find);
     giver.UpdateView();
     receiver.UpdateView();
-    CloseExchange();
     ActionWorld::Message(LocalStrings::MESSAGE_FindExchanged_h, LocalStrings::MESSAGE_FindExchanged_d, true);
     ActionWorld::ShowActionsForCurrentTroll();
     return true;

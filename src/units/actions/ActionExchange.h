@@ -19,6 +19,9 @@ public:
     // False, with nothing changed, when no exchange is open, a Vorlin has left, the slot is empty
     // or the other bag is full.
     bool HandOver(int slot);
+    // The hand-over itself, also the unit panel's: the receiver must be a living Vorlin next to
+    // the giver with room in its bag (else the message box says the bag is full, nothing moves).
+    static bool HandOverFind(ITroll& giver, ITroll& receiver, int slot);
     bool IsExchangeOpen() const { return static_cast<bool>(from_); }
     void CloseExchange();
 
@@ -27,4 +30,5 @@ public:
 private:
     eng::Handle<TrollWalker> from_;
     eng::Handle<TrollWalker> to_;
+    static bool AreNeighbours(const ITroll& a, const ITroll& b);
 };

@@ -24,7 +24,7 @@ void ActionFireball::Do() {
         SpendSteps(kStormCost);
         ActionWorld::CloseActions();
         troll->UpdateView();
-        ActionShot::Shoot(*troll, s);
+        ActionShot::Shoot(*troll, s, true);
         return;
     }
     if (IsType(s, WalkerTypes::Winterella))
@@ -32,5 +32,5 @@ void ActionFireball::Do() {
     else if (Enemy* e = EnemyOn(s))
         e->properties.isStopped = true;
     SpendSteps(1);
-    ActionShot::Fire(*troll, s, Sounds::ActionClearFog);
+    ActionShot::Fire(*troll, s, Sounds::ActionClearFog, true);
 }

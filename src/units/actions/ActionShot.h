@@ -9,8 +9,9 @@ class Sector;
 
 class ActionShot {
 public:
-    static void Shoot(ITroll& troll, Sector& target);
+    // `isWand`: the spell's run and cloud in place of the shot's.
+    static void Shoot(ITroll& troll, Sector& target, bool isWand = false);
     // A shot at what stands there: reported as an attack, its own sound and the boom, the shot,
     // the buttons closed and the Vorlin redrawn.
-    static void Fire(ITroll& troll, Sector& target, Sounds sound);
+    static void Fire(ITroll& troll, Sector& target, Sounds sound, bool isWand = false);
 };

@@ -51,6 +51,10 @@ void ActionWorld::ShowActionsForCurrentTroll() {
     if (hooks.showActionsForCurrentTroll) hooks.showActionsForCurrentTroll();
 }
 
+void ActionWorld::OpenExchangeInventory(ITroll& giver, ITroll& receiver) {
+    if (hooks.openExchangeInventory) hooks.openExchangeInventory(giver, receiver);
+}
+
 void ActionWorld::CenterMap(Sector& sector) {
     if (hooks.centerMap) hooks.centerMap(sector);
 }

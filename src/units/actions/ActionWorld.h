@@ -46,6 +46,8 @@ struct ActionHooks {
     std::function<void(Sector&, ITroll&)> checkMapEvent;
     // Replaces the enemy's own death check (its step machinery's), for tests.
     std::function<void(Enemy&)> checkDeath;
+    // The unit panel: the giver's bag opens for handing finds to the receiver (stand-in: none).
+    std::function<void(ITroll& giver, ITroll& receiver)> openExchangeInventory;
 };
 
 class ActionWorld {
@@ -63,6 +65,7 @@ public:
     static void ShowActionsIfSelected(ITroll& troll);
     static void ShowActionsForCurrentTroll();
     static void CenterMap(Sector& sector);
+    static void OpenExchangeInventory(ITroll& giver, ITroll& receiver);
     static void ShowSelection(Sector& sector, SelectionMarks mark);
 
     // The current level's 0-based number; -1 when none is current.
