@@ -139,10 +139,10 @@ TrollPanelTroll* Card(GameObject* root, TrollPanel* panel, TrollTypes kind, int 
     properties->health = Stat(props, "Health", {-30, 32}, "UI/Book/Health");
     properties->attack = Stat(props, "Attack", {58, 32}, "UI/Book/Attack");
     properties->defend = Stat(props, "Defend", {-30, 2}, "UI/Book/Defence");
-    Button* bag = style::IconButton(props, "ButtonBag", {40, 2}, {34, 34}, "UI/Panel/Bag", [panel] { panel->OpenInventory(); });
+    Button* bag = style::IconButton(props, "ButtonBag", {32, 2}, {34, 34}, "UI/Panel/Bag", [panel] { panel->OpenInventory(); });
     card->buttonBag = bag->gameObject();
     auto* indicator = props->AddComponent<TrollPanelBagIndicator>();
-    indicator->text = ui::Text(props, "BagCount", {82, 2}, {50, 28}, "0/6", 18, style::kInk, TextAlign::Left);
+    indicator->text = ui::Text(props, "BagCount", {72, 2}, {50, 28}, "0/6", 18, style::kInk, TextAlign::Left);
     indicator->text->SetBold(true);
     properties->bagIndicator = indicator;
     card->properties = properties;

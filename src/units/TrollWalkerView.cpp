@@ -12,6 +12,7 @@
 #include "units/TrollWalkerFind.h"
 #include "units/TrollWalkerViewAnimations.h"
 #include "units/TrollWalkerViewCocoon.h"
+#include "units/TrollWalkerViewMoves.h"
 #include "units/actions/ActionWorld.h"
 #include "village/Building.h"
 
@@ -94,7 +95,12 @@ void TrollWalkerView::Hide() {
 }
 
 void TrollWalkerView::UpdateView() {
-    if (trollWalker && trollWalker->GetSector() != sector.get() && !animations->IsMoving()) SetSector(trollWalker->GetSector());
+    if (trollWalker && trollWalker->GetSector() != sector.get() && !animations->IsMoving()) {
+        // Moved without a walk: it stands at its new place's centre.
+        animations->moveToCenter->Stop();
+        SetSector(trollWalker->GetSector());
+        MoveToStartPositionInMoment();
+    }
     gameObject()->SetActive(ShouldShow());
     image->UpdateView();
 }
@@ -144,6 +150,7 @@ void TrollWalkerView::LookDir(int dir) { image->LookDir(dir); }
 void TrollWalkerView::Place() {
     if (!trollWalker) return;
     if (!animations->IsMoving()) {
+        animations->moveToCenter->Stop();
         SetSector(trollWalker->GetSector());
         MoveToStartPositionInMoment();
     }

@@ -131,6 +131,5 @@ void TrollWalkerViewAnimations::StopAnimations() {
 }
 
 bool TrollWalkerViewAnimations::IsMoving() const {
-    return goToSector->isMove || moveToCenter->isMove || attackEnemy->isMove || attackEnemyBow->isMove ||
-           attackEnemyWand->isMove || death->isMove;
+    return goToSector->isMove || attackEnemy->isMove || attackEnemyBow->isMove || attackEnemyWand->isMove || death->isMove;
 }

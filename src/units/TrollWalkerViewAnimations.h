@@ -71,6 +71,6 @@ public:
     void PlayWiggle(int dir);
     void PlayBomb(Sector& from, Sector& to, std::function<void()> after);
     void StopAnimations();
-    // A walk, a step, a blow or the death is under way.
+    // A walk, a blow or the death is under way (the village's step to a spot does not count).
     bool IsMoving() const;
 };
