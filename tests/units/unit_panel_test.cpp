@@ -170,6 +170,12 @@ TEST_F(UnitPanel, TheBagOpensUnderTheCurrentCardAndFollowsTheSelection) {
     Screen()->Close();
     EXPECT_FALSE(Panel().isInventoryOpen) << "the map's close shuts the bag";
     EXPECT_EQ(PlaysOf("BagClose"), 1);
+    // And so does the end of the player's turn.
+    ScreenManager::Instance->OpenScreen(Screen());
+    Panel().OpenInventory();
+    ASSERT_TRUE(Panel().isInventoryOpen);
+    EndTurn();
+    EXPECT_FALSE(Panel().isInventoryOpen);
 }
 
 TEST_F(UnitPanel, HandingOverAtNoStepsStillHandsItOverAndAFullBagRefusesIt) {

@@ -6,6 +6,7 @@
 #include "frame/ui/ScreenManager.h"
 #include "map/MapScreen.h"
 #include "map/WorldManager.h"
+#include "units/TrollPanel.h"
 
 namespace TurnHandOff {
 
@@ -15,8 +16,9 @@ void EndPlayerTurn() {
         eng::Log::Warning("a turn can only be ended in the player's turn of a running game");
         return;
     }
-    // The unit panel's bag is to close first; the panel is not built yet.
+    // The unit panel's bag closes first.
     MapScreen* map = ScreenManager::Instance ? ScreenManager::Instance->mapScreen : nullptr;
+    if (map && map->GetTrollPanel()) map->GetTrollPanel()->CloseInventory();
     if (map && ScreenManager::Instance->currentScreen != map) ScreenManager::Instance->OpenScreen(map);
     PlaySound(Sounds::ButtonNextTurn);
     game->FinishPlayerTurn();
