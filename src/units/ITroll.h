@@ -35,7 +35,7 @@ public:
     TrollActions actions;
     std::unique_ptr<TrollWalker> walker;
     TrollModsAndBonuses modsAndBonuses;
-    // The unit panel's attention mark of this kind, kept here until the panel exists.
+    // The attention badge of this Vorlin's card in the unit panel; saved with the Vorlin.
     bool isAttention = false;
     // Where carried find objects are parked while no bag view holds them; may be empty.
     eng::Handle<eng::GameObject> bagHolder;

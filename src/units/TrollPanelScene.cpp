@@ -51,18 +51,6 @@ TrollInfographicImage* Status(GameObject* parent, const char* name, Vec2 at) {
     return status;
 }
 
-UiImageChanger* Portrait(GameObject* parent, Vec2 size, Image** front) {
-    GameObject* o = ui::Node(parent, "Face", {0, 0}, size);
-    auto* changer = o->AddComponent<UiImageChanger>();
-    changer->back = ui::Picture(o, "Back", {0, 0}, size, "");
-    changer->back->preserveAspect = true;
-    changer->back->gameObject()->SetActive(false);
-    changer->front = ui::Picture(o, "Front", {0, 0}, size, "");
-    changer->front->preserveAspect = true;
-    *front = changer->front;
-    return changer;
-}
-
 BuildingCitizenInventory* Bag(GameObject* screen, TrollPanelTroll* card, TrollPanel* panel, float y) {
     GameObject* o = ui::Node(screen, std::string("Bag") + card->gameObject()->name().substr(4), {kColumnX + kCard.x / 2 + 8 + kBag.x / 2, y}, kBag);
     style::Backdrop(o, "Bg", {0, 0}, kBag, "UI/Panel/BagBg");
@@ -123,7 +111,7 @@ TrollPanelTroll* Card(GameObject* root, TrollPanel* panel, TrollTypes kind, int 
     // The portrait takes food and potions dropped on it.
     card->cell = MakeCell<CellControllerTroll>(o, "Portrait", {-96, 4}, CellTypes::Troll, CellStates::BLOCKED, false, 96);
     auto* face = o->AddComponent<TrollPanelTrollFace>();
-    face->imageChanger = Portrait(card->cell->gameObject(), {88, 88}, &face->faceImage);
+    face->imageChanger = MakeCrossFade(card->cell->gameObject(), "Face", {0, 0}, {88, 88}, &face->faceImage);
     card->face = face;
 
     auto* info = o->AddComponent<TrollPanelInfographics>();

@@ -1,5 +1,7 @@
 #include "village/UiImageChanger.h"
 
+#include "engine/ui_builder.h"
+
 void UiImageChanger::Play(const std::string& picture, std::function<void()> after) {
     if (!front) {
         if (after) after();
@@ -42,4 +44,17 @@ void UiImageChanger::Animate(float dt) {
     auto after = std::move(afterChange);
     afterChange = nullptr;
     if (after) after();
+}
+
+UiImageChanger* MakeCrossFade(eng::GameObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                              eng::Image** front) {
+    eng::GameObject* o = eng::ui::Node(parent, name, at, size);
+    auto* changer = o->AddComponent<UiImageChanger>();
+    changer->back = eng::ui::Picture(o, "Back", {0, 0}, size, "");
+    changer->back->preserveAspect = true;
+    changer->back->gameObject()->SetActive(false);
+    changer->front = eng::ui::Picture(o, "Front", {0, 0}, size, "");
+    changer->front->preserveAspect = true;
+    *front = changer->front;
+    return changer;
 }

@@ -7,6 +7,13 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+class UiImageChanger;
+
+// Two stacked pictures of `size` under a new object `name` at `at`, and their changer; `front` gets
+// the picture in front.
+UiImageChanger* MakeCrossFade(eng::GameObject* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size,
+                              eng::Image** front);
+
 class UiImageChanger : public eng::Component {
 public:
     // Fades from the picture shown now to `picture`, then runs `after` (when given).

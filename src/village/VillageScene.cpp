@@ -83,18 +83,6 @@ BuildingLevelView* LevelBadge(GameObject* parent, Vec2 at, float size) {
     return view;
 }
 
-UiImageChanger* CrossFade(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Image** front) {
-    GameObject* o = ui::Node(parent, name, at, size);
-    auto* changer = o->AddComponent<UiImageChanger>();
-    changer->back = ui::Picture(o, "Back", {0, 0}, size, "");
-    changer->back->preserveAspect = true;
-    changer->back->gameObject()->SetActive(false);
-    changer->front = ui::Picture(o, "Front", {0, 0}, size, "");
-    changer->front->preserveAspect = true;
-    *front = changer->front;
-    return changer;
-}
-
 void AddDecoration(GameObject* figure, const std::string& picture, Vec2 size, int minLevel, int maxLevel, bool atHome) {
     Image* image = ui::Picture(figure, picture.substr(picture.rfind('/') + 1), {0, 0}, size, picture);
     auto* d = image->gameObject()->AddComponent<BuildingAnimation>();
@@ -176,7 +164,7 @@ BuildingInfo* BuildHeader(GameObject* o, BuildingScreenDialog* dialog, std::func
     info->title = ui::Text(o, "Title", {0, kWindowY + 193}, {400, 46}, "", 30, kInk);
     info->title->SetBold(true);
     auto* image = h->AddComponent<BuildingImage>();
-    image->imageChanger = CrossFade(h, "Picture", {0, 18}, {228, 228}, &image->imageMain);
+    image->imageChanger = MakeCrossFade(h, "Picture", {0, 18}, {228, 228}, &image->imageMain);
     info->mainImage = image;
     auto* block = h->AddComponent<BuildingInfoUpgradeBlock>();
     block->level = LevelBadge(h, {106, 126}, 72);
@@ -212,7 +200,7 @@ BuildingUpgradeCurrentLevelView* Card(GameObject* parent, const std::string& nam
     GameObject* o = ui::Node(parent, name, at, {214, 262});
     ui::Picture(o, "Bg", {0, 0}, {214, 262}, "UI/Village/Card");
     auto* card = o->AddComponent<BuildingUpgradeCurrentLevelView>();
-    card->imageChanger = CrossFade(o, "Picture", {0, 40}, {150, 150}, &card->buildingImage);
+    card->imageChanger = MakeCrossFade(o, "Picture", {0, 40}, {150, 150}, &card->buildingImage);
     card->gLevel = LevelBadge(o, {78, 100}, 52);
     if (building.livingRoom) {
         auto* bonus = o->AddComponent<LivingHouseUpgradeLevelBonus>();
@@ -303,7 +291,7 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     citizen->properties = props;
     ui::Picture(p, "PortraitBg", {-170, 78}, {180, 180}, "UI/Village/Portrait");
     props->trollCell = MakeCell<CellControllerTroll>(p, "Portrait", {-170, 78}, CellTypes::Troll, CellStates::FREE, false, 150);
-    props->trollImageChanger = CrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {136, 136}, &props->trollSprite);
+    props->trollImageChanger = MakeCrossFade(props->trollCell->gameObject(), "Face", {0, 0}, {136, 136}, &props->trollSprite);
     props->health = Stat(p, "Health", {20, 132}, "UI/Book/Health");
     props->attack = Stat(p, "Attack", {20, 86}, "UI/Book/Attack");
     props->defend = Stat(p, "Defend", {170, 86}, "UI/Book/Defence");

@@ -5,28 +5,12 @@ flight and the unit cards with their feet, status pictures and buttons.
 Run from the repository root: python3 tools/art/unit_art.py"""
 import os
 import re
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
-INK = '#3b2410'
-SH = '#2a1606'
+sys.path.insert(0, os.path.dirname(__file__))
+from village_art import INK, ROOT, SH, o, vgrad, write  # noqa: E402
+
 KINDS = ['FINDER', 'WARRIOR', 'SCOUT', 'PRINCESS']
-
-
-def write(path, w, h, body, defs=''):
-    full = os.path.join(ROOT, path + '.svg')
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    d = f'<defs>{defs}</defs>' if defs else ''
-    with open(full, 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
-
-
-def o(sw):
-    return f'stroke="{INK}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def vgrad(id_, a, b):
-    return (f'<linearGradient id="{id_}" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{a}"/>'
-            f'<stop offset="1" stop-color="{b}"/></linearGradient>')
 
 
 def face_body(kind):
