@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "units/FiguresGame.h"
+#include "units/TrollWalkerFind.h"
 #include "units/TrollWalkerViewAnimationWiggle.h"
 #include "units/WalkerImageAnimation.h"
 
@@ -225,6 +226,25 @@ TEST_F(FiguresGame, DeathEndsAlsoWhenTheFigureIsHidden) {
         EXPECT_EQ(t.walker->GetSector(), Map().GetCentralSector());
         EXPECT_FALSE(t.walker->isShown);
     }
+}
+
+TEST_F(FiguresGame, AFindFliesToItsTargetAtTwoUnitsASecond) {
+    ITroll& t = Stand(T::PRINCESS, Home());
+    TrollWalkerView& v = FigureOf(t);
+    int landed = 0;
+    const eng::Vec3 from = WorldOfView(Home()), to = WorldOfView(Near(1));
+    t.walker->MoveFind(from, to, [&] { ++landed; });
+    ASSERT_TRUE(v.find->isMove);
+    const double seconds = (to - from).Length() / 2.0;
+    engine->RunFor(seconds - 0.1);
+    EXPECT_EQ(landed, 0);
+    engine->RunFor(0.2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(v.find->gameObject()->activeSelf());
+    // Hidden, the figure lands it at once.
+    v.gameObject()->SetActive(false);
+    t.walker->MoveFind(from, to, [&] { ++landed; });
+    EXPECT_EQ(landed, 2);
 }
 
 TEST_F(FiguresGame, TheRockingSwingsBetweenOneDegreeEachWayAndSettles) {

@@ -1,15 +1,17 @@
 // The unit panel on the open map: cards select and unselect, their feet, stats and marks, the
 // dead card's house button, the status pictures' fades, the bag and the hand-over of finds.
 #include "items/CellControllerTrollInventory.h"
-#include "map/MapEventsManager.h"
 #include "items/FindsDictionary.h"
+#include "map/MapEventsManager.h"
 #include "units/FiguresGame.h"
 #include "units/TrollPanel.h"
 #include "units/TrollPanelExchange.h"
 #include "units/TrollPanelTroll.h"
 #include "units/actions/ActionExchange.h"
 #include "village/BuildingCitizenInventory.h"
+#include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingParameterView.h"
+#include "village/UiImageChanger.h"
 
 namespace unitstest {
 namespace {
@@ -94,6 +96,10 @@ TEST_F(UnitPanel, ADeadVorlinsCardShowsItsHouseAndNoButtonsOnTheMap) {
     EXPECT_TRUE(c.buttonHouse->activeSelf());
     EXPECT_FALSE(c.properties->gameObject()->activeSelf());
     EXPECT_NE(c.face->shown.find("FaceDead"), std::string::npos);
+    // Its house button opens the Vorlin's house.
+    c.buttonHouse->GetComponent<eng::Button>()->Click();
+    EXPECT_EQ(ScreenManager::Instance->currentScreen, static_cast<DialogScreen*>(ScreenManager::Instance->buildingWarriors));
+    ScreenManager::Instance->OpenScreen(Screen());
     // Unselected, it shows neither.
     Tap(T::FINDER);
     EXPECT_FALSE(c.buttonHouse->activeSelf());
@@ -120,6 +126,24 @@ TEST_F(UnitPanel, TheFindersQuartzBombIsItsAttackWithoutMarks) {
     EXPECT_EQ(attack.text->text(), std::to_string(f.parameters.attack));
     EXPECT_TRUE(attack.effectPicture->gameObject()->activeSelf());
     EXPECT_EQ(attack.timeLostEffectView->text(), "7");
+}
+
+TEST_F(UnitPanel, APortraitFollowsTheMoodAndCrossFadesWhenItChanges) {
+    ITroll& w = Stand(T::WARRIOR, Home());
+    TrollPanelTroll& c = Card(T::WARRIOR);
+    const std::string happy = c.face->shown;
+    EXPECT_EQ(happy, "Vorlins/WARRIOR/Face");
+    w.parameters.healthMax = 10;
+    w.parameters.health = 1;
+    w.CalcMood();
+    ASSERT_EQ(w.parameters.mood, 1);
+    w.UpdateView();
+    EXPECT_EQ(c.face->shown, "Vorlins/WARRIOR/FaceM1");
+    EXPECT_TRUE(c.face->imageChanger->IsPlaying()) << "the change cross-fades";
+    w.UpdateView();
+    engine->RunFor(2);
+    EXPECT_FALSE(c.face->imageChanger->IsPlaying());
+    EXPECT_EQ(c.face->faceImage->picture(), "Vorlins/WARRIOR/FaceM1");
 }
 
 TEST_F(UnitPanel, TheBagCountShowsSizeSixForSmallerBags) {
