@@ -38,7 +38,6 @@ namespace {
 constexpr float kBorderMargin = 1.5f;
 // Before the first map is built: about the size of the hexagon of radius 6.
 constexpr eng::Vec2 kFallbackBorders{24, 21};
-
 }  // namespace
 
 MapScreen* MapScreen::Build(eng::GameObject* canvas) {

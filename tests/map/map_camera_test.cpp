@@ -172,6 +172,8 @@ TEST_F(MapCamera, TapsReachTheMapsOwnObjectsThroughTheTouchSurface) {
     TapAt(ScreenPointOf(*figure->gameObject()));
     EXPECT_EQ(Screen()->GetCurTroll(), &warrior);
     engine->RunFor(1);
+    // Its selection centred the map on it, past the borders a press keeps to: settle there first.
+    Screen()->swipeController->CheckBorders();
     // A tap on its Go button walks it there.
     Sector& to = *Map().GetNeighbours(second)[4];
     ActionView* go = Button(to, ActionTypes::Go);
