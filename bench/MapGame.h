@@ -1,7 +1,11 @@
 #pragma once
-// A real game started headless to its map screen: new game, level 1's scene dialog read, the map
-// open; `Stage` adds fog, overlays, 40 enemies and 20 dens and selects the Scout.
+// A real game on the map screen, started through its menus: the engine's backend chosen by the
+// benchmark, and optionally a crowded map (fog, overlays, 40 enemies, 20 dens, the Scout's
+// buttons).
+#include <benchmark/benchmark.h>
+
 #include "app/GameApp.h"
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui.h"

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "MapGame.h"
-#include "app/GameApp.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -136,8 +136,8 @@ TEST_F(ActionGameTest, ANewGamePlayedThroughTheActionsSavesAndLoadsBackWhatTheyD
     Den* den = MapManager::Instance->walkersManager->CreateDen(denAt, EnemyKinds::Ant);
     den->properties.health = 15;
     Press<ActionBomb>(*denAt, finder);
-    // The blast lands when the bomb has flown.
-    engine->RunFor(1.5);
+    // The bomb lands when it has flown (and a den's figure fades out before it leaves the map).
+    EXPECT_TRUE(engine->RunUntil([&] { return denAt->walkPlace->walker.get() == nullptr; }, 3));
     EXPECT_EQ(denAt->walkPlace->walker.get(), nullptr);
     EXPECT_EQ(Count(finder, F::QuartzBomb), 0);
 
