@@ -5,6 +5,7 @@
 #include "map/MapEventsManager.h"
 #include "units/FiguresGame.h"
 #include "units/TrollPanel.h"
+#include "units/TrollPanelEnemy.h"
 #include "units/TrollPanelExchange.h"
 #include "units/TrollPanelTroll.h"
 #include "units/actions/ActionExchange.h"
@@ -144,6 +145,33 @@ TEST_F(UnitPanel, APortraitFollowsTheMoodAndCrossFadesWhenItChanges) {
     engine->RunFor(2);
     EXPECT_FALSE(c.face->imageChanger->IsPlaying());
     EXPECT_EQ(c.face->faceImage->picture(), "Vorlins/WARRIOR/FaceM1");
+}
+
+TEST_F(UnitPanel, TheOfferedEnemyCardShowsAnEnemyWhileItIsThere) {
+    eng::GameObject* o = engine->scene().CreateObject("EnemyCard");
+    auto* card = o->AddComponent<TrollPanelEnemy>();
+    card->properties = o->AddComponent<TrollPanelEnemyProperties>();
+    auto stat = [&](const char* name) {
+        auto* v = o->CreateChild(name)->AddComponent<BuildingParameterView>();
+        v->text = v->gameObject()->AddComponent<eng::Label>();
+        return v;
+    };
+    card->properties->health = stat("Health");
+    card->properties->attack = stat("Attack");
+    card->properties->tName = o->CreateChild("Name")->AddComponent<eng::Label>();
+    Enemy* ant = Foe(Near(1), EnemyKinds::Ant, 9, 4);
+    ant->properties.health = 6;
+    card->Show(*ant);
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_EQ(card->properties->health->text->text(), "6/9");
+    EXPECT_EQ(card->properties->attack->text->text(), std::to_string(ant->properties.GetAttackWithBonus()));
+    EXPECT_EQ(card->properties->tName->text(), LSM::S(LocalStrings::ENEMY_Ant_h));
+    MapManager::Instance->walkersManager->DestroyEnemy(ant);
+    Step();
+    card->UpdateView();
+    EXPECT_EQ(card->properties->health->text->text(), "6/9") << "a card of an enemy gone stays as it was";
+    card->Hide();
+    EXPECT_FALSE(o->activeSelf());
 }
 
 TEST_F(UnitPanel, TheBagCountShowsSizeSixForSmallerBags) {
