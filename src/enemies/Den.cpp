@@ -49,6 +49,7 @@ void DenWalker::Initialize(Den& owner) {
 }
 
 void DenWalker::PlaceToZeroPosition() {
+    if (IDenView* v = den->view.get()) v->PlaceAt(GetSector());
     if (eng::GameObject* o = den->gameObject()) o->SetLocalPosition({0, 0, 0});
 }
 
@@ -63,9 +64,10 @@ void DenWalker::Kill() {
 void DenWalker::CheckDead() {
     if (den->properties.health > 0 || isEnding_) return;
     isEnding_ = true;
-    if (SoundManager::Instance) SoundManager::Instance->Play(Sounds::BuildingCrash, kCrashDelay);
     IDenView* v = den->view.get();
     if (!v) {
+        // A figure plays the crash with its fade.
+        if (SoundManager::Instance) SoundManager::Instance->Play(Sounds::BuildingCrash, kCrashDelay);
         Kill();
         return;
     }

@@ -122,8 +122,11 @@ void EnemyActionsProcessor::CheckDeath(bool isAfterAttack) {
             s->changeSurfaceProcessor.CancellChange();
         PlayDie();
     } else if (isAfterAttack && !isDying_) {
-        if (EnemiesWalkersManager* roster = Roster()) ActionWorld::Play(roster->GetEnemySoundWin(enemy->properties.kind));
-        if (IEnemyAnimations* a = enemy->animations.get()) a->PlayWin();
+        // A figure plays the sound with its win.
+        IEnemyAnimations* a = enemy->animations.get();
+        if (EnemiesWalkersManager* roster = Roster(); roster && !a)
+            ActionWorld::Play(roster->GetEnemySoundWin(enemy->properties.kind));
+        if (a) a->PlayWin();
     }
 }
 
@@ -152,7 +155,10 @@ void EnemyActionsProcessor::Play(const Clip& clip, Then then) {
 void EnemyActionsProcessor::PlayDie() {
     if (isDying_ || enemy->isRemoved) return;
     isDying_ = true;
-    if (EnemiesWalkersManager* roster = Roster()) ActionWorld::Play(roster->GetEnemySoundDeath(enemy->properties.kind));
+    IEnemyAnimations* figure = enemy->animations.get();
+    // A figure plays the sound with its fall.
+    if (EnemiesWalkersManager* roster = Roster(); roster && !figure)
+        ActionWorld::Play(roster->GetEnemySoundDeath(enemy->properties.kind));
     eng::Handle<Enemy> owner(enemy);
     IEnemyAnimations::Done fadedOut = [owner] {
         EnemyActionsProcessor* p = ProcessorOf(owner);
@@ -160,7 +166,7 @@ void EnemyActionsProcessor::PlayDie() {
         p->enemy->properties.isFinallyDead = true;
         p->FinishTurnAndLeave();
     };
-    if (IEnemyAnimations* a = enemy->animations.get()) a->PlayDie(std::move(fadedOut));
+    if (figure) figure->PlayDie(std::move(fadedOut));
     else fadedOut();
 }
 
@@ -175,7 +181,11 @@ void EnemyActionsProcessor::PlayGoToSectorAfterAttack() {
 }
 
 void EnemyActionsProcessor::PlayAttackWalker(Sector* target) {
-    Play([target](IEnemyAnimations& a, IEnemyAnimations::Done d) { a.PlayAttackWalker(target, std::move(d)); },
+    // Its own blow brings the camera to the opponent first; its answer to a blow does not.
+    const bool isNeedToCenter = attack.isMyStep;
+    Play([target, isNeedToCenter](IEnemyAnimations& a, IEnemyAnimations::Done d) {
+        a.PlayAttackWalker(target, isNeedToCenter, std::move(d));
+    },
          [](EnemyActionsProcessor& p) { p.attack.Finish(); });
 }
 

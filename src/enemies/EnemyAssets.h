@@ -18,13 +18,13 @@ class EnemyAssets : public eng::Component {
 public:
     std::unordered_map<EnemyKinds, EnemyAssetsSoundsStructure> sounds;
     // Den pictures by name, set on the roster's object.
-    std::string SpriteAntDen = "Enemies/DenAnt";
-    std::string SpriteSpiderDen = "Enemies/DenSpider";
-    std::string SpriteScorpionDen = "Enemies/DenScorpion";
-    std::string SpriteBeeDen = "Enemies/DenBee";
-    std::string SpriteLittleSnowSpider = "Enemies/DenSnowSpiderLittle";
-    std::string SpriteSlugDen = "Enemies/DenSlug";
-    std::string SpriteStumpDen = "Enemies/DenStump";
+    std::string SpriteAntDen = "Dens/Ant";
+    std::string SpriteSpiderDen = "Dens/Spider";
+    std::string SpriteScorpionDen = "Dens/Scorpion";
+    std::string SpriteBeeDen = "Dens/Bee";
+    std::string SpriteLittleSnowSpider = "Dens/SnowSpiderLittle";
+    std::string SpriteSlugDen = "Dens/Slug";
+    std::string SpriteStumpDen = "Dens/Stump";
 
     // Builds the sounds table afresh.
     void Initialize();

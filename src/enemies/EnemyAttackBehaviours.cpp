@@ -31,6 +31,12 @@ IMapWalker* LiveWalkerOn(Sector* s, const IMapWalker& self) {
     IMapWalker* w = s ? s->walkPlace->walker.get() : nullptr;
     return w && w != &self && w->IsAlive() ? w : nullptr;
 }
+
+// The walker kept at the start of a blow, when it still stands alive on the sector.
+IMapWalker* SameWalkerOn(Sector* s, const IMapWalker& self, const eng::Handle<IMapWalker>& kept) {
+    IMapWalker* w = LiveWalkerOn(s, self);
+    return w && w == kept.get() ? w : nullptr;
+}
 }  // namespace
 
 void EnemyAttackBehaviour::Do(Sector* target) {
@@ -43,6 +49,7 @@ void EnemyAttackBehaviour::Do(Sector* target) {
     }
     ActionWorld::PlayLater(Sounds::FightBoom, kFightSoundDelay);
     sector = target;
+    this->opponent = opponent;
     ClearFog(target);
     CheckFrozenVorlin(*target);
     isMyStep = true;
@@ -61,11 +68,13 @@ void EnemyAttackBehaviour::Answer(Sector* attacker) {
 
 void EnemyAttackBehaviour::Finish() {
     if (isMyStep)
-        if (IMapWalker* other = LiveWalkerOn(sector.get(), enemy->walker); other && IsResolvedByAttacker(other->walkerType)) {
+        if (IMapWalker* other = SameWalkerOn(sector.get(), enemy->walker, opponent);
+            other && IsResolvedByAttacker(other->walkerType)) {
             if (BattleManager* battle = Battle()) battle->ProcessBattle(enemy->walker, *other, false);
             ProcessBattleResult(*other);
         }
     isMyStep = false;
+    opponent.reset();
     processor->PlayGoToSectorAfterAttack();
 }
 
@@ -77,11 +86,13 @@ void EnemyAttackBehaviour::ProcessBattleResult(IMapWalker& walker) { ActionWorld
 
 void EnemyAttackRangeBehaviour::Do(Sector* target) {
     Sector* own = enemy->walker.GetSector();
-    if (!own || !LiveWalkerOn(target, enemy->walker)) {
+    IMapWalker* aimed = LiveWalkerOn(target, enemy->walker);
+    if (!own || !aimed) {
         processor->FinishTurn();
         return;
     }
     sector = target;
+    this->target = aimed;
     ClearFog(target);
     isMyStep = true;
     enemy->properties.SpendPower(kRangePrice);
@@ -90,11 +101,12 @@ void EnemyAttackRangeBehaviour::Do(Sector* target) {
 }
 
 void EnemyAttackRangeBehaviour::Land() {
-    if (IMapWalker* target = LiveWalkerOn(sector.get(), enemy->walker)) {
-        if (BattleManager* battle = Battle()) battle->ProcessRangeAttack(*enemy, *target);
+    if (IMapWalker* hit = SameWalkerOn(sector.get(), enemy->walker, target)) {
+        if (BattleManager* battle = Battle()) battle->ProcessRangeAttack(*enemy, *hit);
         // The battle's own check covers every other walker.
-        if (dynamic_cast<EnemyWalker*>(target)) ActionWorld::CheckDeathOf(*target);
+        if (dynamic_cast<EnemyWalker*>(hit)) ActionWorld::CheckDeathOf(*hit);
     }
+    target.reset();
     Finish();
     processor->ContinueTurn();
 }

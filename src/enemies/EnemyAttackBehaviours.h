@@ -1,6 +1,7 @@
 #pragma once
 // An enemy's blows: the melee on a neighbour, the thrown grenade, and the assault on the
 // village.
+#include "engine/handle.h"
 #include "enemies/IEnemyStepBehaviour.h"
 
 class IMapWalker;
@@ -9,6 +10,8 @@ class EnemyAttackBehaviour : public IEnemyStepBehaviour {
 public:
     // Set while the blow is a step of this enemy's own turn, not its answer to a blow.
     bool isMyStep = false;
+    // The walker struck at the start; the fight is resolved only with it, still standing there.
+    eng::Handle<IMapWalker> opponent;
     using IEnemyStepBehaviour::Do;
     void Do(Sector* target) override;
     // The slide has reached the opponent: the battle when this enemy resolves it, then the walk back.
@@ -23,6 +26,8 @@ public:
 class EnemyAttackRangeBehaviour : public IEnemyStepBehaviour {
 public:
     bool isMyStep = false;
+    // The walker aimed at; the grenade hurts only it, still standing there.
+    eng::Handle<IMapWalker> target;
     using IEnemyStepBehaviour::Do;
     void Do(Sector* target) override;
     void Finish() override { isMyStep = false; }

@@ -4,6 +4,7 @@
 
 #include "enemies/Den.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyFigureTemplates.h"
 #include "enemies/EnemyLocalAssets.h"
 #include "enemies/SpecialWalkers.h"
 #include "engine/scene.h"
@@ -38,15 +39,16 @@ constexpr Kind kKinds[] = {
 
 eng::GameObject* MakeEnemy(eng::Scene& scene, eng::GameObject* parent, const Kind& k) {
     eng::GameObject* o = scene.CreateObject(std::string("Enemy") + k.name, parent);
-    // The frame sequences come with the enemy views.
-    o->AddComponent<EnemyLocalAssets>()->mainSprite = std::string("Enemies/") + k.name;
+    o->AddComponent<EnemyLocalAssets>();
     o->AddComponent<Enemy>(MakeEnemyWalker(k.kind));
+    AddEnemyFigure(o, k.kind, k.name);
     return o;
 }
 
 eng::GameObject* MakeDen(eng::Scene& scene, eng::GameObject* parent) {
     eng::GameObject* o = scene.CreateObject("Den", parent);
     o->AddComponent<Den>();
+    AddDenFigure(o);
     return o;
 }
 

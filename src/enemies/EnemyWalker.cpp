@@ -73,10 +73,11 @@ void EnemyWalker::FinishTurn() {
     if (notify) notify();
 }
 
-void EnemyWalker::PlaceAtSectorTransform(Sector* /*s*/) {
-    // The figure's place under a sector comes with the sector views; the model has no position.
+void EnemyWalker::PlaceAtSectorTransform(Sector* s) {
+    if (IEnemyView* v = enemy->view.get()) v->PlaceAt(s, false);
 }
 
 void EnemyWalker::PlaceToZeroPosition() {
+    if (IEnemyView* v = enemy->view.get()) v->PlaceAt(GetSector(), false);
     if (eng::GameObject* o = enemy->gameObject()) o->SetLocalPosition({0, 0, 0});
 }

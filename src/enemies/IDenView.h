@@ -7,6 +7,7 @@
 #include "engine/object.h"
 
 class Den;
+class Sector;
 
 class IDenView : public eng::Component {
 public:
@@ -14,4 +15,6 @@ public:
     virtual void UpdateView() = 0;
     virtual void Show() = 0;
     virtual void PlayEnd(std::function<void()> AfterEnd) = 0;
+    // The figure goes under its place on `sector`, at the place's centre.
+    virtual void PlaceAt(Sector* /*sector*/) {}
 };

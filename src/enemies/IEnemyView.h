@@ -8,6 +8,7 @@
 // of the enemies' turn waits for ever on a figure. A callback may come after its enemy has left
 // the map; the steps check that themselves.
 #include <functional>
+#include <utility>
 
 #include "engine/object.h"
 
@@ -20,6 +21,12 @@ public:
     virtual void UpdateView() = 0;
     // The information badge over the figure.
     virtual void ShowInfo() = 0;
+    virtual void HideInfo() {}
+    // The look: -1 toward smaller x on the map, +1 otherwise.
+    virtual void Look(int /*dir*/) {}
+    // The figure goes under its place on `sector`: at the place's centre, or keeping where it
+    // stands in the world (where a walk to the place starts).
+    virtual void PlaceAt(Sector* /*sector*/, bool /*keepWorld*/) {}
 };
 
 class IEnemyAnimations : public eng::Component {
@@ -32,11 +39,19 @@ public:
     virtual void PlayGoToSectorAfterAttack(Done arrived) = 0;
     // The slide toward a sector's walker; `reached` runs when the figure is there.
     virtual void PlayAttackWalker(Sector* target, Done reached) = 0;
+    // The same, the camera first gliding to the opponent when asked (the enemy's own blow).
+    virtual void PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done reached) {
+        (void)isNeedToCenterOnOpponent;
+        PlayAttackWalker(target, std::move(reached));
+    }
     // The thrown grenade; `landed` runs on impact.
     virtual void ThrowGrenade(Sector* target, Done landed) = 0;
     // The slide toward the village.
     virtual void PlayAttackVillage(Sector* village, Done reached) = 0;
     virtual void PlayWin() = 0;
-    // The fall and fade; `fadedOut` runs when the figure is gone.
+    // The fall and fade; `fadedOut` runs when the figure is gone. The figure plays the death
+    // sound itself.
     virtual void PlayDie(Done fadedOut) = 0;
+    // A walk or a slide is under way: the figure is not on its place's centre.
+    virtual bool IsMoving() const { return false; }
 };

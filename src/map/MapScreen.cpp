@@ -7,6 +7,8 @@
 #include "engine/collider.h"
 #include "engine/pointer.h"
 #include "engine/scene.h"
+#include "enemies/IDenView.h"
+#include "enemies/IEnemyView.h"
 #include "frame/base/ITurnFlow.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/Interface.h"
@@ -67,6 +69,11 @@ void MapScreen::Initialize() {
         for (TrollWalkerView* f : world->GetComponentsInChildren<TrollWalkerView>(true))
             f->gameObject()->SetParent(figures, false);
     if (fightCloud) fightCloud->gameObject()->SetParent(world, false);
+    // So do the enemies' and dens' figures, which their roster keeps.
+    if (figures) {
+        for (IEnemyView* v : world->GetComponentsInChildren<IEnemyView>(true)) v->gameObject()->SetParent(figures, false);
+        for (IDenView* v : world->GetComponentsInChildren<IDenView>(true)) v->gameObject()->SetParent(figures, false);
+    }
     sectors->Initialize();
     MakeSwipeController();
     if (swipeController) swipeController->Initialize();

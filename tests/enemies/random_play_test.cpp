@@ -15,6 +15,9 @@
 #include "engine/routine.h"
 #include "frame/flow/GameManager.h"
 #include "frame/flow/GameStateGathering.h"
+#include "frame/ui/ScreenManager.h"
+#include "map/MapScreen.h"
+#include "village/VillageScreen.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
@@ -82,6 +85,38 @@ public:
     void ShowInfo() override { ++ends; }
 };
 
+// The map camera's glide as the game's glide control runs it, at random: a glide lasts a random
+// while, a new one replaces it (the old callback runs) or is refused as if the glide under way
+// could not be stopped (the new callback runs at once), and a glide may be reset. Every callback
+// runs once.
+class RandomGlide : public eng::Component {
+public:
+    std::function<void()> pending;
+    void Center(std::function<void()> after) {
+        if (pending && (*gRandom)() % 5 == 0) {
+            if (after) after();
+            return;
+        }
+        auto replaced = std::move(pending);
+        pending = std::move(after);
+        StopRoutine("glide");
+        StartRoutine("glide", Glide(static_cast<float>((*gRandom)() % 50) / 100.0f));
+        if (replaced) replaced();
+    }
+    void Reset() {
+        StopRoutine("glide");
+        auto done = std::move(pending);
+        pending = nullptr;
+        if (done) done();
+    }
+
+private:
+    eng::Routine Glide(float seconds) {
+        co_await eng::Wait(seconds);
+        Reset();
+    }
+};
+
 class RandomPlay : public test::GameFixture {
 protected:
     std::mt19937 random{1};
@@ -138,7 +173,9 @@ protected:
             eng::GameObject* o = e->gameObject();
             if (!o || o->GetComponent<TurnBadge>()) continue;
             e->view = o->AddComponent<TurnBadge>();
+            // The rest play without a figure (the template's own one is set aside).
             if (random() % 5 != 0) e->animations = o->AddComponent<ClipFigure>();
+            else e->animations.reset();
         }
     }
 
@@ -197,6 +234,51 @@ protected:
         return true;
     }
 
+    // The real figures, disturbed between frames: a glide reset, a figure hidden or shown again,
+    // an enemy's frame lists emptied, or the map screen left and opened again.
+    RandomGlide* glide = nullptr;
+    std::vector<eng::Handle<eng::GameObject>> hidden;
+    void DisturbFigures() {
+        const auto& list = Roster().GetEnemies();
+        const unsigned r = random() % 12;
+        if (r < 3 && glide) {
+            glide->Reset();
+        } else if (r < 6 && !list.empty()) {
+            Enemy* e = list[random() % list.size()];
+            if (e->gameObject()->activeSelf()) {
+                e->gameObject()->SetActive(false);
+                hidden.emplace_back(e->gameObject());
+            }
+        } else if (r < 8 && !hidden.empty()) {
+            if (eng::GameObject* o = hidden.back().get()) o->SetActive(true);
+            hidden.pop_back();
+        } else if (r < 10 && !list.empty()) {
+            if (EnemyLocalAssets* a = list[random() % list.size()]->localAssets.get()) {
+                a->move.clear();
+                a->die.clear();
+                a->win.clear();
+                a->range.clear();
+            }
+        } else if (r == 10) {
+            auto* sm = ScreenManager::Instance;
+            sm->OpenScreen(sm->villageScreen);
+            sm->OpenScreen(sm->mapScreen);
+        }
+    }
+
+    // One enemies' half-turn with the real figures; false when it never handed back.
+    bool HalfTurnWithFigures() {
+        EndTurn();
+        for (int guard = 0; guard < 100000 && GameManager::Instance->gameState != GameStates::PlayerTurn; ++guard) {
+            engine->RunFor(static_cast<float>(random() % 10) / 100.0f);
+            if (random() % 3 == 0) DisturbFigures();
+        }
+        if (GameManager::Instance->gameState != GameStates::PlayerTurn) return false;
+        for (Enemy* e : Roster().GetEnemies()) EXPECT_FALSE(e->walker.actionProcessor->isMyStep) << "a turn left running";
+        ExpectOneWalkerPerSector();
+        return true;
+    }
+
     std::string Saved() {
         lGameState s;
         GatherGameState(s);
@@ -231,5 +313,40 @@ TEST_F(RandomPlay, TheEnemiesTurnNeverStallsAndTheGameLoadsBackEqual) {
         for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(HalfTurn()) << "after the load";
     }
     EXPECT_GT(enemyTurns, 2000);
+    gRandom = nullptr;
+}
+
+TEST_F(RandomPlay, WithTheRealFiguresOnTheMapScreenEveryEnemiesTurnHandsBack) {
+    gRandom = &random;
+    Launch();
+    StartToNewGame();
+    FinishSceneDialog();
+    auto* sm = ScreenManager::Instance;
+    sm->interfaceBlock->CloseAllModalDialogs();
+    sm->OpenScreen(sm->mapScreen);
+    glide = engine->scene().CreateObject("RandomGlide")->AddComponent<RandomGlide>();
+    RandomGlide* g = glide;
+    sm->mapScreen->glide = [g](eng::Vec3, std::function<void()> after, bool) { g->Center(std::move(after)); };
+    int enemyTurns = 0;
+    for (unsigned seed = 11; seed <= 13; ++seed) {
+        random.seed(seed);
+        engine->gameRandom().Seed(seed);
+        Roster().ClearEnemiesAndDens();
+        hidden.clear();
+        Populate();
+        for (int turn = 0; turn < 40; ++turn) {
+            enemyTurns += Roster().GetEnemiesCount();
+            ASSERT_TRUE(HalfTurnWithFigures()) << "seed " << seed << ", half-turn " << turn << " never handed back";
+            if (HasFatalFailure()) return;
+        }
+        const std::string saved = Saved();
+        lGameState tree;
+        GatherGameState(tree);
+        GameManager::Instance->LoadFromSavedData(&tree);
+        engine->RunFor(0.1f);
+        EXPECT_EQ(Saved(), saved) << "seed " << seed << ": the game did not load back equal";
+    }
+    EXPECT_GT(enemyTurns, 1000);
+    sm->mapScreen->glide = nullptr;
     gRandom = nullptr;
 }

@@ -1,0 +1,65 @@
+#pragma once
+// The map screen open on a cleared new game, with enemies and dens made from their real
+// templates: their figures, badges and animations draw and move on the sector views. The map's
+// camera glides through the game's own glide control, which a test can replace, refuse or reset.
+#include <string>
+#include <vector>
+
+#include "enemies/Den.h"
+#include "enemies/DenWalkerView.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyAnimations.h"
+#include "enemies/EnemyImageAnimationController.h"
+#include "enemies/EnemyView.h"
+#include "enemies/EnemyViewChain.h"
+#include "enemies/EnemyFigureTemplates.h"
+#include "enemies/EnemyViewMarks.h"
+#include "frame/ui/CameraMoveController.h"
+#include "map/MapScreenGame.h"
+
+namespace enemytest {
+
+class EnemyFiguresGame : public maptest::MapScreenGame {
+public:
+    CameraMoveController* glide = nullptr;
+
+    void SetUp() override {
+        MapScreenGame::SetUp();
+        eng::GameObject* o = engine->scene().CreateObject("TestGlide");
+        glide = o->AddComponent<CameraMoveController>();
+        glide->camera = Screen()->camera;
+        glide->Initialize();
+        CameraMoveController* g = glide;
+        Screen()->glide = [g](eng::Vec3 t, std::function<void()> after, bool dontStop) { g->CenterMap(t, std::move(after), dontStop); };
+    }
+    void TearDown() override {
+        if (Screen()) Screen()->glide = nullptr;
+        MapScreenGame::TearDown();
+    }
+
+    static EnemyAnimations& Hub(Enemy& e) { return *e.gameObject()->GetComponent<EnemyAnimations>(); }
+    static EnemyView& View(Enemy& e) { return *e.gameObject()->GetComponent<EnemyView>(); }
+    static EnemyImageAnimationController& Frames(Enemy& e) {
+        return *e.gameObject()->GetComponentsInChildren<EnemyImageAnimationController>(true).front();
+    }
+    static const std::string& Picture(Enemy& e) { return View(e).image->image->picture(); }
+    static eng::Vec3 At(Enemy& e) { return e.gameObject()->position(); }
+    // Where a walker would stand on a sector, in the world.
+    eng::Vec3 PlaceOf(Sector& s, const IMapWalker& w) { return ViewOf(s).GetParentPlaceForWalker(w)->position(); }
+    static float Dist(eng::Vec3 a, eng::Vec3 b) {
+        a.z = b.z = 0;
+        return (a - b).Length();
+    }
+    // A fresh enemy with its steps refilled, standing on its place.
+    Enemy& Make(Sector& s, EnemyKinds kind, int health = 10, int attack = 1) {
+        Enemy* e = Foe(s, kind, health, attack);
+        EXPECT_NE(e, nullptr);
+        e->properties.power = e->properties.powerMax = 10;
+        Step();
+        return *e;
+    }
+    // Frames until `done` holds, at most `seconds`.
+    bool RunTill(const std::function<bool()>& done, float seconds = 10) { return engine->RunUntil(done, seconds); }
+};
+
+}  // namespace enemytest
