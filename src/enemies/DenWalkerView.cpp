@@ -56,7 +56,7 @@ void DenWalkerView::Kill(std::function<void()> AfterKill) {
     // A second end replaces the first; the first still runs, once.
     EndNow();
     afterKill_ = std::move(AfterKill);
-    if (!smoothlyShowControl || !gameObject()->activeInHierarchy()) {
+    if (!smoothlyShowControl || !EnemyFigurePlace::CanShow(*gameObject())) {
         EndNow();
         return;
     }

@@ -19,6 +19,9 @@ public:
     // Whether `figure` stands under some sector view (not yet placed, or its views were rebuilt,
     // otherwise).
     static bool IsOnMap(const eng::GameObject& figure);
+    // Whether the figure can play anything: shown, and standing on the map's views. A figure
+    // that cannot ends what it is asked to play at once.
+    static bool CanShow(const eng::GameObject& figure) { return figure.activeInHierarchy() && IsOnMap(figure); }
     // The position of a sector view in the sector views' own space; (0, 0, 0) without a view.
     static eng::Vec3 MapPositionOf(const Sector* sector);
     // The world position of a sector's view; (0, 0, 0) without one.

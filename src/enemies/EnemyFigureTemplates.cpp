@@ -54,15 +54,16 @@ EnemyBadgeNumber* Number(GameObject* parent, const char* name, Vec3 at) {
     auto* n = o->AddComponent<EnemyBadgeNumber>();
     n->parameter = o->AddComponent<BuildingParameterView>();
     n->order = kBadgeOrder + 1;
+    n->digitHeight = 0.18f;
     return n;
 }
 
 // Attack on the left, health on the right, over the figure's head.
 void AddBadge(GameObject* info, EnemyBadgeNumber*& attack, EnemyBadgeNumber*& health) {
     GameObject* plate = Part(info, "Plate", {0, 0, 0});
-    plate->AddComponent<SpriteRenderer>("Enemies/Marks/Badge", Vec2{0.84f, 0.3f})->SetOrder(kBadgeOrder);
-    attack = Number(info, "Attack", {-0.2f, 0, -0.01f});
-    health = Number(info, "Health", {0.23f, 0, -0.01f});
+    plate->AddComponent<SpriteRenderer>("Enemies/Marks/Badge", Vec2{0.96f, 0.32f})->SetOrder(kBadgeOrder);
+    attack = Number(info, "Attack", {-0.2f, 0.005f, -0.01f});
+    health = Number(info, "Health", {0.19f, 0.005f, -0.01f});
 }
 
 bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }

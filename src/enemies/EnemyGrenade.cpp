@@ -101,7 +101,7 @@ void EnemyAnimationGrenade::Play(const Sector* to, std::function<void()> landed)
     sector = to;
     RunOnce(landed_);
     landed_ = std::move(landed);
-    if (!grenade || !enemy || !gameObject()->activeInHierarchy()) {
+    if (!grenade || !enemy || !EnemyFigurePlace::CanShow(*gameObject())) {
         RunOnce(landed_);
         return;
     }

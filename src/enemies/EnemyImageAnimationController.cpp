@@ -4,6 +4,7 @@
 
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyFigurePlace.h"
 #include "engine/sprite.h"
 #include "frame/base/ITurnFlow.h"
 #include "frame/services/SoundManager.h"
@@ -30,6 +31,10 @@ void RunOnce(std::function<void()>& slot) {
 void EnemyImageAnimationController::Initialize(Enemy& owner) {
     enemy = &owner;
     if (smoothlyShowControl) smoothlyShowControl->Initialize();
+}
+
+bool EnemyImageAnimationController::CanShow() const {
+    return gameObject()->activeInHierarchy() && enemy && enemy->gameObject() && EnemyFigurePlace::CanShow(*enemy->gameObject());
 }
 
 void EnemyImageAnimationController::PlayMove() {
@@ -61,7 +66,7 @@ void EnemyImageAnimationController::Show(int cycles, float timeBetweenFrames, co
     StopRoutine("Frames");
     Done replaced = std::move(framesDone_);
     framesDone_ = std::move(after);
-    if (frames.empty() || cycles <= 0 || !gameObject()->activeInHierarchy()) {
+    if (frames.empty() || cycles <= 0 || !CanShow()) {
         if (replaced) replaced();
         EndFrames();
         return;
@@ -108,7 +113,7 @@ void EnemyImageAnimationController::PlayDie(Done fadedOut) {
 
 void EnemyImageAnimationController::AfterDie() {
     if (!dieDone_) return;
-    if (!smoothlyShowControl || !gameObject()->activeInHierarchy()) {
+    if (!smoothlyShowControl || !CanShow()) {
         DestroyEnemy();
         return;
     }

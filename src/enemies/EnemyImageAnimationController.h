@@ -43,6 +43,8 @@ public:
     void Stop();
     bool IsDying() const { return static_cast<bool>(dieDone_); }
     bool IsPlaying() const { return IsRoutineRunning("Frames"); }
+    // Shown and on the map's views.
+    bool CanShow() const;
 
     // `frames` in order, `cycles` times, one every `timeBetweenFrames` seconds, then `after`.
     // The frames of a figure that is off, or an empty list, end at once.

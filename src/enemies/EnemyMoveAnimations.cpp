@@ -43,7 +43,7 @@ bool EnemyMoveAnimation::Begin(Done done) {
 }
 
 bool EnemyMoveAnimation::CanPlay() const {
-    return enemy && _transform && gameObject()->activeInHierarchy() &&
+    return enemy && _transform && EnemyFigurePlace::CanShow(*_transform) &&
            EnemyFigurePlace::PlaceOf(enemy->walker.GetSector(), enemy->walker) != nullptr;
 }
 

@@ -91,6 +91,7 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     crowd[9]->properties.Slave();
     crowd[1]->properties.Stop();
     for (Enemy* en : crowd) en->UpdateView();
+    ScreenManager::Instance->mapScreen->CloseActions();
     e.RunFor(2);
 
     const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
@@ -100,8 +101,8 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
         EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("enemies_" + name + "_" + tag + ".png"))) << name;
     };
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
-    cam.size = 5.2f;
-    cam.gameObject()->SetLocalPosition({0, 0, -10});
+    cam.size = 5.7f;
+    cam.gameObject()->SetLocalPosition({0, 0.3f, -10});
     save("gallery");
     for (const char* frame : {"Move2", "Win2", "Die3"}) {
         for (size_t i = 0; i < crowd.size(); ++i)

@@ -80,7 +80,8 @@ RANGES = [Pose(arms='back'), Pose(arms='up'), Pose(arms='throw')]
 
 
 def posed(body, pose, pivot=(60, 100)):
-    px, py = pivot
+    # A fall turns about the body's middle, so the figure stays in its box as it goes down.
+    px, py = (pivot[0], pivot[1] - 28) if pose.rot < 0 else pivot
     t = f'translate(0,{pose.dy}) rotate({pose.rot} {px} {py}) translate({px},{py}) scale(1,{pose.sy}) translate({-px},{-py})'
     extra = ''
     if pose.sparkle:
