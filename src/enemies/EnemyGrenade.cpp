@@ -47,10 +47,10 @@ void GrenadeView::MoveTo(const Sector* s, std::function<void()> after) {
         Land(false);
         return;
     }
-    const float z = gameObject()->localPosition().z;
     gameObject()->SetParent(views, true);
     const eng::Vec3 at = view->GetLocalPosition();
-    target = {at.x, at.y - kLandBelow, z};
+    // It flies at the depth it left the thrower's hand.
+    target = {at.x, at.y - kLandBelow, gameObject()->localPosition().z};
     isMove = true;
     gameObject()->SetActive(true);
 }

@@ -178,6 +178,29 @@ TEST_F(EnemyMoves, ADensEndFadesThenRemovesItAndAHiddenDenEndsAtOnce) {
     EXPECT_TRUE(hidden->isRemoved);
 }
 
+TEST_F(EnemyMoves, AGrenadeFliesAtFiveUnitsASecondSpinningAHundredDegreesAndBurstsOnItsTarget) {
+    Sector& own = Near(0);
+    Sector& target = *Map().GetNeighbours(own)[1];
+    Enemy& stump = Make(own, EnemyKinds::Stump);
+    Make(target, EnemyKinds::PeasantMale);
+    // The camera over the thrower already: the glide arrives on the next frame.
+    const eng::Vec3 at = ViewOf(own).GetLocalPosition();
+    Screen()->camera->gameObject()->SetLocalPosition({at.x, at.y, Screen()->camera->gameObject()->localPosition().z});
+    int landed = 0;
+    Hub(stump).ThrowGrenade(&target, [&] { ++landed; });
+    GrenadeView* g = stump.gameObject()->GetComponentsInChildren<GrenadeView>(true).front();
+    ASSERT_TRUE(RunTill([&] { return g->isMove; }, 1));
+    const eng::Vec3 p0 = g->gameObject()->localPosition();
+    const float a0 = g->gameObject()->localEulerAngles().z;
+    Step();
+    EXPECT_NEAR(Dist(g->gameObject()->localPosition(), p0), 5 * kFrame, 1e-3f);
+    EXPECT_NEAR(g->gameObject()->localEulerAngles().z - a0, 100 * kFrame, 1e-3f);
+    ASSERT_TRUE(RunTill([&] { return landed > 0; }, 2));
+    EXPECT_NE(Find("BoomGrenade"), nullptr) << "the burst plays on in the scene";
+    EXPECT_FALSE(g->gameObject()->activeSelf()) << "the grenade is back in the stump's hand, put away";
+    EXPECT_EQ(g->gameObject()->parent(), g->baseParent);
+}
+
 // How a glide ends before it arrives.
 enum class GlideEnd { Arrives, Replaced, Refused, Reset };
 
