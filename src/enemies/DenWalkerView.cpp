@@ -39,11 +39,7 @@ void DenWalkerView::UpdateView() {
     if (den && !EnemyFigurePlace::IsOnMap(*gameObject())) PlaceAt(den->walker.GetSector());
     if (info) info->UpdateView();
     if (image) image->UpdateView();
-    // New digits join the fade where it stands.
-    if (smoothlyShowControl) {
-        smoothlyShowControl->Initialize();
-        smoothlyShowControl->UpdateTransparency();
-    }
+    RejoinFade(smoothlyShowControl);
 }
 
 void DenWalkerView::Show() {

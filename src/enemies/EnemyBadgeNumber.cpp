@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/ui/SmoothlyShowControl.h"
 #include "village/BuildingParameterView.h"
 
 void EnemyBadgeNumber::Setup(int value, bool isBonus, bool isEffect, int timeLostEffect) {
@@ -28,4 +29,10 @@ void EnemyBadgeNumber::Setup(int value, bool isBonus, bool isEffect, int timeLos
     }
     for (auto& d : digits_)
         if (d) d->SetColor(color_.WithAlpha(d->color().a));
+}
+
+void RejoinFade(SmoothlyShowControl* fade) {
+    if (!fade) return;
+    fade->Initialize();
+    fade->UpdateTransparency();
 }

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 
 class BuildingParameterView;
+class SmoothlyShowControl;
 
 class EnemyBadgeNumber : public eng::Component {
 public:
@@ -28,3 +29,6 @@ private:
     std::string text_;
     eng::Color color_ = eng::Color::White();
 };
+
+// A fade collects its sprites once: digits drawn since join it at its present opacity.
+void RejoinFade(SmoothlyShowControl* fade);

@@ -53,6 +53,13 @@ void EnemyMoveAnimation::StartMove(eng::Vec3 target, float stopDistance) {
     isMove = true;
 }
 
+eng::Vec3 EnemyMoveAnimation::LocalTarget(eng::Vec3 world) const {
+    eng::GameObject* parent = _transform->parent();
+    eng::Vec3 target = parent ? parent->InverseTransformPoint(world) : world;
+    target.z = _transform->localPosition().z;
+    return target;
+}
+
 void EnemyMoveAnimation::Update(float dt) {
     if (!isMove || !_transform) return;
     const eng::Vec3 p = eng::MoveTowards(_transform->localPosition(), targetPosition, speed * dt);
@@ -134,11 +141,7 @@ void EnemyAnimationAttackTroll::BeginLunge(unsigned id) {
         return;
     }
     if (hub) hub->PlayImageAttack();
-    eng::GameObject* parent = _transform->parent();
-    const eng::Vec3 world = EnemyFigurePlace::PlaceWorldPosition(opponentSector, enemy->walker);
-    eng::Vec3 target = parent ? parent->InverseTransformPoint(world) : world;
-    target.z = _transform->localPosition().z;
-    StartMove(target, kBlowDistance);
+    StartMove(LocalTarget(EnemyFigurePlace::PlaceWorldPosition(opponentSector, enemy->walker)), kBlowDistance);
 }
 
 void EnemyAnimationAttackTroll::OnArrive() {
@@ -154,9 +157,5 @@ void EnemyAnimationAttackVillage::Play(Sector* sector, Done reached) {
     }
     hub->Look(GetLookDir(EnemyFigurePlace::WorldPositionOf(enemy->walker.GetSector()),
                          EnemyFigurePlace::WorldPositionOf(sector)));
-    eng::GameObject* parent = _transform->parent();
-    const eng::Vec3 world = EnemyFigurePlace::WorldPositionOf(sector);
-    eng::Vec3 target = parent ? parent->InverseTransformPoint(world) : world;
-    target.z = _transform->localPosition().z;
-    StartMove(target, kBlowDistance);
+    StartMove(LocalTarget(EnemyFigurePlace::WorldPositionOf(sector)), kBlowDistance);
 }

@@ -41,6 +41,8 @@ protected:
     // Takes the callback (a callback still held runs now) and reports whether the figure can play.
     bool Begin(Done done);
     void StartMove(eng::Vec3 target, float stopDistance);
+    // A world point in the figure's parent's space, at the figure's own depth.
+    eng::Vec3 LocalTarget(eng::Vec3 world) const;
     // What the movement does when it arrives, before its callback.
     virtual void OnArrive() {}
     void Arrive();

@@ -39,11 +39,7 @@ void EnemyInfo::UpdateView() {
     }
     if (wish) wish->UpdateView();
     if (isStopped) isStopped->SetActive(p.isStopped);
-    // New digits join the fade at the badge's present opacity.
-    if (smoothlyShowControl) {
-        smoothlyShowControl->Initialize();
-        smoothlyShowControl->UpdateTransparency();
-    }
+    RejoinFade(smoothlyShowControl);
 }
 
 void EnemyInfo::Show() {

@@ -209,6 +209,27 @@ protected:
             if (t->walker->IsAlive()) stand(t->walker->GetSector(), *t->walker);
     }
 
+    // Ends the player's turn and runs the enemies' half-turn in random slices, disturbed at
+    // random moments; false when it never handed back.
+    bool RunToHandBack(void (RandomPlay::*disturb)()) {
+        EndTurn();
+        for (int guard = 0; guard < 100000 && GameManager::Instance->gameState != GameStates::PlayerTurn; ++guard) {
+            engine->RunFor(static_cast<float>(random() % 10) / 100.0f);
+            if (random() % 3 == 0) (this->*disturb)();
+        }
+        return GameManager::Instance->gameState == GameStates::PlayerTurn;
+    }
+
+    // The game saved, loaded from that record and saved again writes the same.
+    void ExpectLoadsBackEqual(unsigned seed) {
+        const std::string saved = Saved();
+        lGameState tree;
+        GatherGameState(tree);
+        GameManager::Instance->LoadFromSavedData(&tree);
+        engine->RunFor(0.1f);
+        EXPECT_EQ(Saved(), saved) << "seed " << seed << ": the game did not load back equal";
+    }
+
     // One enemies' half-turn, disturbed at random moments; false when it never handed back.
     bool HalfTurn() {
         Dress();
@@ -217,12 +238,7 @@ protected:
         std::map<Enemy*, int> endsBefore;
         for (auto& [e, h] : before)
             if (auto* b = e->gameObject()->GetComponent<TurnBadge>()) endsBefore[e] = b->ends;
-        EndTurn();
-        for (int guard = 0; guard < 100000 && GameManager::Instance->gameState != GameStates::PlayerTurn; ++guard) {
-            engine->RunFor(static_cast<float>(random() % 10) / 100.0f);
-            if (random() % 3 == 0) Disturb();
-        }
-        if (GameManager::Instance->gameState != GameStates::PlayerTurn) return false;
+        if (!RunToHandBack(&RandomPlay::Disturb)) return false;
         for (auto& [e, h] : before) {
             if (!h || h->isRemoved) continue;
             if (auto* b = e->gameObject()->GetComponent<TurnBadge>()) {
@@ -268,12 +284,7 @@ protected:
 
     // One enemies' half-turn with the real figures; false when it never handed back.
     bool HalfTurnWithFigures() {
-        EndTurn();
-        for (int guard = 0; guard < 100000 && GameManager::Instance->gameState != GameStates::PlayerTurn; ++guard) {
-            engine->RunFor(static_cast<float>(random() % 10) / 100.0f);
-            if (random() % 3 == 0) DisturbFigures();
-        }
-        if (GameManager::Instance->gameState != GameStates::PlayerTurn) return false;
+        if (!RunToHandBack(&RandomPlay::DisturbFigures)) return false;
         for (Enemy* e : Roster().GetEnemies()) EXPECT_FALSE(e->walker.actionProcessor->isMyStep) << "a turn left running";
         ExpectOneWalkerPerSector();
         return true;
@@ -303,12 +314,7 @@ TEST_F(RandomPlay, TheEnemiesTurnNeverStallsAndTheGameLoadsBackEqual) {
             ASSERT_TRUE(HalfTurn()) << "seed " << seed << ", half-turn " << turn << " never handed back";
             if (HasFatalFailure()) return;
         }
-        const std::string saved = Saved();
-        lGameState tree;
-        GatherGameState(tree);
-        GameManager::Instance->LoadFromSavedData(&tree);
-        engine->RunFor(0.1f);
-        EXPECT_EQ(Saved(), saved) << "seed " << seed << ": the game did not load back equal";
+        ExpectLoadsBackEqual(seed);
         // And play goes on from the loaded game.
         for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(HalfTurn()) << "after the load";
     }
@@ -339,12 +345,7 @@ TEST_F(RandomPlay, WithTheRealFiguresOnTheMapScreenEveryEnemiesTurnHandsBack) {
             ASSERT_TRUE(HalfTurnWithFigures()) << "seed " << seed << ", half-turn " << turn << " never handed back";
             if (HasFatalFailure()) return;
         }
-        const std::string saved = Saved();
-        lGameState tree;
-        GatherGameState(tree);
-        GameManager::Instance->LoadFromSavedData(&tree);
-        engine->RunFor(0.1f);
-        EXPECT_EQ(Saved(), saved) << "seed " << seed << ": the game did not load back equal";
+        ExpectLoadsBackEqual(seed);
     }
     EXPECT_GT(enemyTurns, 1000);
     sm->mapScreen->glide = nullptr;

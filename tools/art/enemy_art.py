@@ -4,24 +4,11 @@ frames, four death frames, three win frames, and the stump's three throw frames)
 the seven dens, and the marks over the figures (badge, chain, frozen mark, wish bubble).
 One master drawing per kind; the frames pose it (legs, tilt, bounce, eyes). Run from the
 repository root: python3 tools/art/enemy_art.py"""
-import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets')
-INK = '#3b2410'
-SH = '#2a1606'
-
-
-def write(path, w, h, body, defs=''):
-    full = os.path.join(ROOT, path + '.svg')
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    d = f'<defs>{defs}</defs>' if defs else ''
-    with open(full, 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
-
-
-def o(sw=2.5):
-    return f'stroke="{INK}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
+sys.path.insert(0, os.path.dirname(__file__))
+from village_art import INK, SH, o, write  # noqa: E402  (the shared palette, outline and writer)
 
 
 def ell(cx, cy, rx, ry, fill, sw=2.5, extra=''):
