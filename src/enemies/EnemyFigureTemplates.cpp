@@ -69,7 +69,7 @@ void AddBadge(GameObject* info, EnemyBadgeNumber*& attack, EnemyBadgeNumber*& he
 bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
 bool IsWitch(EnemyKinds k) { return k == EnemyKinds::Winterella || k == EnemyKinds::WinterellaDead; }
 
-EnemyViewChain* AddChain(GameObject* info, Enemy* /*enemy*/, EnemyKinds kind) {
+EnemyViewChain* AddChain(GameObject* info, EnemyKinds kind) {
     GameObject* chainObject = Part(info, "Chain", {-0.5f, -0.02f, -0.02f});
     GameObject* pulse = Part(chainObject, "Pulse", {0, 0, 0});
     pulse->AddComponent<SpriteRenderer>("Enemies/Marks/Chain", Vec2{0.34f, 0.34f})->SetOrder(kBadgeOrder + 2);
@@ -128,7 +128,7 @@ void AddEnemyFigure(GameObject* o, EnemyKinds kind, const std::string& name) {
     view->info->smoothlyShowControl = infoObject->AddComponent<SmoothlyShowControl>();
     view->info->smoothlyShowControl->speed = 3;
     AddBadge(infoObject, view->info->attack, view->info->health);
-    view->info->chain = AddChain(infoObject, nullptr, kind);
+    view->info->chain = AddChain(infoObject, kind);
     if (auto* peasant = dynamic_cast<EnemyViewChainPeasant*>(view->info->chain))
         peasant->_transform->AddComponent<ChainTap>()->chain = peasant;
 

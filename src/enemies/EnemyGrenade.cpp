@@ -44,7 +44,7 @@ void GrenadeView::MoveTo(const Sector* s, std::function<void()> after) {
     SectorView* view = s ? SectorsView::ViewOf(*s) : nullptr;
     eng::GameObject* views = view ? view->gameObject()->parent() : nullptr;
     if (!view || !views || !baseParent || !baseParent->activeInHierarchy()) {
-        Land(false);
+        Land();
         return;
     }
     gameObject()->SetParent(views, true);
@@ -67,10 +67,10 @@ void GrenadeView::Update(float dt) {
 void GrenadeView::Boom() {
     isMove = false;
     ::Boom::PlayAt(kBoomGrenadeTemplate, gameObject());
-    Land(true);
+    Land();
 }
 
-void GrenadeView::Land(bool /*withBurst*/) {
+void GrenadeView::Land() {
     isMove = false;
     auto after = std::move(AfterBoom);
     AfterBoom = nullptr;
@@ -80,7 +80,7 @@ void GrenadeView::Land(bool /*withBurst*/) {
 
 void GrenadeView::OnDisable() {
     // Switched off in flight (the map closed): it lands at once, unseen.
-    if (isMove) Land(false);
+    if (isMove) Land();
 }
 
 void GrenadeView::OnDestroy() {

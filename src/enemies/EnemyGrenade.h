@@ -34,7 +34,8 @@ public:
 
 private:
     void Boom();
-    void Land(bool withBurst);
+    // Back in the thrower's hand, then the callback.
+    void Land();
 };
 
 class EnemyAnimationGrenade : public eng::Component {

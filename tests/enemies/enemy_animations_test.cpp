@@ -85,6 +85,24 @@ TEST_F(EnemyMoves, ALungeEndsOneUnitShortAndAtOnceWhenTheTargetIsCloserThanThat)
     EXPECT_LE(Dist(At(e), before), 2.0f * kFrame + 1e-4f);
 }
 
+TEST_F(EnemyMoves, ARunIntoTheVillageEndsOneUnitShortOfItsCentreAndTheEnemyLeaves) {
+    Sector& village = *Map().GetCentralSector();
+    Sector& own = *Map().GetNeighbours(village)[2];
+    Enemy& e = Make(own, EnemyKinds::Scorpion, 30, 4);
+    eng::Handle<Enemy> h(&e);
+    const eng::Vec3 centre = ViewOf(village).gameObject()->position();
+    Steps(e).isMyStep = true;
+    Steps(e).AttackVillage();
+    EXPECT_TRUE(Hub(e).IsMoving());
+    float closest = Dist(At(e), centre);
+    while (h && !h->isRemoved && Hub(e).IsMoving()) {
+        Step();
+        closest = std::min(closest, Dist(At(e), centre));
+    }
+    EXPECT_NEAR(closest, 1.0f, 2.0f * kFrame + 0.01f);
+    EXPECT_TRUE(!h || h->isRemoved) << "whatever health it keeps, the enemy leaves the map";
+}
+
 TEST_F(EnemyMoves, ABeeFlapsItsMoveFramesOnceAndOtherKindsWalkThemTwice) {
     struct Case {
         EnemyKinds kind;
