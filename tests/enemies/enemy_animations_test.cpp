@@ -95,9 +95,10 @@ TEST_F(EnemyMoves, ARunIntoTheVillageEndsOneUnitShortOfItsCentreAndTheEnemyLeave
     Steps(e).AttackVillage();
     EXPECT_TRUE(Hub(e).IsMoving());
     float closest = Dist(At(e), centre);
-    while (h && !h->isRemoved && Hub(e).IsMoving()) {
+    while (h && !h->isRemoved && Hub(*h).IsMoving()) {
         Step();
-        closest = std::min(closest, Dist(At(e), centre));
+        // The enemy's object goes at the end of the frame it leaves in.
+        if (h) closest = std::min(closest, Dist(At(*h), centre));
     }
     EXPECT_NEAR(closest, 1.0f, 2.0f * kFrame + 0.01f);
     EXPECT_TRUE(!h || h->isRemoved) << "whatever health it keeps, the enemy leaves the map";
