@@ -111,16 +111,21 @@ void EnemyAnimationGoToSector::OnArrive() {
     enemy->walker.PlaceToZeroPosition();
 }
 
-void EnemyAnimationAttackTroll::Play(Sector* sector, bool isNeedToCenterOnOpponent, Done reached) {
-    opponentSector = sector;
-    isNeedToCallOpponentAttack = isNeedToCenterOnOpponent;
+bool EnemyMoveAnimation::BeginToward(Sector* sector, Done done) {
     if (IEnemyView* v = enemy ? enemy->view.get() : nullptr) v->HideInfo();
-    if (!Begin(std::move(reached)) || !EnemyFigurePlace::PlaceOf(sector, enemy->walker)) {
+    if (!Begin(std::move(done)) || !EnemyFigurePlace::PlaceOf(sector, enemy->walker)) {
         Arrive();
-        return;
+        return false;
     }
     hub->Look(GetLookDir(EnemyFigurePlace::WorldPositionOf(enemy->walker.GetSector()),
                          EnemyFigurePlace::WorldPositionOf(sector)));
+    return true;
+}
+
+void EnemyAnimationAttackTroll::Play(Sector* sector, bool isNeedToCenterOnOpponent, Done reached) {
+    opponentSector = sector;
+    isNeedToCallOpponentAttack = isNeedToCenterOnOpponent;
+    if (!BeginToward(sector, std::move(reached))) return;
     const unsigned id = playId_;
     if (!isNeedToCenterOnOpponent) {
         BeginLunge(id);
@@ -150,12 +155,6 @@ void EnemyAnimationAttackTroll::OnArrive() {
 
 void EnemyAnimationAttackVillage::Play(Sector* sector, Done reached) {
     targetSector = sector;
-    if (IEnemyView* v = enemy ? enemy->view.get() : nullptr) v->HideInfo();
-    if (!Begin(std::move(reached)) || !EnemyFigurePlace::PlaceOf(sector, enemy->walker)) {
-        Arrive();
-        return;
-    }
-    hub->Look(GetLookDir(EnemyFigurePlace::WorldPositionOf(enemy->walker.GetSector()),
-                         EnemyFigurePlace::WorldPositionOf(sector)));
+    if (!BeginToward(sector, std::move(reached))) return;
     StartMove(LocalTarget(EnemyFigurePlace::WorldPositionOf(sector)), kBlowDistance);
 }

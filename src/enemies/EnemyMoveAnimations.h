@@ -40,6 +40,9 @@ public:
 protected:
     // Takes the callback (a callback still held runs now) and reports whether the figure can play.
     bool Begin(Done done);
+    // The start of a blow toward `sector`: the badge hides and the figure looks that way; false
+    // (the callback already run) when the figure cannot play it.
+    bool BeginToward(Sector* sector, Done done);
     void StartMove(eng::Vec3 target, float stopDistance);
     // A world point in the figure's parent's space, at the figure's own depth.
     eng::Vec3 LocalTarget(eng::Vec3 world) const;
