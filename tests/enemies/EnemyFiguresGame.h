@@ -1,7 +1,7 @@
 #pragma once
 // The map screen open on a cleared new game, with enemies and dens made from their real
 // templates: their figures, badges and animations draw and move on the sector views. The map's
-// camera glides through the game's own glide control, which a test can replace, refuse or reset.
+// camera glides through its own glide control, which a test can replace, refuse or reset.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "enemies/EnemyFigureTemplates.h"
 #include "enemies/EnemyViewMarks.h"
 #include "frame/ui/CameraMoveController.h"
+#include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
 
 namespace enemytest {
@@ -25,16 +26,8 @@ public:
 
     void SetUp() override {
         MapScreenGame::SetUp();
-        eng::GameObject* o = engine->scene().CreateObject("TestGlide");
-        glide = o->AddComponent<CameraMoveController>();
-        glide->camera = Screen()->camera;
-        glide->Initialize();
-        CameraMoveController* g = glide;
-        Screen()->glide = [g](eng::Vec3 t, std::function<void()> after, bool dontStop) { g->CenterMap(t, std::move(after), dontStop); };
-    }
-    void TearDown() override {
-        if (Screen()) Screen()->glide = nullptr;
-        MapScreenGame::TearDown();
+        glide = Screen()->swipeController ? Screen()->swipeController->cameraMoveController.get() : nullptr;
+        ASSERT_NE(glide, nullptr) << "the map screen glides through its camera control";
     }
 
     static EnemyAnimations& Hub(Enemy& e) { return *e.gameObject()->GetComponent<EnemyAnimations>(); }

@@ -16,6 +16,7 @@
 #include "frame/flow/GameManager.h"
 #include "frame/flow/GameStateGathering.h"
 #include "frame/ui/ScreenManager.h"
+#include "frame/ui/SwipeController.h"
 #include "map/MapScreen.h"
 #include "village/VillageScreen.h"
 #include "map/IWalkPlace.h"
@@ -83,38 +84,6 @@ public:
     void Initialize(Enemy&) override {}
     void UpdateView() override {}
     void ShowInfo() override { ++ends; }
-};
-
-// The map camera's glide as the game's glide control runs it, at random: a glide lasts a random
-// while, a new one replaces it (the old callback runs) or is refused as if the glide under way
-// could not be stopped (the new callback runs at once), and a glide may be reset. Every callback
-// runs once.
-class RandomGlide : public eng::Component {
-public:
-    std::function<void()> pending;
-    void Center(std::function<void()> after) {
-        if (pending && (*gRandom)() % 5 == 0) {
-            if (after) after();
-            return;
-        }
-        auto replaced = std::move(pending);
-        pending = std::move(after);
-        StopRoutine("glide");
-        StartRoutine("glide", Glide(static_cast<float>((*gRandom)() % 50) / 100.0f));
-        if (replaced) replaced();
-    }
-    void Reset() {
-        StopRoutine("glide");
-        auto done = std::move(pending);
-        pending = nullptr;
-        if (done) done();
-    }
-
-private:
-    eng::Routine Glide(float seconds) {
-        co_await eng::Wait(seconds);
-        Reset();
-    }
 };
 
 class RandomPlay : public test::GameFixture {
@@ -250,32 +219,36 @@ protected:
         return true;
     }
 
-    // The real figures, disturbed between frames: a glide reset, a figure hidden or shown again,
-    // an enemy's frame lists emptied, or the map screen left and opened again.
-    RandomGlide* glide = nullptr;
+    // The real figures, disturbed between frames: the camera's glide reset, replaced by another
+    // or held by one that cannot be stopped (so the next is refused), a figure hidden or shown
+    // again, an enemy's frame lists emptied, or the map screen left and opened again.
     std::vector<eng::Handle<eng::GameObject>> hidden;
     void DisturbFigures() {
         const auto& list = Roster().GetEnemies();
-        const unsigned r = random() % 12;
-        if (r < 3 && glide) {
-            glide->Reset();
-        } else if (r < 6 && !list.empty()) {
+        MapScreen* map = ScreenManager::Instance->mapScreen;
+        const unsigned r = random() % 14;
+        const eng::Vec3 somewhere{static_cast<float>(random() % 9) - 4, static_cast<float>(random() % 9) - 4, 0};
+        if (r < 2 && map->swipeController) {
+            map->swipeController->Reset();
+        } else if (r < 4) {
+            map->CenterMap(somewhere, nullptr, r == 3);
+        } else if (r < 7 && !list.empty()) {
             Enemy* e = list[random() % list.size()];
             if (e->gameObject()->activeSelf()) {
                 e->gameObject()->SetActive(false);
                 hidden.emplace_back(e->gameObject());
             }
-        } else if (r < 8 && !hidden.empty()) {
+        } else if (r < 9 && !hidden.empty()) {
             if (eng::GameObject* o = hidden.back().get()) o->SetActive(true);
             hidden.pop_back();
-        } else if (r < 10 && !list.empty()) {
+        } else if (r < 12 && !list.empty()) {
             if (EnemyLocalAssets* a = list[random() % list.size()]->localAssets.get()) {
                 a->move.clear();
                 a->die.clear();
                 a->win.clear();
                 a->range.clear();
             }
-        } else if (r == 10) {
+        } else if (r == 12) {
             auto* sm = ScreenManager::Instance;
             sm->OpenScreen(sm->villageScreen);
             sm->OpenScreen(sm->mapScreen);
@@ -330,9 +303,6 @@ TEST_F(RandomPlay, WithTheRealFiguresOnTheMapScreenEveryEnemiesTurnHandsBack) {
     auto* sm = ScreenManager::Instance;
     sm->interfaceBlock->CloseAllModalDialogs();
     sm->OpenScreen(sm->mapScreen);
-    glide = engine->scene().CreateObject("RandomGlide")->AddComponent<RandomGlide>();
-    RandomGlide* g = glide;
-    sm->mapScreen->glide = [g](eng::Vec3, std::function<void()> after, bool) { g->Center(std::move(after)); };
     int enemyTurns = 0;
     for (unsigned seed = 11; seed <= 13; ++seed) {
         random.seed(seed);
@@ -348,6 +318,5 @@ TEST_F(RandomPlay, WithTheRealFiguresOnTheMapScreenEveryEnemiesTurnHandsBack) {
         ExpectLoadsBackEqual(seed);
     }
     EXPECT_GT(enemyTurns, 1000);
-    sm->mapScreen->glide = nullptr;
     gRandom = nullptr;
 }
