@@ -140,7 +140,7 @@ void AddEnemyFigure(GameObject* o, EnemyKinds kind, const std::string& name) {
     view->info->isStopped = frozen;
 
     if (kind == EnemyKinds::WizardEvil) {
-        GameObject* bubble = Part(o, "Wish", {0.5f, 1.3f, -0.07f});
+        GameObject* bubble = Part(o, "Wish", {0.55f, 1.5f, -0.07f});
         bubble->AddComponent<SpriteRenderer>("Enemies/Marks/Wish", Vec2{0.7f, 0.6f})->SetOrder(kBadgeOrder);
         auto* wish = bubble->AddComponent<EnemyViewWish>();
         GameObject* find = Part(bubble, "Find", {0, 0.04f, -0.01f});
