@@ -13,10 +13,7 @@
 namespace {
 
 FindKinds CurrentWish() {
-    if (!WeatherManager::Instance) return FindKinds::None;
-    lWeather weather;
-    WeatherManager::Instance->FillSaveStructure(weather);
-    return static_cast<FindKinds>(weather.wish);
+    return WeatherManager::Instance ? WeatherManager::Instance->wishes.wish : FindKinds::None;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "map/MapManager.h"
 #include "map/MapScreen.h"
 #include "map/QuestManager.h"
+#include "map/WeatherManager.h"
+#include "map/WeatherView.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "village/VillageScreen.h"
@@ -103,7 +105,15 @@ void Interface::SetupVisibility(DialogScreen* screen) {
     if (buttonSceneDialogController) buttonSceneDialogController->Setup(!dialog, screen->isAvSceneDialogButton);
     if (counter) counter->Setup(true, screen->isAvCounter && ButtonCounterController::IsLevelCounting());
     if (centerMapButton) centerMapButton->SetActive(screen->isAvCenterButton && !dialog);
-    // The weather view comes with the weather's own screen parts.
+    if (weatherView) {
+        const bool shelf = DonateManager::Instance && DonateManager::Instance->isActiveDialogMagicShop;
+        const bool on = screen->isAvWeather && !shelf && WeatherManager::IsAvWeather();
+        weatherView->Switch(on);
+        if (on) {
+            weatherView->SetupText();
+            weatherView->SetupImage(false);
+        }
+    }
     if (magicShopButton) magicShopButton->Setup(screen->isAvMagicShopButton);
 }
 

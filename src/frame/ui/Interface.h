@@ -27,6 +27,7 @@ class Find;
 class FindMenu;
 class InterfaceTitles;
 class ModalDialog;
+class WeatherView;
 
 class Interface : public eng::Component, public IHud {
 public:
@@ -110,6 +111,7 @@ public:
     eng::Handle<ButtonCounterController> counter;
     eng::Handle<eng::GameObject> centerMapButton;
     eng::Handle<ButtonMagicShopController> magicShopButton;
+    eng::Handle<WeatherView> weatherView;
     eng::Handle<eng::GameObject> cellsRow;
     eng::Handle<ModalDialog> modalDialog;
     eng::Handle<eng::GameObject> sceneDialogViewPlace;

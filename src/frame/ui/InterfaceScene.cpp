@@ -15,6 +15,7 @@
 #include "items/FindMenu.h"
 #include "items/CellController.h"
 #include "items/ItemScene.h"
+#include "map/WeatherView.h"
 
 using namespace eng;
 
@@ -156,6 +157,7 @@ Interface* BuildInterface(GameObject* canvas) {
     hud->buttonMapController = StateButton<ButtonMapController>(o, "ButtonMap", {420, -290}, 112, "HudMap", [hud] { hud->OpenMap(); });
     BuildCounter(hud, o);
     BuildClock(hud, o);
+    hud->weatherView = WeatherView::Build(o);
     // Nothing of the HUD shows until the first screen asks for it.
     for (GameObject* part : {hud->cellsRow.get(), hud->menuButton.get(), hud->buttonBookController->gameObject(),
                              hud->buttonSceneDialogController->gameObject(), hud->magicShopButton->gameObject(),
