@@ -1,38 +1,34 @@
 #pragma once
-// The sector quests. Until they are built the quest holder keeps its saved record.
+// The sector quests: the active quest and the quest window a Vorlin opens by exploring the quest
+// sector. Made once at start-up; a quest level or a load sets the quest.
 #include <memory>
+#include <string>
 
+#include "engine/handle.h"
 #include "frame/base/IManager.h"
-#include "save/lQuests.h"
+#include "map/IQuestWindow.h"
+#include "map/MapQuests.h"
 
-class MapQuests {
-public:
-    void Setup(const std::shared_ptr<lQuests>& saved) {
-        if (saved) *record_ = *saved;
-    }
-    std::shared_ptr<lQuests> GetSaveStructure() { return record_; }
-    void Reset() { record_ = std::make_shared<lQuests>(); }
-    // The quest stands on that surface and has events left.
-    bool IsQuest(SurfaceTypes surface) const {
-        if (surface == SurfaceTypes::None || record_->sectorType != static_cast<int>(surface)) return false;
-        for (int event : record_->mapEvents)
-            if (event != static_cast<int>(MapEventTypes::None)) return true;
-        return false;
-    }
-
-private:
-    std::shared_ptr<lQuests> record_ = std::make_shared<lQuests>();
-};
+class Sector;
 
 class QuestManager : public ManagerInstance<QuestManager> {
 public:
-    void Initialize() override {
-        BecomeInstance();
-        isDialog = false;
-        mapQuests.Reset();
-        isloaded = true;
-    }
-    // The quest window is open.
-    bool isDialog = false;
     MapQuests mapQuests;
+    // The same holder under its other name.
+    MapQuests& quests = mapQuests;
+    // The quest window is open: map and HUD taps wait.
+    bool isDialog = false;
+    std::string dialogPath = "QuestSectors/QuestSectorDialog";
+    // The HUD's place for the window; empty headless.
+    static inline eng::Handle<eng::GameObject> parentRootForDialog;
+
+    void Initialize() override;
+    // Without a window to show (headless) the step is taken at once.
+    void OpenQuestDialog(Sector& sector);
+    IQuestWindow* GetDialog(eng::GameObject* parent);
+    void CloseDialog(eng::GameObject* dialog);
+    // One quest step for the Vorlin standing on the quest sector: its event runs, then it is
+    // struck, and the last one reports the quest's end. Nothing when the sector has left the map
+    // or nobody stands there.
+    void MakeEvent(Sector* sector);
 };

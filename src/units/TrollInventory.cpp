@@ -39,13 +39,14 @@ void TrollInventory::AddFind(int index, Find* find) {
     Recompute();
 }
 
-void TrollInventory::AddFindAtFreeCell(Find* find) {
+bool TrollInventory::AddFindAtFreeCell(Find* find) {
     for (int i = 0; i < Size(); ++i) {
         if (finds[static_cast<size_t>(i)]) continue;
         AddFind(i, find);
         PlaceFindAtTempCell(i, find);
-        return;
+        return true;
     }
+    return false;
 }
 
 void TrollInventory::PlaceFindAtTempCell(int, Find* find) {

@@ -19,8 +19,9 @@ public:
     // Destroys every find of the bag and starts an empty one.
     void Clear();
     void AddFind(int index, Find* find);
-    // The first empty cell takes the find; nothing when none is empty.
-    void AddFindAtFreeCell(Find* find);
+    // The first empty cell takes the find. False when none is empty: the find stays the caller's,
+    // who must put it somewhere else.
+    bool AddFindAtFreeCell(Find* find);
     // Parks the find object with the bag while it is carried.
     void PlaceFindAtTempCell(int index, Find* find);
     // Empties the cell; the find object is the caller's.

@@ -8,6 +8,8 @@
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
+#include "map/MapEventsManager.h"
+#include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WeatherTypes.h"
 
@@ -67,33 +69,30 @@ int ActionWorld::LevelNum() {
     return LevelManager::Instance && LevelManager::Instance->curLevel ? LevelManager::Instance->curLevel->num : -1;
 }
 
-bool ActionWorld::IsLevelWithWeather() { return hooks.isLevelWithWeather ? hooks.isLevelWithWeather() : false; }
+bool ActionWorld::IsLevelWithWeather() {
+    return hooks.isLevelWithWeather ? hooks.isLevelWithWeather() : WeatherManager::IsAvWeather();
+}
 
 bool ActionWorld::IsAvChangingSector() { return hooks.isAvChangingSector ? hooks.isAvChangingSector() : true; }
 
-FindKinds ActionWorld::WeatherWish() {
-    if (!WeatherManager::Instance) return FindKinds::None;
-    lWeather w;
-    WeatherManager::Instance->FillSaveStructure(w);
-    return static_cast<FindKinds>(w.wish);
-}
+FindKinds ActionWorld::WeatherWish() { return WeatherManager::Instance ? WeatherManager::Instance->wishes.wish : FindKinds::None; }
 
 void ActionWorld::ImproveWeather() {
-    // Until the weather has its own manager state, the change goes through its record, which is
-    // what the saved game and the step buff read.
-    if (!WeatherManager::Instance) return;
-    auto w = std::make_shared<lWeather>();
-    WeatherManager::Instance->FillSaveStructure(*w);
-    if (w->weather < static_cast<int>(WeatherTypes::Sun)) ++w->weather;
-    WeatherManager::Instance->Setup(w);
+    if (WeatherManager::Instance) WeatherManager::Instance->weather.ImproveWeather();
 }
 
 void ActionWorld::OpenQuestDialog(Sector& sector) {
-    if (hooks.openQuestDialog) hooks.openQuestDialog(sector);
+    if (hooks.openQuestDialog)
+        hooks.openQuestDialog(sector);
+    else if (QuestManager::Instance)
+        QuestManager::Instance->OpenQuestDialog(sector);
 }
 
 void ActionWorld::CheckMapEvent(Sector& sector, ITroll& troll) {
-    if (hooks.checkMapEvent) hooks.checkMapEvent(sector, troll);
+    if (hooks.checkMapEvent)
+        hooks.checkMapEvent(sector, troll);
+    else if (MapEventsManager::Instance)
+        MapEventsManager::Instance->CheckMapEvent(sector, troll);
 }
 
 Enemy* ActionWorld::EnemyOn(const Sector& sector) { return sector.walkPlace->GetEnemy(); }

@@ -36,13 +36,14 @@ struct ActionHooks {
     // allowed state (the walk's mark, or the mark of a target).
     std::function<void(Sector&)> centerMap;
     std::function<void(Sector&, SelectionMarks)> showSelection;
-    // The current level: it has weather (stand-in: no level has); it allows changing a sector's
-    // surface now (stand-in: every level does).
+    // The current level: it has weather (unset: the level's own switch); it allows changing a
+    // sector's surface now (stand-in: every level does).
     std::function<bool()> isLevelWithWeather;
     std::function<bool()> isAvChangingSector;
-    // The quest card window for a sector (stand-in: nothing opens).
+    // The quest card window for a sector (unset: the sector quests' own window).
     std::function<void(Sector&)> openQuestDialog;
-    // Half a second later, the map-event window of a sector holding the marker (stand-in: nothing).
+    // Half a second later, the map-event window of a sector holding the marker (unset: the map
+    // events' own check).
     std::function<void(Sector&, ITroll&)> checkMapEvent;
     // Replaces the enemy's own death check (its step machinery's), for tests.
     std::function<void(Enemy&)> checkDeath;
