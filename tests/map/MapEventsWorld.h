@@ -15,7 +15,12 @@
 namespace maptest {
 
 class MapEventsWorld : public unitstest::UnitsWorld {
-protected:
+public:
+    using UnitsWorld::Finder;
+    using UnitsWorld::Give;
+    using UnitsWorld::Scout;
+    using UnitsWorld::Table;
+
     MapEventsManager* events = nullptr;
     QuestManager* quests = nullptr;
     IDifLevel preset;
@@ -33,8 +38,31 @@ protected:
         }
     }
     const std::vector<Sector*>& All() { return MapManager::Instance->sectorsStructure->GetAllSectors(); }
-    // A 1-based level number, as the levels' set-ups count them.
-    void OnLevel(int level) { LevelManager::Instance->SetupLevel(level - 1); }
+    // A 1-based level number, as the levels' set-ups count them, with the events the story lists
+    // for it.
+    void OnLevel(int level) {
+        LevelManager::Instance->SetupLevel(level - 1);
+        if (level >= 5) LevelManager::Instance->curLevel->levelSetup->avMapEvents = StoryEvents(level);
+    }
+    // The lists of the levels the tests play, as the story gives them.
+    static std::vector<MapEventTypes> StoryEvents(int level) {
+        using E = MapEventTypes;
+        std::vector<E> list{E::EnemyTrail, E::FogWitch, E::Map};
+        if (level < 10) return list;
+        if (level < 13) {
+            list.insert(list.end(), {E::Hurricane, E::Trap, E::Treasure, E::StrengthTree, E::DefenceTree, E::HealthBerry,
+                                     E::FrostyPaw, E::HotPaw, E::BeeAmbush, E::RushOfSteps});
+            return list;
+        }
+        list = {E::EnemyTrail,        E::FogWitch,        E::BeeAmbush, E::SpidersAmbush, E::Hurricane,    E::Map,
+                E::Trap,              E::Treasure,        E::SnowSpidersAmbush, E::ScorpionsAmbush, E::Pet, E::StrengthTree,
+                E::DefenceTree,       E::HealthBerry,     E::FrostyPaw, E::HotPaw,        E::RushOfSteps};
+        if (level < 25 || level > 32) return list;
+        std::erase(list, E::BeeAmbush);
+        std::erase(list, E::SpidersAmbush);
+        if (level >= 27) list.push_back(E::Slug);
+        return list;
+    }
     // The first sector of that ring in all-sectors order, then the next ones.
     Sector& OnRing(int ring, int nth = 0) {
         for (Sector* s : All())
@@ -49,6 +77,8 @@ protected:
     // The Vorlin moves onto the sector as a walk would leave it.
     ITroll& Stand(ITroll& t, Sector& s) {
         t.SetupPosition(&s);
+        t.parameters.healthMax = 10;
+        t.parameters.health = 10;
         return t;
     }
     ScriptedSource& Rolls(std::deque<int> ints) {
