@@ -14,6 +14,9 @@
 #include "map/SectorActionsView.h"
 #include "map/SectorSelectionView.h"
 #include "map/SectorStormView.h"
+#include "map/MapEventView.h"
+#include "map/QuestSectorDialog.h"
+#include "map/SectorQuestView.h"
 #include "map/SectorTerramorphingView.h"
 #include "map/SectorView.h"
 #include "map/SectorViewFind.h"
@@ -118,6 +121,10 @@ GameObject* MakeSectorView(eng::Scene& scene, GameObject* parent) {
     GameObject* walk = Part(o, "WalkPlace", {-0.12f, 0.12f, -0.4f});
     v->walkPlace = walk->AddComponent<SectorViewWalkPlace>();
 
+    GameObject* questObject = Part(o, "Quest", {0, 0, -0.05f});
+    v->quest = questObject->AddComponent<SectorQuestView>();
+    questObject->SetActive(false);
+
     GameObject* change = Part(o, "Terraform", {0, -0.62f, -0.8f});
     v->terrmorphView = change->AddComponent<SectorTerramorphingView>();
     v->terrmorphView->pathSelectPrefab = kSelectSurfaceTemplate;
@@ -164,4 +171,7 @@ void RegisterMapTemplates(eng::Templates& templates) {
     templates.Register(kSelectTorchTemplate, &SectorTorchView::MakeTemplate);
     templates.Register(kSelectSurfaceTemplate, &SectorTerramorphingView::MakeSelectTemplate);
     templates.Register(kTerraformCountdownTemplate, &SectorTerramorphingViewChangingPrefab::MakeTemplate);
+    templates.Register(SectorQuestView::kSelectionTemplate, &SectorQuestView::MakeSelectionTemplate);
+    templates.Register("MapEvents/MapEventDialog", &MapEventView::MakeTemplate);
+    templates.Register("QuestSectors/QuestSectorDialog", &QuestSectorDialog::MakeTemplate);
 }

@@ -7,6 +7,7 @@
 #include "map/SectorActionsView.h"
 #include "map/SectorAssets.h"
 #include "map/SectorSelectionView.h"
+#include "map/SectorQuestView.h"
 #include "map/SectorStormView.h"
 #include "map/SectorTerramorphingView.h"
 #include "map/SectorViewFind.h"
@@ -54,6 +55,7 @@ void SectorView::SetSector(Sector* s) {
     if (terrmorphView) terrmorphView->Setup(s);
     if (torch) torch->Setup(s);
     if (torchSelect) torchSelect->Setup(s);
+    if (quest) quest->Initialize(s);
     UpdateView();
 }
 
@@ -66,6 +68,7 @@ void SectorView::UpdateView() {
     if (storm) storm->UpdateView();
     if (terrmorphView) terrmorphView->UpdateView();
     if (torch) torch->UpdateView();
+    if (quest) quest->UpdateView();
     UpdateCover();
     RunPendingIfStill();
 }

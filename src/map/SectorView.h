@@ -19,6 +19,7 @@ class ISectorViewWalkPlace;
 class ITroll;
 class Sector;
 class SectorActionsView;
+class SectorQuestView;
 class SectorSelectionView;
 class SectorStormView;
 class SectorTerramorphingView;
@@ -55,6 +56,7 @@ public:
     SectorTorchView* torchSelect = nullptr;
     SectorStormView* storm = nullptr;
     SectorTerramorphingView* terrmorphView = nullptr;
+    SectorQuestView* quest = nullptr;
     SmoothlyShowControl* smoothlyShowControl = nullptr;
 
     eng::Handle<Sector> sector;

@@ -15,6 +15,8 @@
 #include "items/FindMenu.h"
 #include "items/CellController.h"
 #include "items/ItemScene.h"
+#include "map/MapEventsManager.h"
+#include "map/QuestManager.h"
 #include "map/WeatherView.h"
 
 using namespace eng;
@@ -166,6 +168,8 @@ Interface* BuildInterface(GameObject* canvas) {
         part->SetActive(false);
     // Windows lie over the buttons, the titles over the windows, the message box over everything.
     hud->sceneDialogViewPlace = Place(o, "SceneDialogPlace");
+    MapEventsManager::parentRootForDialog = Place(o, "MapEventPlace");
+    QuestManager::parentRootForDialog = Place(o, "QuestPlace");
     hud->donateDialogViewPlace = Place(o, "DonateDialogPlace");
     hud->difSettingsDialogViewPlace = Place(o, "DifSettingsPlace");
     // A tapped find's menu and a carried find lie over the HUD's cells and the windows.
