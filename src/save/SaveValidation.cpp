@@ -246,6 +246,9 @@ void CheckGameState(const lGameState& state) {
 
     if (const lQuests* quests = state.quests.get()) {
         CheckEnum({"the quest"}, "sectorType", quests->sectorType, SurfaceTypes::QuestHole);
+        // Only a quest surface holds a quest; 0 means no quest was ever set.
+        if (quests->sectorType != 0 && quests->sectorType < static_cast<int>(SurfaceTypes::QuestAcademy))
+            Fail({"the quest"}, "has sectorType " + std::to_string(quests->sectorType) + ", not a quest surface");
         CheckLength({"the quest"}, "mapEvents", quests->mapEvents.size(), lQuests::kEvents);
         for (int event : quests->mapEvents) CheckEnum({"the quest"}, "mapEvent", event, MapEventTypes::FindPearl);
     }

@@ -110,6 +110,7 @@ TEST(SaveValidation, EachBrokenRuleIsNamed) {
         {"the weather has weather 3", [](lGameState& s) { s.weather->weather = 3; }},
         {"the weather has wish 79", [](lGameState& s) { s.weather->wish = 79; }},
         {"the quest has sectorType 13", [](lGameState& s) { s.quests->sectorType = 13; }},
+        {"the quest has sectorType 4, not a quest surface", [](lGameState& s) { s.quests->sectorType = 4; }},
         {"the quest has mapEvent 28", [](lGameState& s) { s.quests->mapEvents[3] = 28; }},
         {"3 mapEvents entries, not 4", [](lGameState& s) { s.quests->mapEvents.pop_back(); }},
     };

@@ -1,0 +1,117 @@
+// With VORLINS_SHOTS_DIR set, pictures of the map events to look at: the weather widget and its
+// message, the two-card window with a card face up, the quest window with its row of cards and
+// with a card shown, and the quest sector's marker, at 1280x720 and 1920x1080, in English and
+// Russian.
+#include <filesystem>
+
+#include "engine/camera.h"
+#include "map/MapEventView.h"
+#include "map/MapEventsManager.h"
+#include "map/MapScreenGame.h"
+#include "map/QuestManager.h"
+#include "map/QuestSectorDialog.h"
+#include "map/WeatherManager.h"
+#include "units/actions/ActionGo.h"
+#include "units/actions/ActionResearchQuest.h"
+
+namespace maptest {
+namespace {
+
+struct Shot {
+    int w, h;
+    const char* lang;
+};
+
+class MapEventShots : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(MapEventShots, CardsQuestAndWeather) {
+    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    const Shot shot = GetParam();
+    struct Game : MapScreenGame {
+        Shot s;
+        void TestBody() override {}
+        eng::Engine& E() { return *engine; }
+        void Finish() { TearDown(); }
+        void Tap(const std::string& path) { Click(path); }
+        void Start() {
+            test::GameFixture::SetUp();
+            Launch(eng::Backend::Software, s.w, s.h, s.lang);
+            StartToNewGame();
+            engine->RunFor(1.5);
+            FinishSceneDialog();
+            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
+            ClearStage();
+            ScreenManager::Instance->OpenScreen(Screen());
+            engine->RunFor(1.5);
+        }
+    } g;
+    g.s = shot;
+    g.Start();
+    eng::Engine& e = g.E();
+    auto* sm = ScreenManager::Instance;
+    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
+    auto save = [&](const std::string& name) {
+        e.scene().MarkDirty();
+        EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("events_" + name + "_" + tag + ".png"))) << name;
+    };
+
+    // The weather of a level that has it: a storm, with candy wished for.
+    ILevelSetup& level = *LevelManager::Instance->curLevel->levelSetup;
+    level.isAvWeather = true;
+    level.avMapEvents = std::vector<MapEventTypes>{MapEventTypes::Treasure};
+    WeatherManager::Instance->wishes.Setup(FindKinds::Candy);
+    WeatherManager::Instance->weather.Setup(WeatherTypes::Storm);
+    sm->interfaceBlock->UpdateVisibility();
+    e.RunFor(1);
+    save("weather_storm");
+    WeatherManager::Instance->weather.ImproveWeather();
+    WeatherManager::Instance->weather.ImproveWeather();
+    e.RunFor(1);
+    g.Tap("Canvas/Interface/Weather");
+    e.RunFor(1);
+    save("weather_message");
+    sm->interfaceBlock->CloseAllModalDialogs();
+
+    // The treasure found by walking onto the marker: the cards, then one turned.
+    ITroll& scout = g.Place(TrollTypes::SCOUT, g.Home(), 6);
+    Sector& marker = g.Near(1);
+    marker.resource.SetFindKind(FindKinds::Question);
+    marker.UpdateView();
+    g.Press<ActionGo>(marker, scout);
+    e.RunFor(1.2);
+    save("cards");
+    g.Tap("Canvas/Interface/MapEventPlace/MapEventDialog/Card2");
+    e.RunFor(1.5);
+    save("card_face");
+    g.Tap("Canvas/Interface/MapEventPlace/MapEventDialog/Tap");
+    e.RunFor(1.5);
+
+    // The quest hole next to the Scout, with its marker, then its window.
+    Sector& hole = g.Near(3);
+    hole.surface.surfaceType = SurfaceTypes::QuestHole;
+    using E = MapEventTypes;
+    QuestManager::Instance->mapQuests.SetupQuest(SurfaceTypes::QuestHole, MapQuest({E::SnowSpider, E::Stump, E::FindSunStone, E::FindPearl}));
+    hole.UpdateView();
+    eng::Camera& cam = *sm->mapScreen->camera;
+    cam.size = 2.6f;
+    const eng::Vec3 at = SectorsView::ViewOf(hole)->gameObject()->position();
+    cam.gameObject()->SetLocalPosition({at.x, at.y, -10});
+    e.RunFor(0.5);
+    save("quest_marker");
+    ITroll& finder = g.Place(TrollTypes::FINDER, hole, 6);
+    g.Press<ActionResearchQuest>(hole, finder);
+    e.RunFor(1);
+    save("quest_cards");
+    g.Tap("Canvas/Interface/QuestPlace/QuestSectorDialog/Cards/Card1");
+    e.RunFor(2);
+    save("quest_card_face");
+    g.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots,
+                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
+                                           Shot{1920, 1080, "ru"}));
+
+}  // namespace
+}  // namespace maptest
