@@ -22,7 +22,8 @@ public:
     std::unique_ptr<MapEventsProcessor> mapEventsProcessor;
     // The two-card window is open: map and HUD taps wait.
     bool isDialog = false;
-    std::string dialogPath = "MapEvents/MapEventDialog";
+    static constexpr const char* kDialogTemplate = "MapEvents/MapEventDialog";
+    std::string dialogPath = kDialogTemplate;
     // The HUD's place for the window; empty headless.
     static inline eng::Handle<eng::GameObject> parentRootForDialog;
 

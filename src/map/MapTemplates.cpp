@@ -15,6 +15,8 @@
 #include "map/SectorSelectionView.h"
 #include "map/SectorStormView.h"
 #include "map/MapEventView.h"
+#include "map/MapEventsManager.h"
+#include "map/QuestManager.h"
 #include "map/QuestSectorDialog.h"
 #include "map/SectorQuestView.h"
 #include "map/SectorTerramorphingView.h"
@@ -172,6 +174,6 @@ void RegisterMapTemplates(eng::Templates& templates) {
     templates.Register(kSelectSurfaceTemplate, &SectorTerramorphingView::MakeSelectTemplate);
     templates.Register(kTerraformCountdownTemplate, &SectorTerramorphingViewChangingPrefab::MakeTemplate);
     templates.Register(SectorQuestView::kSelectionTemplate, &SectorQuestView::MakeSelectionTemplate);
-    templates.Register("MapEvents/MapEventDialog", &MapEventView::MakeTemplate);
-    templates.Register("QuestSectors/QuestSectorDialog", &QuestSectorDialog::MakeTemplate);
+    templates.Register(MapEventsManager::kDialogTemplate, &MapEventView::MakeTemplate);
+    templates.Register(QuestManager::kDialogTemplate, &QuestSectorDialog::MakeTemplate);
 }

@@ -18,7 +18,8 @@ public:
     MapQuests& quests = mapQuests;
     // The quest window is open: map and HUD taps wait.
     bool isDialog = false;
-    std::string dialogPath = "QuestSectors/QuestSectorDialog";
+    static constexpr const char* kDialogTemplate = "QuestSectors/QuestSectorDialog";
+    std::string dialogPath = kDialogTemplate;
     // The HUD's place for the window; empty headless.
     static inline eng::Handle<eng::GameObject> parentRootForDialog;
 
