@@ -85,8 +85,7 @@ void MapEventView::BGPress() {
 }
 
 void MapEventView::Hide() {
-    if (isClosing_) return;
-    isClosing_ = true;
+    if (!close_.BeginClose()) return;
     if (smoothlyShowControl)
         smoothlyShowControl->Hide([this] { SwitchOff(); });
     else
@@ -94,8 +93,7 @@ void MapEventView::Hide() {
 }
 
 void MapEventView::SwitchOff() {
-    if (isClosed_) return;
-    isClosed_ = true;
+    if (!close_.EndClose()) return;
     gameObject()->SetActive(false);
     if (MapEventsManager* m = MapEventsManager::Instance) {
         m->MakeEvent(eventType, sector.get(), troll);
@@ -111,5 +109,5 @@ void MapEventView::CheckFog() {
 }
 
 void MapEventView::OnDestroy() {
-    if (!isClosed_ && MapEventsManager::Instance) MapEventsManager::Instance->isDialog = false;
+    if (!close_.IsClosed() && MapEventsManager::Instance) MapEventsManager::Instance->isDialog = false;
 }

@@ -4,6 +4,7 @@
 // the Vorlin. The close runs once, whatever is tapped after it began.
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "map/MapWindow.h"
 #include "map/IMapEventWindow.h"
 #include "map/MapEventAssets.h"
 
@@ -60,6 +61,5 @@ public:
     static eng::GameObject* MakeTemplate(eng::Scene& scene, eng::GameObject* parent);
 
 private:
-    bool isClosing_ = false;
-    bool isClosed_ = false;
+    WindowClose close_;
 };

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "frame/base/PrefabLoader.h"
+#include "map/MapWindow.h"
 #include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
@@ -121,18 +122,7 @@ void MapEventsManager::OpenMapEventsDialog(MapEventTypes type1, MapEventTypes ty
 }
 
 IMapEventWindow* MapEventsManager::GetDialog(eng::GameObject* parent) {
-    if (!parent) return nullptr;
-    eng::GameObject* o = PrefabLoader::GetPrefab(dialogPath);
-    if (!o) return nullptr;
-    auto* window = o->GetComponent<IMapEventWindow>();
-    if (!window) {
-        eng::Destroy(o);
-        return nullptr;
-    }
-    o->SetParent(parent, false);
-    o->SetLocalScale({1, 1, 1});
-    o->SetLocalPosition({0, 0, 0});
-    return window;
+    return parent ? MakeWindow<IMapEventWindow>(dialogPath, parent) : nullptr;
 }
 
 void MapEventsManager::CloseDialog(eng::GameObject* view) {

@@ -1,6 +1,7 @@
 #include "map/QuestManager.h"
 
 #include "frame/base/PrefabLoader.h"
+#include "map/MapWindow.h"
 #include "map/IWalkPlace.h"
 #include "map/MapEventsManager.h"
 #include "map/Sector.h"
@@ -28,18 +29,7 @@ void QuestManager::OpenQuestDialog(Sector& sector) {
 }
 
 IQuestWindow* QuestManager::GetDialog(eng::GameObject* parent) {
-    if (!parent) return nullptr;
-    eng::GameObject* o = PrefabLoader::GetPrefab(dialogPath);
-    if (!o) return nullptr;
-    auto* window = o->GetComponent<IQuestWindow>();
-    if (!window) {
-        eng::Destroy(o);
-        return nullptr;
-    }
-    o->SetParent(parent, false);
-    o->SetLocalScale({1, 1, 1});
-    o->SetLocalPosition({0, 0, 0});
-    return window;
+    return parent ? MakeWindow<IQuestWindow>(dialogPath, parent) : nullptr;
 }
 
 void QuestManager::CloseDialog(eng::GameObject* dialog) {

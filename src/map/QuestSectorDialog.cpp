@@ -121,8 +121,7 @@ void QuestSectorDialog::BGPress() {
 }
 
 void QuestSectorDialog::Hide() {
-    if (isClosing_) return;
-    isClosing_ = true;
+    if (!close_.BeginClose()) return;
     if (smoothlyShowControl)
         smoothlyShowControl->Hide([this] { SwitchOff(); });
     else
@@ -130,8 +129,7 @@ void QuestSectorDialog::Hide() {
 }
 
 void QuestSectorDialog::SwitchOff() {
-    if (isClosed_) return;
-    isClosed_ = true;
+    if (!close_.EndClose()) return;
     gameObject()->SetActive(false);
     MakeEvent();
     if (Sector* s = sector.get()) s->UpdateView();
@@ -143,5 +141,5 @@ void QuestSectorDialog::MakeEvent() {
 }
 
 void QuestSectorDialog::OnDestroy() {
-    if (!isClosed_ && QuestManager::Instance) QuestManager::Instance->isDialog = false;
+    if (!close_.IsClosed() && QuestManager::Instance) QuestManager::Instance->isDialog = false;
 }

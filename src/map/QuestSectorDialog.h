@@ -8,6 +8,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "map/MapWindow.h"
 #include "frame/ui/TurnToCenter.h"
 #include "map/IQuestWindow.h"
 #include "map/MapEventAssets.h"
@@ -85,6 +86,5 @@ public:
     static eng::GameObject* MakeTemplate(eng::Scene& scene, eng::GameObject* parent);
 
 private:
-    bool isClosing_ = false;
-    bool isClosed_ = false;
+    WindowClose close_;
 };
