@@ -85,6 +85,31 @@ TEST_F(EventWindow, TheBackgroundDoesNothingUntilTheCardIsFaceUp) {
     ASSERT_TRUE(engine->RunUntil([&] { return !MapEventsManager::Instance->isDialog; }, 5));
 }
 
+TEST_F(EventWindow, AVorlinDeadBeforeTheCloseMeetsNothingAndAWindowTakenAwayFreesTheTaps) {
+    LevelManager::Instance->curLevel->levelSetup->avMapEvents = std::vector<MapEventTypes>{MapEventTypes::Trap};
+    ITroll& scout = Place(TrollTypes::SCOUT, Home(), 6);
+    Near(2).resource.SetFindKind(FindKinds::Question);
+    Press<ActionGo>(Near(2), scout);
+    engine->RunFor(0.6);
+    ASSERT_NE(View(), nullptr);
+    Click(std::string(kCards) + "/Card1");
+    ASSERT_TRUE(engine->RunUntil([&] { return View()->isCardShowed; }, 5));
+    scout.parameters.health = 0;
+    Click(std::string(kCards) + "/Tap");
+    ASSERT_TRUE(engine->RunUntil([&] { return !MapEventsManager::Instance->isDialog; }, 5));
+    EXPECT_EQ(scout.parameters.health, 0) << "no event for a Vorlin that is gone";
+
+    scout.parameters.health = scout.parameters.healthMax;
+    Near(3).resource.SetFindKind(FindKinds::Question);
+    Press<ActionGo>(Near(3), scout);
+    engine->RunFor(0.6);
+    ASSERT_NE(View(), nullptr);
+    eng::Destroy(View()->gameObject());
+    engine->Step();
+    EXPECT_FALSE(MapEventsManager::Instance->isDialog);
+    EXPECT_TRUE(Active());
+}
+
 class QuestWindow : public EventWindow {
 protected:
     QuestSectorDialog* Dialog() {
