@@ -16,11 +16,11 @@ namespace {
 
 SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
 
+}  // namespace
+
 // The village never takes a creature: its walk place is always empty, so it would pass every
 // free test.
 bool IsFree(const Sector& s) { return s.surface.surfaceType != SurfaceTypes::Village && !s.walkPlace->walker; }
-
-}  // namespace
 
 std::vector<Sector*> GetFreeSectors(const std::function<bool(const Sector&)>& preferred) {
     SectorsStructure* map = Map();
@@ -38,10 +38,12 @@ bool IsNear(const Sector& sector, Neighbours test) {
     SectorsStructure* map = Map();
     if (!map) return false;
     for (Sector* n : map->GetNeighbours(sector, 1)) {
-        if (test == Neighbours::VillageOrVorlin && n->surface.surfaceType == SurfaceTypes::Village) return true;
+        const bool village = test == Neighbours::VillageOrVorlin || test == Neighbours::VillageOrAnyWalker;
+        if (village && n->surface.surfaceType == SurfaceTypes::Village) return true;
         const IMapWalker* w = n->walkPlace->walker.get();
         if (!w) continue;
-        if (test == Neighbours::AnyWalker || w->walkerType == WalkerTypes::Troll) return true;
+        if (test == Neighbours::AnyWalker || test == Neighbours::VillageOrAnyWalker || w->walkerType == WalkerTypes::Troll)
+            return true;
     }
     return false;
 }

@@ -16,8 +16,11 @@ enum class Neighbours {
     VillageOrVorlin,
     Vorlin,
     AnyWalker,
+    VillageOrAnyWalker,
 };
 
+// No walker stands there, and it is not the village (whose walk place is always empty).
+bool IsFree(const Sector& sector);
 // Preferred candidates: free sectors for which `preferred` is true.
 std::vector<Sector*> GetFreeSectors(const std::function<bool(const Sector&)>& preferred);
 bool IsNear(const Sector& sector, Neighbours test);

@@ -2,6 +2,9 @@
 // The commands carried by scene-dialog lines, one class each, grouped by the level whose dialog
 // carries them. A class whose level's story is not written yet does nothing.
 #include "campaign/IMessageScript.h"
+#include "engine/handle.h"
+
+class Sector;
 
 // Level 1.
 class MessageScriptL1ShowHouse : public IMessageScript {
@@ -113,8 +116,14 @@ class MessageScriptL27ShowMap : public IMessageScript {
 public:
     void Do() override;
 };
-class MessageScriptL27MakeWeather : public IMessageScript {};
-class MessageScriptL27MakeWish : public IMessageScript {};
+class MessageScriptL27MakeWeather : public IMessageScript {
+public:
+    void Do() override;
+};
+class MessageScriptL27MakeWish : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 28.
 class MessageScriptL28ShowAcademy : public IMessageScript {
@@ -129,22 +138,41 @@ public:
 };
 
 // Level 30.
-class MSL30ShowWinterella : public IMessageScript {};
+class MSL30ShowWinterella : public IMessageScript {
+public:
+    // The storm drawn by the last run.
+    eng::Handle<Sector> s;
+    void Do() override;
+};
 class MessageScriptL30Tomb : public IMessageScript {
 public:
     void Do() override;
 };
 
 // Level 31.
-class MSL31ShowWinterella : public IMessageScript {};
+class MSL31ShowWinterella : public IMessageScript {
+public:
+    void Do() override;
+};
 class MessageScriptL31Hole : public IMessageScript {
 public:
     void Do() override;
 };
 
 // Level 32.
-class MSL33DestroyWizard : public IMessageScript {};
-class MSL33ShowWinterella : public IMessageScript {};
+class MSL33DestroyWizard : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSL33ShowWinterella : public IMessageScript {
+public:
+    // The storm drawn last.
+    eng::Handle<Sector> s;
+    void Do() override;
+};
 
 // Level 33.
-class MSL33ShowVillage : public IMessageScript {};
+class MSL33ShowVillage : public IMessageScript {
+public:
+    void Do() override;
+};

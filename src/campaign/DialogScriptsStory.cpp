@@ -1,5 +1,6 @@
-// The commands of levels 20 to 29 that put creatures and dens on the map, show them, and bring
-// the princess home. Each does nothing when the map or its candidates are missing.
+// The commands of levels 20 to 29 that put creatures and dens on the map, show them, bring the
+// princess home and start the evil wizard's weather and wish. Each does nothing when the map or
+// its candidates are missing.
 #include "campaign/DialogPlacement.h"
 #include "campaign/DialogScripts.h"
 #include "campaign/LevelEnemyGenerator.h"
@@ -7,6 +8,7 @@
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
+#include "map/WeatherManager.h"
 #include "map/WorldManager.h"
 #include "units/WalkersManager.h"
 
@@ -66,6 +68,19 @@ void MessageScriptL26PlaceWizard::Do() {
 }
 
 void MessageScriptL27ShowMap::Do() { ShowWalker(WalkerTypes::EvilWizard); }
+
+// The wizard brings his storm, then names the sweet he wants for better weather.
+void MessageScriptL27MakeWeather::Do() {
+    if (WeatherManager::Instance) WeatherManager::Instance->weather.Setup(WeatherTypes::Storm);
+}
+
+void MessageScriptL27MakeWish::Do() {
+    if (!WeatherManager::Instance) return;
+    WishWeatherProcessor& wishes = WeatherManager::Instance->wishes;
+    wishes.Setup(FindKinds::Candy);
+    wishes.InitWizard();
+    wishes.UpdateView();
+}
 
 namespace {
 

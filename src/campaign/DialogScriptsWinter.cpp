@@ -65,7 +65,9 @@ void WitchArrives(std::vector<int> rings, bool dropCrystalTorch) {
     Sector* s = DialogPlacement::GetFreeSector(DialogPlacement::OnRings(std::move(rings)),
                                                DialogPlacement::Neighbours::VillageOrVorlin);
     if (!s || !MapManager::Instance || !MapManager::Instance->walkersManager) return;
-    PlaySound(Sounds::CraftBoom);
+    // The blast brings its own bang; without a view to play it the bang is heard alone.
+    ISectorView* view = s->view.get();
+    if (!view || !view->PlayBlast(kBlastWitch, kBlastWitchChange)) PlaySound(Sounds::CraftBoom);
     IWalkPlace& place = *s->walkPlace;
     if (s->resource.IsMapEvent()) s->resource.ClearEvent();
     s->Setup(kFire);
@@ -114,6 +116,7 @@ void MSL24Freeze::Do() {
             s->surface.Setup(kSnow);
             s->UpdateView();
         } else {
+            SectorTransforms::ShowBoom(*s);
             s->Setup(kSnow);
         }
     }

@@ -36,7 +36,10 @@ void SectorTransforms::ChangeSector(Sector& s, SurfaceTypes newSurface, bool isD
         place.ClearPoison();
         place.ClearWeb();
     }
-    if (place.IsFog()) place.DelTorch();
+    if (place.IsFog())
+        place.DelTorch();
+    else
+        ShowBoom(s);
     s.Setup(newSurface);
     if (s.resource.IsMapEvent()) s.resource.ClearEvent();
     if (isDetroyFind) s.resource.SetFindKind(FindKinds::None);
@@ -44,6 +47,10 @@ void SectorTransforms::ChangeSector(Sector& s, SurfaceTypes newSurface, bool isD
     if (enemyKind != EnemyKinds::None && !place.walker && MapManager::Instance && MapManager::Instance->walkersManager)
         MapManager::Instance->walkersManager->CreateEnemy(&s, enemyKind);
     s.UpdateView();
+}
+
+void SectorTransforms::ShowBoom(Sector& s) {
+    if (ISectorView* view = s.view.get()) view->PlayBlast(kBlastChangeSector, kBlastChangeSectorChange);
 }
 
 void SectorTransforms::Run(const std::vector<Transform>& list, bool clearMarks) {

@@ -1,7 +1,7 @@
 #pragma once
 // The witch's transforms of the land around the village. Each changes the model at once, so a
-// save right after the command holds it; a visible sector keeps its torch (its change is the
-// blast the player watches), a fogged one loses it.
+// save right after the command holds it; a visible sector keeps its torch and shows its change
+// through a blast, whose picture alone waits; a fogged one loses its torch.
 #include <set>
 #include <vector>
 
@@ -9,6 +9,12 @@
 #include "map/SurfaceTypes.h"
 
 class Sector;
+
+// The effect templates of the story's blasts, and when each shows the changed sector.
+inline constexpr const char* kBlastWitch = "Effects/Boom";
+inline constexpr float kBlastWitchChange = 1.0f;
+inline constexpr const char* kBlastChangeSector = "Effects/BoomChangeSector";
+inline constexpr float kBlastChangeSectorChange = 1.5f;
 
 class SectorTransforms {
 public:
@@ -27,6 +33,8 @@ public:
     static Sector* TransformSector(const Transform& t, bool clearMarks, std::set<Sector*>& chosen);
     // The blast sound once, then each transform in order.
     static void Run(const std::vector<Transform>& list, bool clearMarks);
+    // The blast over a visible sector's view, before its model changes.
+    static void ShowBoom(Sector& s);
     // The new surface on one sector, a fogged one silently without its torch.
     static void ChangeSector(Sector& s, SurfaceTypes newSurface, bool isDetroyFind, EnemyKinds enemyKind, bool clearMarks);
 };

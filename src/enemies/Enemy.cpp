@@ -61,7 +61,8 @@ void Enemy::PlayGoToSector(bool isChangeLook, bool isFast) {
 WalkerTypes Enemy::WalkerTypeOf(EnemyKinds kind) {
     switch (kind) {
         case EnemyKinds::Trader: return WalkerTypes::Trader;
-        case EnemyKinds::Winterella: return WalkerTypes::Winterella;
+        case EnemyKinds::Winterella:
+        case EnemyKinds::WinterellaDead: return WalkerTypes::Winterella;
         case EnemyKinds::PeasantMale: return WalkerTypes::PeasantMale;
         case EnemyKinds::PeasantFemale: return WalkerTypes::PeasantFemale;
         case EnemyKinds::WizardEvil: return WalkerTypes::EvilWizard;

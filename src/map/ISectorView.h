@@ -25,4 +25,8 @@ public:
     // ground is swapped, whatever becomes of the animation. False when it has nothing to play:
     // the change then runs at once.
     virtual bool PlayChangeSector(std::function<void()> /*change*/) { return false; }
+    // A blast over a sector whose model is about to change at once: the effect from the template
+    // at `effect` plays over the view, which keeps its old picture for `changeAfter` seconds and
+    // is then redrawn. False when it has nothing to play.
+    virtual bool PlayBlast(const char* /*effect*/, float /*changeAfter*/) { return false; }
 };

@@ -1,5 +1,8 @@
 #include "map/SectorView.h"
 
+#include "frame/base/PrefabLoader.h"
+#include "frame/ui/Boom.h"
+#include "frame/ui/BoomChangeSector.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
@@ -61,6 +64,10 @@ void SectorView::SetSector(Sector* s) {
 
 void SectorView::UpdateView() {
     if (!sector) return;
+    if (isBlastHeld) {
+        RunPendingIfStill();
+        return;
+    }
     if (bg) bg->SetupSprite();
     if (fog) fog->UpdateView();
     if (find) find->UpdateView();
@@ -82,6 +89,28 @@ void SectorView::RunPendingIfStill() {
     if (web && web->web && !gameObject()->activeInHierarchy()) web->web->FinishNow();
     bool animating = (fog && fog->IsAnimating()) || (web && web->IsAnimating());
     if (!animating) sector->walkPlace->DoActionAfterAnimation();
+}
+
+bool SectorView::PlayBlast(const char* effect, float changeAfter) {
+    if (!sector || isDestr || !gameObject()->activeInHierarchy()) return false;
+    eng::GameObject* o = PrefabLoader::GetPrefab(effect);
+    if (!o) return false;
+    o->SetParent(gameObject(), false);
+    o->SetLocalPosition({0, 0, -20});
+    if (auto* boom = o->GetComponent<Boom>())
+        boom->Play();
+    else if (auto* change = o->GetComponent<BoomChangeSector>())
+        change->PlayPicture();
+    isBlastHeld = true;
+    StartRoutine("Blast", ReleaseBlast(changeAfter));
+    return true;
+}
+
+eng::Routine SectorView::ReleaseBlast(float changeAfter) {
+    co_await eng::Wait(changeAfter);
+    // Only the picture waited: whatever the sector holds now is drawn, a new game's too.
+    isBlastHeld = false;
+    UpdateView();
 }
 
 void SectorView::SetupTrap() {

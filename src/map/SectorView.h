@@ -7,6 +7,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/sprite.h"
 #include "map/ISectorView.h"
 #include "map/SelectionView.h"
@@ -62,6 +63,8 @@ public:
     eng::Handle<Sector> sector;
     // Set when the view's object is being destroyed, which takes effect only at the frame's end.
     bool isDestr = false;
+    // Under a blast the old picture stays until the blast's change moment.
+    bool isBlastHeld = false;
 
     void Initialize();
     void SetSector(Sector* s) override;
@@ -71,6 +74,7 @@ public:
     void PlayCollect(std::function<void()> AfterCollect) override { CollectResource(std::move(AfterCollect)); }
     eng::Vec3 MapPosition() const override { return GetLocalPosition(); }
     bool PlayChangeSector(std::function<void()> change) override;
+    bool PlayBlast(const char* effect, float changeAfter) override;
 
     void CollectResource(std::function<void()> AfterCollect);
     eng::Vec3 GetLocalPosition() const { return gameObject()->localPosition(); }
@@ -100,4 +104,5 @@ private:
     void UpdateCover();
     // A fog or web change whose redraw started no animation leaves no callback waiting.
     void RunPendingIfStill();
+    eng::Routine ReleaseBlast(float changeAfter);
 };

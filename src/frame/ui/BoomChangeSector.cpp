@@ -25,6 +25,13 @@ void BoomChangeSector::Play(Sector* sector, SurfaceTypes newSurface, EnemyKinds 
     StartRoutine("Run", Run());
 }
 
+void BoomChangeSector::PlayPicture() {
+    s = nullptr;
+    DetachEffect(*this);
+    if (boom) boom->SetActive(true);
+    StartRoutine("Run", Run());
+}
+
 eng::Routine BoomChangeSector::Run() {
     if (s)
         if (SmoothlyShowControl* fade = FadeOf(*s)) fade->Hide();

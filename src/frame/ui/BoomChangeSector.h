@@ -25,6 +25,8 @@ public:
 
     void Initialize() {}
     void Play(Sector* sector, SurfaceTypes newSurface, EnemyKinds newEnemy, bool deleteFind);
+    // The flash alone, over a sector the model has changed already; gone at the same moment.
+    void PlayPicture();
 
 private:
     eng::Routine Run();
