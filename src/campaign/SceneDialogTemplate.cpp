@@ -13,7 +13,8 @@ using namespace eng;
 namespace {
 
 constexpr Vec2 kPortrait{360, 420};
-constexpr Vec2 kPanel{640, 190};
+// Narrow enough to stand between the two portraits, ears included, at the 16:9 canvas.
+constexpr Vec2 kPanel{570, 190};
 constexpr Vec2 kPlate{280, 60};
 // Portrait centres: the bust stands on the bottom edge, in its corner when shown, beyond the
 // screen's edge (also at 4:3's narrower canvas) when slid out.
@@ -47,7 +48,7 @@ SceneDialogSideLook* Side(GameObject* root, SceneDialogView* view, const SideLay
     message->textSmoothlyControl = fade;
     message->windowSmoothlyControl = view->smoothlyShowControl;
     message->textPanel = ui::Picture(labels, "Panel", {0, 0}, kPanel, "UI/Dialog/SpeechPanel");
-    message->messageText = ui::Text(labels, "Text", {0, -6}, {572, 134}, "", 22, style::kInk);
+    message->messageText = ui::Text(labels, "Text", {0, -6}, {kPanel.x - 68, 134}, "", 22, style::kInk);
     // The plate sits on the panel's top edge, toward the speaker's portrait.
     const Vec2 plate{l.side * (kPanel.x / 2 - kPlate.x / 2 - 24), kPanel.y / 2 + 4};
     message->namePlate = ui::Picture(labels, "Plate", plate, kPlate, "UI/Dialog/NamePlate");
@@ -66,8 +67,8 @@ GameObject* SceneDialogView::MakeTemplate(Scene& scene, GameObject* parent) {
     view->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
     style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
     style::HiddenButton(root, "Tap", {0, 0}, {2400, 1400}, [view] { view->ShowNextMessage(); });
-    view->partyLeft.look = Side(root, view, {"Left", -1, {20, 10}});
-    view->partyRight.look = Side(root, view, {"Right", 1, {-20, -222}});
+    view->partyLeft.look = Side(root, view, {"Left", -1, {10, 10}});
+    view->partyRight.look = Side(root, view, {"Right", 1, {10, -222}});
     view->assets.FillFrom("Portraits/");
     return root;
 }
