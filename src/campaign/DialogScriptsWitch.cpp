@@ -34,6 +34,14 @@ void ShowStorm(Sector& s) {
     s.UpdateView();
 }
 
+// A storm drawn and raised, kept in `s`; null when no sector could be drawn.
+Sector* RaiseStorm(eng::Handle<Sector>& s) {
+    Sector* storm = DrawStormSector();
+    s = storm;
+    if (storm) ShowStorm(*storm);
+    return storm;
+}
+
 // The dead witch stands on the storm and steps out to the first free sector within `rings`,
 // uncovering it, and the map follows her; with none free she stays in the storm. Headless her
 // walk ends at once.
@@ -70,11 +78,7 @@ Sector* GetSectorWithStorm() {
 
 void MSL30ShowWinterella::Do() {
     HudLink::OpenMapScreen();
-    Sector* storm = DrawStormSector();
-    s = storm;
-    if (!storm) return;
-    ShowStorm(*storm);
-    WitchStepsOut(*storm, 1);
+    if (Sector* storm = RaiseStorm(s)) WitchStepsOut(*storm, 1);
 }
 
 void MSL31ShowWinterella::Do() {
@@ -93,19 +97,15 @@ void MSL33DestroyWizard::Do() {
 
 void MSL33ShowWinterella::Do() {
     HudLink::OpenMapScreen();
-    Sector* storm = DrawStormSector();
-    s = storm;
+    Sector* storm = RaiseStorm(s);
     if (!storm) return;
-    ShowStorm(*storm);
     // A witch already on the map, alive or dead, walks as the witch's walker type.
     if (Sector* witch = DialogPlacement::GetSectorWithWalker(WalkerTypes::Winterella))
         DialogPlacement::Uncover(*witch, true);
     else
         WitchStepsOut(*storm, 1);
     // The second storm is drawn on the map as it now stands, so never next to her.
-    Sector* second = DrawStormSector();
-    s = second;
-    if (second) ShowStorm(*second);
+    RaiseStorm(s);
 }
 
 void MSL33ShowVillage::Do() { HudLink::OpenVillageScreen(); }
