@@ -1,50 +1,25 @@
 // With VORLINS_SHOTS_DIR set, pictures of the map on three later levels: the map panned to the
 // trader on level 15, level 17's two snow sectors with their guards and dens, and level 19's
 // fogged map just after the cataclysm; at 1280x720 and 1920x1080, in English and Russian.
-#include <cstdlib>
-#include <filesystem>
-
-#include "campaign/CampaignGame.h"
+#include "campaign/MapShotGame.h"
 #include "enemies/EnemiesWalkersManager.h"
-#include "engine/camera.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
 
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class LateLevelShots : public test::CampaignGame, public ::testing::WithParamInterface<Shot> {};
+class LateLevelShots : public test::MapShotGame {};
 
 TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
-    StartToNewGame();
-    engine->RunFor(1.5);
-    FinishSceneDialog();
-    CloseTask();
-    auto* sm = ScreenManager::Instance;
-    sm->OpenScreen(sm->mapScreen);
-    engine->RunFor(1);
+    if (!LaunchOnMap()) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     SectorsStructure& map = *MapManager::Instance->sectorsStructure;
     EnemiesWalkersManager& roster = *MapManager::Instance->walkersManager->GetEnemyManager();
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-    auto save = [&](const std::string& name) {
-        // Past the fog clouds' one-second clearing.
-        engine->scene().MarkDirty();
-        engine->RunFor(1.3);
-        EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / ("levels_" + name + "_" + tag + ".png"))) << name;
-    };
-    eng::Camera& cam = *sm->mapScreen->camera;
+    // Past the fog clouds' one-second clearing.
+    auto save = [&](const std::string& name) { Save("levels", name, 1.3f); };
+    eng::Camera& cam = Camera();
 
     // Level 15: the trader on ring 2 under fog; an end of turn uncovers him and pans there.
     roster.ClearEnemiesAndDens();
@@ -79,8 +54,6 @@ TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
     save("level19_cataclysm");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots, test::kMapShotSizes);
 
 }  // namespace

@@ -2,49 +2,26 @@
 // level 23's witch arriving in her blast behind the dialog, level 24's great freeze
 // under its flashes, and level 30's storm, where the map centres on it;
 // at 1280x720 and 1920x1080, in English and Russian.
-#include <cstdlib>
-#include <filesystem>
-
-#include "campaign/CampaignGame.h"
+#include "campaign/MapShotGame.h"
 #include "enemies/EnemiesWalkersManager.h"
-#include "engine/camera.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
 
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class StoryBlastShots : public test::CampaignGame, public ::testing::WithParamInterface<Shot> {};
+class StoryBlastShots : public test::MapShotGame {};
 
 TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
-    StartToNewGame();
-    engine->RunFor(1.5);
-    FinishSceneDialog();
-    CloseTask();
+    if (!LaunchOnMap()) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     auto* sm = ScreenManager::Instance;
-    sm->OpenScreen(sm->mapScreen);
-    engine->RunFor(1);
     SectorsStructure& map = *MapManager::Instance->sectorsStructure;
     EnemiesWalkersManager& roster = *MapManager::Instance->walkersManager->GetEnemyManager();
-    eng::Camera& cam = *sm->mapScreen->camera;
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
     auto save = [&](const std::string& name, float after) {
         CloseTask();
-        engine->scene().MarkDirty();
-        engine->RunFor(after);
-        EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / ("blast_" + name + "_" + tag + ".png"))) << name;
+        Save("blast", name, after);
     };
     // The level's dialog opened by the HUD, read up to its command's line, then tapped to its
     // close; the blast plays on under the closing fade.
@@ -65,7 +42,7 @@ TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
             s->UpdateView();
         }
     };
-    cam.size = 9;
+    Camera().size = 9;
     // The map glides to a sector as its own centring does.
     auto centre = [&](Sector& s) {
         if (auto* view = dynamic_cast<eng::Component*>(s.view.get())) sm->mapScreen->CenterMap(view->gameObject(), nullptr);
@@ -93,8 +70,6 @@ TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
     save("level30_storm", 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots, test::kMapShotSizes);
 
 }  // namespace
