@@ -27,8 +27,5 @@ public:
     eng::Handle<CommonDialogBG> commonDialogBG;
 };
 
-// The market, the workshop and the farm get their own pages later; until then their dialogs
-// are the base over the backdrop.
-class BuildingMarketDialog : public BuildingScreenDialog {};
+// The workshop gets its own pages later; until then its dialog is the base over the backdrop.
 class BuildingWorkshopDialog : public BuildingScreenDialog {};
-class BuildingFarmDialog : public BuildingScreenDialog {};

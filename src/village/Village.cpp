@@ -98,9 +98,12 @@ void Village::SetupBuildings(const std::vector<lSavedBuilding>& saved) {
 }
 
 void Village::SetupMarketOffer(const std::shared_ptr<lMarketOffer>& saved) {
-    BuildingMarketLogic& market = *GetBuilding(BuildingTypes::MARKET).marketRoom;
+    Building& building = GetBuilding(BuildingTypes::MARKET);
+    BuildingMarketLogic& market = *building.marketRoom;
+    if (!saved) return;
+    market.CheckSaved(*saved, building.GetLevel());
     market.Clear();
-    if (saved) market.Setup(*saved);
+    market.Setup(*saved);
 }
 
 void Village::SetupWorkshopInventory(const std::shared_ptr<lWorkshopInventory>& saved) {
@@ -108,5 +111,8 @@ void Village::SetupWorkshopInventory(const std::shared_ptr<lWorkshopInventory>& 
 }
 
 void Village::SetupGardens(const std::shared_ptr<lGardens>& saved) {
-    if (saved) GetBuilding(BuildingTypes::FARM).farmRoom->Setup(*saved);
+    if (!saved) return;
+    Building& farm = GetBuilding(BuildingTypes::FARM);
+    farm.farmRoom->CheckSaved(*saved, farm.GetLevel());
+    farm.farmRoom->Setup(*saved);
 }

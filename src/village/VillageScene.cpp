@@ -11,11 +11,15 @@
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "items/ItemScene.h"
+#include "localisation/LSM.h"
 #include "localisation/LocalStrings.h"
 #include "village/Building.h"
 #include "village/BuildingCitizenInventory.h"
+#include "village/BuildingDialogParts.h"
 #include "village/BuildingInfo.h"
 #include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingFarmDialog.h"
+#include "village/BuildingMarketDialog.h"
 #include "village/BuildingParameterView.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingUpgradeBlock.h"
@@ -420,3 +424,26 @@ void LinkBuildingTouches(VillageScreen& screen, ScreenManager& sm) {
         if (GameObject* figure = screen.gameObject()->Find(std::string("Buildings/") + l.name))
             if (auto* touch = figure->GetComponent<BuildingTouch>()) touch->dialog = l.dialog;
 }
+
+// ---- the parts the rooms' dialogs share with the dialogs above
+
+GameObject* BuildingDialogRoot(GameObject* canvas, const char* name) { return DialogRoot(canvas, name); }
+
+BuildingInfo* BuildingDialogHeader(GameObject* root, BuildingScreenDialog* dialog, std::function<void()> toUpgrade,
+                                   std::function<void()> toMain, const char* mainPageKey) {
+    BuildingInfo* info = BuildHeader(root, dialog, std::move(toUpgrade), std::move(toMain), true);
+    if (Button* back = info->upgradeBlock->buttonMainPage)
+        if (GameObject* caption = back->gameObject()->Find("Text"))
+            if (auto* label = caption->GetComponent<Label>()) {
+                label->localisationKey = mainPageKey;
+                label->SetText(LSM::S(mainPageKey));
+            }
+    return info;
+}
+
+BuildingUpgradeBlock* BuildingDialogUpgradePage(GameObject* root, Building& building, BuildingScreenDialog* dialog,
+                                                BuildingInfo* info) {
+    return BuildUpgradePage(root, building, dialog, info);
+}
+
+void BuildingDialogCloseButton(GameObject* root, BuildingScreenDialog* dialog) { AddCloseButton(root, dialog); }

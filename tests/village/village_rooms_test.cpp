@@ -26,6 +26,10 @@ TEST_F(VillageRooms, TheMarketRestocksOnlyOnTheWeeksFirstDay) {
 
 TEST_F(VillageRooms, TheRoomsRecordsAreWhatTheSaveTakesAndANewVillageEmptiesThem) {
     NewVillage();
+    // Levels at which every cell of these records is usable.
+    V().SetupBuilding(BuildingTypes::MARKET, 2, false);
+    V().SetupBuilding(BuildingTypes::WORKSHOP, 3, false);
+    V().SetupBuilding(BuildingTypes::FARM, 2, false);
     lMarketOffer offer;
     offer.Setup({1, 2, 3, 4, 5, 6}, {7, 42}, {42, 9});
     V().SetupMarketOffer(std::make_shared<lMarketOffer>(offer));
@@ -34,7 +38,7 @@ TEST_F(VillageRooms, TheRoomsRecordsAreWhatTheSaveTakesAndANewVillageEmptiesThem
     V().SetupWorkshopInventory(std::make_shared<lWorkshopInventory>(chest));
     lGardens gardens;
     gardens.isNews = true;
-    gardens.gardens[1].Setup(FindKinds::Grass, FindKinds::None, 3, true, FindKinds::Acorn);
+    gardens.gardens[1].Setup(FindKinds::None, FindKinds::None, 3, true, FindKinds::Acorn);
     V().SetupGardens(std::make_shared<lGardens>(gardens));
 
     EXPECT_EQ(*V().marketOffer, offer);

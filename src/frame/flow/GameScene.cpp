@@ -42,9 +42,12 @@
 #include "textquest/TQScreen.h"
 #include "units/TrollsManager.h"
 #include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingFarmDialog.h"
+#include "village/BuildingMarketDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingWallDialog.h"
+#include "village/RoomsScene.h"
 #include "village/VillageScene.h"
 #include "village/VillageScreen.h"
 
@@ -170,11 +173,11 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
     sm->buildingFinders = BuildHouseDialog(c, "BuildingFinders", theVillage.GetBuilding(BT::FINDERS), bg);
     sm->buildingWarriors = BuildHouseDialog(c, "BuildingWarriors", theVillage.GetBuilding(BT::BARRACKS), bg);
     sm->buildingScouts = BuildHouseDialog(c, "BuildingScouts", theVillage.GetBuilding(BT::SCOUTS), bg);
-    sm->buildingMarket = AddBuildingDialog<BuildingMarketDialog>(c, "BuildingMarket", bg);
+    sm->buildingMarket = BuildMarketDialog(c, theVillage.GetBuilding(BT::MARKET), bg);
     sm->buildingTree = BuildTreeDialog(c, theVillage.GetBuilding(BT::TREE), bg);
     sm->buildingWall = BuildWallDialog(c, theVillage.GetBuilding(BT::WALL), bg);
     sm->buildingWorkshop = AddBuildingDialog<BuildingWorkshopDialog>(c, "BuildingWorkshop", bg);
-    sm->buildingFarm = AddBuildingDialog<BuildingFarmDialog>(c, "BuildingFarm", bg);
+    sm->buildingFarm = BuildFarmDialog(c, theVillage.GetBuilding(BT::FARM), bg);
     sm->buildingPrincess = BuildHouseDialog(c, "BuildingPrincess", theVillage.GetBuilding(BT::PRINCESS), bg);
     LinkBuildingTouches(*sm->villageScreen, *sm);
     for (DialogScreen* d : std::initializer_list<DialogScreen*>{sm->buildingFinders, sm->buildingWarriors, sm->buildingScouts,

@@ -25,9 +25,9 @@ void GatherGameState(lGameState& s) {
     s.buildings = world.village.GetSaveBuildingsStructure();
     Interface* hud = ScreenManager::Instance->interfaceBlock;
     s.villageCells = hud ? hud->cells.GetSaveStructure() : nullptr;
-    s.marketOffer = world.village.marketOffer;
+    s.marketOffer = world.village.GetBuilding(BuildingTypes::MARKET).marketRoom->GetSaveStructure();
     s.workshopInventory = world.village.workshopInventory;
-    s.gardens = world.village.gardens;
+    s.gardens = world.village.GetBuilding(BuildingTypes::FARM).farmRoom->GetSaveStructure();
     s.mapStructure = MapManager::Instance->sectorsStructure->GetSaveStructure();
     s.trolls = TrollsManager::Instance->GetSaveStructure();
     s.enemies = MapManager::Instance->walkersManager->GetEnemyManager()->GetSaveStructure();

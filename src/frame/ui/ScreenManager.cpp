@@ -9,6 +9,8 @@
 #include "map/MapScreen.h"
 #include "textquest/TQScreen.h"
 #include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingFarmDialog.h"
+#include "village/BuildingMarketDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingWallDialog.h"

@@ -18,6 +18,8 @@
 #include "support/GameFixture.h"
 #include "textquest/TQManager.h"
 #include "textquest/TQScreen.h"
+#include "village/BuildingFarmDialog.h"
+#include "village/BuildingMarketDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/VillageScreen.h"

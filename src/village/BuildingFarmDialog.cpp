@@ -1,0 +1,54 @@
+#include "village/BuildingFarmDialog.h"
+
+#include "frame/services/SoundManager.h"
+#include "village/Building.h"
+#include "village/BuildingFarmGardens.h"
+#include "village/BuildingInfo.h"
+#include "village/BuildingUpgradeBlock.h"
+
+void BuildingFarmDialog::Initialize() {
+    if (info) info->Initialize(building);
+    if (farmPage) farmPage->Initialize(building);
+    if (upgradeBlock) upgradeBlock->Initialize(building);
+}
+
+void BuildingFarmDialog::Open(DialogScreen* from) {
+    PlaySound(Sounds::FarmOpen);
+    gameObject()->SetActive(true);
+    dialogFrom = from;
+    if (building && building->GetLevel() > 0)
+        ShowFarm();
+    else
+        ShowUpgrade();
+    if (building && building->farmRoom) building->farmRoom->isNews = false;
+    if (building) building->SwitchAttention(false);
+    OnOpen(building);
+    if (commonDialogBG) commonDialogBG->Switch(true);
+}
+
+void BuildingFarmDialog::ShowFarm() {
+    UpdateView();
+    if (farmPage) farmPage->Show();
+    if (upgradeBlock) upgradeBlock->Close();
+    if (info) info->CloseUpgrade();
+}
+
+void BuildingFarmDialog::ShowUpgrade() {
+    UpdateView();
+    if (farmPage) farmPage->Close();
+    if (upgradeBlock) upgradeBlock->Show();
+    if (info) info->ShowUpgrade();
+}
+
+void BuildingFarmDialog::UpdateView() {
+    if (upgradeBlock) upgradeBlock->UpdateView();
+    if (info) info->UpdateView();
+    if (farmPage) farmPage->UpdateView();
+}
+
+void BuildingFarmDialog::CloseToVillage() {
+    if (upgradeBlock) upgradeBlock->Close();
+    BuildingScreenDialog::CloseToVillage();
+}
+
+void BuildingFarmDialog::Close() { BuildingScreenDialog::Close(); }

@@ -1,0 +1,65 @@
+#include "village/BuildingMarketPage.h"
+
+#include "frame/services/SoundManager.h"
+#include "village/BuildingMarketCells.h"
+#include "village/BuildingMarketScales.h"
+
+void BuildingMarketPage::Initialize(Building* b) {
+    building = b;
+    if (scales) scales->Initialize(this);
+    if (availableCells) availableCells->Initialize(this);
+    if (tradingCells) tradingCells->Initialize(this);
+    if (playerCells) playerCells->Initialize(this);
+}
+
+void BuildingMarketPage::UpdateView() {
+    if (!playerCells || !tradingCells) return;
+    if (scales) scales->Setup(playerCells->GetWeight(), tradingCells->GetWeight());
+    playerCells->UpdateView();
+    tradingCells->UpdateView();
+}
+
+void BuildingMarketPage::SetupRequFinds(const std::vector<FindKinds>& kinds) {
+    if (availableCells) availableCells->SetupRequFinds(kinds);
+}
+
+void BuildingMarketPage::SetupAvailableFinds(const std::vector<Find*>& finds) {
+    if (availableCells) availableCells->Clear();
+    if (tradingCells) tradingCells->Clear();
+    if (availableCells) availableCells->Setup(finds);
+}
+
+void BuildingMarketPage::Trade() {
+    if (!scales || !playerCells || !tradingCells || !scales->IsAvTrade()) return;
+    PlaySound(Sounds::MarketDeal);
+    const std::vector<Find*> offered = playerCells->GetFindsForExchange();
+    const std::vector<Find*> goods = tradingCells->GetFindsForExchange();
+    // The goods leave the market's pan before they enter the player's: no find lies in two cells.
+    tradingCells->RemoveFinds();
+    playerCells->PlaceFinds(goods);
+    tradingCells->PlaceFinds(offered);
+    tradingCells->Clear();
+    UpdateView();
+}
+
+void BuildingMarketPage::Clear() {
+    if (availableCells) availableCells->Clear();
+    if (tradingCells) tradingCells->Clear();
+}
+
+std::vector<int> BuildingMarketPage::GetPlayerScales() const { return playerCells ? playerCells->GetFindsForSave() : std::vector<int>{}; }
+std::vector<int> BuildingMarketPage::GetMarketFinds() const {
+    return availableCells ? availableCells->GetFindsForSave() : std::vector<int>{};
+}
+std::vector<int> BuildingMarketPage::GetMarketScales() const {
+    return tradingCells ? tradingCells->GetFindsForSave() : std::vector<int>{};
+}
+
+bool BuildingMarketPage::Setup(const lMarketOffer& record) {
+    if (playerCells) playerCells->Setup(record.scalesPlayer);
+    const bool hasShelf = record.cellsMarket.size() == lMarketOffer::kMarketCells;
+    if (hasShelf && availableCells) availableCells->Setup(record.cellsMarket);
+    if (!record.scalesMarket.empty() && tradingCells) tradingCells->Setup(record.scalesMarket);
+    UpdateView();
+    return hasShelf;
+}

@@ -1,0 +1,36 @@
+#include "village/BuildingMarketScales.h"
+
+#include <string>
+
+void MarketScalesState::Switch(bool on, int left, int right) {
+    gameObject()->SetActive(on);
+    if (leftValue) leftValue->SetText(std::to_string(left));
+    if (rightValue) rightValue->SetText(std::to_string(right));
+}
+
+void MarketScalesStates::UpdateView(int left, int right) {
+    if (stateLeft) stateLeft->Switch(right < left, left, right);
+    if (stateEqual) stateEqual->Switch(left == right, left, right);
+    if (stateRight) stateRight->Switch(left < right, left, right);
+}
+
+void BuildingMarketScalesView::UpdateView(BuildingMarketScaleStates state, int left, int right) {
+    if (states) states->UpdateView(left, right);
+    SetButtonTrade(state);
+}
+
+void BuildingMarketScalesView::SetButtonTrade(BuildingMarketScaleStates state) {
+    if (eng::Image* image = buttonTrade ? buttonTrade->image() : nullptr)
+        image->SetPicture(IsAvTrade(state) ? imageButtonActive : imageButtonPassive);
+}
+
+void BuildingMarketScales::Initialize(BuildingMarketPage* page) {
+    dialogPage = page;
+    view = gameObject()->GetComponent<BuildingMarketScalesView>();
+    state = BuildingMarketScaleStates::Equal;
+}
+
+void BuildingMarketScales::Setup(int weightPlayer, int weightMarket) {
+    SetupState(weightPlayer, weightMarket);
+    if (view) view->UpdateView(state, weightMarket, weightPlayer);
+}
