@@ -107,5 +107,7 @@ void BuildingFarmGarden::Setup(const lGarden& saved) {
     growTime = saved.growTime;
     seed = static_cast<FindKinds>(saved.seed);
     isAv = saved.isAv;
+    // As after a planting: the seed cell stays closed until the harvest.
+    if (IsGrowing() && cell1) cell1->SetState(CellStates::BLOCKED);
     UpdateView();
 }

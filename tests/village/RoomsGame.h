@@ -22,6 +22,10 @@
 #include "save/SaveXml.h"
 #include "save/lGameState.h"
 #include "units/ITroll.h"
+#include "items/CellControllerFarmSeed.h"
+#include "village/BuildingFarmDialog.h"
+#include "village/BuildingFarmGarden.h"
+#include "village/BuildingFarmGardens.h"
 #include "village/BuildingMarketCells.h"
 #include "village/BuildingMarketDialog.h"
 #include "village/BuildingMarketPage.h"
@@ -74,6 +78,10 @@ protected:
     ICellController& Shelf(int i) { return *Market().availableCells->cells[static_cast<size_t>(i)]; }
     ICellController& MarketPan(int i) { return *Market().tradingCells->cells[static_cast<size_t>(i)]; }
     ICellController& PlayerPan(int i) { return *Market().playerCells->cells[static_cast<size_t>(i)]; }
+    BuildingFarmDialog& FarmDialog() { return *ScreenManager::Instance->buildingFarm; }
+    BuildingFarmGarden& Garden(int i) { return *FarmDialog().farmPage->gardens->gardens[static_cast<size_t>(i)]; }
+    ICellController& SeedCell(int i) { return *Garden(i).cell1; }
+    ICellController& ProduceCell(int i) { return *Garden(i).cell2; }
     InterfaceCells& Hud() { return ScreenManager::Instance->interfaceBlock->cells; }
     ICellController& HudCell(int i) { return *Hud().cells[static_cast<size_t>(i)].get(); }
 
@@ -87,6 +95,11 @@ protected:
         group("shelf", Market().availableCells->cells);
         group("market pan", Market().tradingCells->cells);
         group("player pan", Market().playerCells->cells);
+        for (int i = 0; i < 3; ++i) {
+            const std::string g = "garden " + std::to_string(i);
+            group((g + " seed").c_str(), std::vector<ICellController*>{&SeedCell(i)});
+            group((g + " produce").c_str(), std::vector<ICellController*>{&ProduceCell(i)});
+        }
         return rooms;
     }
 
@@ -100,6 +113,9 @@ protected:
         for (auto& [owner, cells] : RoomCells())
             for (ICellController* cell : cells)
                 if (const ::Find* f = cell->GetFind()) Add(ledger, owner, f->kind, 1);
+        // A growing seed is no find, but the ledger follows it from the planting to the harvest.
+        for (int i = 0; i < 3; ++i)
+            if (Garden(i).IsGrowing()) Add(ledger, "garden " + std::to_string(i) + " growing", Garden(i).seed, 1);
         for (const Sector* s : MapManager::Instance->sectorsStructure->GetAllSectors())
             if (s->resource.findKind != FindKinds::None && s->resource.findKind != FindKinds::Question)
                 Add(ledger, "map", s->resource.findKind, 1);
@@ -114,7 +130,12 @@ protected:
                 const ::Find* f = cell->GetFind();
                 kinds.push_back(static_cast<int>(f ? f->kind : FindKinds::None));
                 kinds.push_back(static_cast<int>(cell->state));
+                kinds.push_back(cell->gameObject()->activeSelf());
             }
+        for (int i = 0; i < 3; ++i) {
+            kinds.push_back(Garden(i).growTime);
+            kinds.push_back(Garden(i).isAv);
+        }
         return kinds;
     }
 

@@ -97,6 +97,8 @@ TEST_F(Screens, TheHudShowsWhatEachScreenAsksFor) {
 TEST_F(Screens, TheBackKeyFollowsEachScreensRule) {
     StartNewGameFromMenu();
     FinishSceneDialog();
+    // The farm's first opening would show its description, which the back key closes first.
+    WorldManager::Instance->village.GetBuilding(BuildingTypes::FARM).isLearnOpened = true;
     struct Case {
         const char* name;
         DialogScreen* open;
