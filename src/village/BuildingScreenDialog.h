@@ -26,6 +26,3 @@ public:
     // The backdrop shown while a building dialog is open (set on the scene).
     eng::Handle<CommonDialogBG> commonDialogBG;
 };
-
-// The workshop gets its own pages later; until then its dialog is the base over the backdrop.
-class BuildingWorkshopDialog : public BuildingScreenDialog {};

@@ -107,7 +107,10 @@ void Village::SetupMarketOffer(const std::shared_ptr<lMarketOffer>& saved) {
 }
 
 void Village::SetupWorkshopInventory(const std::shared_ptr<lWorkshopInventory>& saved) {
-    if (saved) GetBuilding(BuildingTypes::WORKSHOP).workshopRoom->Setup(*saved);
+    if (!saved) return;
+    Building& workshop = GetBuilding(BuildingTypes::WORKSHOP);
+    workshop.workshopRoom->CheckSaved(*saved, workshop.GetLevel());
+    workshop.workshopRoom->Setup(*saved);
 }
 
 void Village::SetupGardens(const std::shared_ptr<lGardens>& saved) {

@@ -20,6 +20,7 @@
 #include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingFarmDialog.h"
 #include "village/BuildingMarketDialog.h"
+#include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingParameterView.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingUpgradeBlock.h"

@@ -27,6 +27,10 @@
 #include "village/BuildingFarmGarden.h"
 #include "village/BuildingFarmGardens.h"
 #include "village/BuildingMarketCells.h"
+#include "village/BuildingWorkshopChest.h"
+#include "village/BuildingWorkshopCraftAnimation.h"
+#include "village/BuildingWorkshopCraftTable.h"
+#include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingMarketDialog.h"
 #include "village/BuildingMarketPage.h"
 #include "village/BuildingMarketScales.h"
@@ -82,6 +86,11 @@ protected:
     BuildingFarmGarden& Garden(int i) { return *FarmDialog().farmPage->gardens->gardens[static_cast<size_t>(i)]; }
     ICellController& SeedCell(int i) { return *Garden(i).cell1; }
     ICellController& ProduceCell(int i) { return *Garden(i).cell2; }
+    BuildingWorkshopDialog& WorkshopDialog() { return *ScreenManager::Instance->buildingWorkshop; }
+    BuildingWorkshopChest& Chest() { return *WorkshopDialog().craftPage->chest; }
+    BuildingWorkshopCraftTable& Table() { return *WorkshopDialog().craftPage->table; }
+    ICellController& ChestCell(int i) { return *Chest().cells[static_cast<size_t>(i)]; }
+    ICellController& RecipeCell(int i) { return *Table().recipeCells->cells[static_cast<size_t>(i)]; }
     InterfaceCells& Hud() { return ScreenManager::Instance->interfaceBlock->cells; }
     ICellController& HudCell(int i) { return *Hud().cells[static_cast<size_t>(i)].get(); }
 
@@ -100,6 +109,8 @@ protected:
             group((g + " seed").c_str(), std::vector<ICellController*>{&SeedCell(i)});
             group((g + " produce").c_str(), std::vector<ICellController*>{&ProduceCell(i)});
         }
+        for (int page = 0; page < 3; ++page) group(("chest page " + std::to_string(page + 1)).c_str(), Chest().pages[static_cast<size_t>(page)]->cells);
+        group("table", Table().recipeCells->cells);
         return rooms;
     }
 

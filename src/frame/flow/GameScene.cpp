@@ -44,6 +44,7 @@
 #include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingFarmDialog.h"
 #include "village/BuildingMarketDialog.h"
+#include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingWallDialog.h"
@@ -121,17 +122,6 @@ S* AddScreen(GameObject* canvas, const char* name, const char* title) {
     return o->AddComponent<S>();
 }
 
-template <class D>
-D* AddBuildingDialog(GameObject* canvas, const char* name, CommonDialogBG* backdrop) {
-    GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
-    ui::Picture(o, "Panel", {0, 0}, {900, 560}, "UI/Panel");
-    ui::Text(o, "Title", {0, 220}, {800, 60}, name, 34, kInk);
-    o->SetActive(false);
-    auto* dialog = o->AddComponent<D>();
-    dialog->commonDialogBG = backdrop;
-    return dialog;
-}
-
 LoadingScreen* BuildLoadingScreen(GameObject* canvas, GameObject* managers) {
     GameObject* o = ui::Node(canvas, "LoadingScreen", {0, 0}, {1280, 720});
     auto* screen = o->AddComponent<LoadingScreen>();
@@ -176,7 +166,7 @@ void BuildScreens(ScreenManager* sm, GameObject* c) {
     sm->buildingMarket = BuildMarketDialog(c, theVillage.GetBuilding(BT::MARKET), bg);
     sm->buildingTree = BuildTreeDialog(c, theVillage.GetBuilding(BT::TREE), bg);
     sm->buildingWall = BuildWallDialog(c, theVillage.GetBuilding(BT::WALL), bg);
-    sm->buildingWorkshop = AddBuildingDialog<BuildingWorkshopDialog>(c, "BuildingWorkshop", bg);
+    sm->buildingWorkshop = BuildWorkshopDialog(c, theVillage.GetBuilding(BT::WORKSHOP), bg);
     sm->buildingFarm = BuildFarmDialog(c, theVillage.GetBuilding(BT::FARM), bg);
     sm->buildingPrincess = BuildHouseDialog(c, "BuildingPrincess", theVillage.GetBuilding(BT::PRINCESS), bg);
     LinkBuildingTouches(*sm->villageScreen, *sm);

@@ -26,7 +26,7 @@ void GatherGameState(lGameState& s) {
     Interface* hud = ScreenManager::Instance->interfaceBlock;
     s.villageCells = hud ? hud->cells.GetSaveStructure() : nullptr;
     s.marketOffer = world.village.GetBuilding(BuildingTypes::MARKET).marketRoom->GetSaveStructure();
-    s.workshopInventory = world.village.workshopInventory;
+    s.workshopInventory = world.village.GetBuilding(BuildingTypes::WORKSHOP).workshopRoom->GetSaveStructure();
     s.gardens = world.village.GetBuilding(BuildingTypes::FARM).farmRoom->GetSaveStructure();
     s.mapStructure = MapManager::Instance->sectorsStructure->GetSaveStructure();
     s.trolls = TrollsManager::Instance->GetSaveStructure();

@@ -11,6 +11,7 @@
 #include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingFarmDialog.h"
 #include "village/BuildingMarketDialog.h"
+#include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/BuildingWallDialog.h"

@@ -20,6 +20,7 @@
 #include "textquest/TQScreen.h"
 #include "village/BuildingFarmDialog.h"
 #include "village/BuildingMarketDialog.h"
+#include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingScreenDialog.h"
 #include "village/BuildingTreeDialog.h"
 #include "village/VillageScreen.h"
