@@ -21,7 +21,7 @@ using namespace eng;
 namespace {
 
 BuildingFarmGarden* Garden(GameObject* parent, int i) {
-    GameObject* o = ui::Node(parent, "Garden" + std::to_string(i), {(i - 1) * 192.f, -10}, {184, 400});
+    GameObject* o = ui::Node(parent, "Garden" + std::to_string(i), {(i - 1) * 192.f, -26}, {184, 400});
     auto* garden = o->AddComponent<BuildingFarmGarden>();
     garden->spriteBGOff = "UI/Farm/BedOff";
     garden->spriteBGOn = "UI/Farm/BedOn";
@@ -38,7 +38,6 @@ BuildingFarmGarden* Garden(GameObject* parent, int i) {
 BuildingFarmPage* BuildFarmPage(GameObject* root) {
     GameObject* p = ui::Node(root, "Farm", kBuildingPageAt, kBuildingPageSize);
     auto* page = p->AddComponent<BuildingFarmPage>();
-    style::KeyText(p, "BedsTitle", {0, 212}, {400, 36}, "LABEL_FarmBeds", 26, style::kInk)->SetBold(true);
     page->gardens = p->AddComponent<BuildingFarmGardens>();
     for (int i = 0; i < 3; ++i) page->gardens->gardens.push_back(Garden(p, i));
     p->SetActive(false);

@@ -21,7 +21,7 @@ using namespace eng;
 namespace {
 
 constexpr float kShelfCell = 84;
-constexpr float kPanX = 200;
+constexpr float kPanX = 190;
 constexpr float kPanY = -4;
 
 MarketScalesState* ScalesPicture(GameObject* parent, const char* name, const char* picture) {
@@ -48,14 +48,13 @@ Group* Pan(GameObject* parent, const char* name, float x, CellTypes type) {
 BuildingMarketPage* BuildMarketPage(GameObject* root) {
     GameObject* p = ui::Node(root, "Market", kBuildingPageAt, kBuildingPageSize);
     auto* page = p->AddComponent<BuildingMarketPage>();
-    style::KeyText(p, "GoodsTitle", {0, 212}, {400, 36}, "LABEL_Goods", 26, style::kInk)->SetBold(true);
-    GameObject* shelf = ui::Node(p, "Shelf", {0, 140}, {600, 120});
+    GameObject* shelf = ui::Node(p, "Shelf", {0, 104}, {600, 120});
     ui::Picture(shelf, "Board", {0, 0}, {600, 120}, "UI/Market/Shelf");
     page->availableCells = shelf->AddComponent<BuildingMarketAvailableCells>();
     for (int i = 0; i < 6; ++i)
         page->availableCells->cells.push_back(MakeCell<CellControllerMarket>(
             shelf, "Cell" + std::to_string(i), {(i - 2.5f) * 94, 4}, CellTypes::Market, CellStates::FREE, true, kShelfCell));
-    GameObject* scalesObject = ui::Node(p, "Scales", {0, -40}, {560, 250});
+    GameObject* scalesObject = ui::Node(p, "Scales", {0, -54}, {560, 250});
     auto* view = scalesObject->AddComponent<BuildingMarketScalesView>();
     view->states = scalesObject->AddComponent<MarketScalesStates>();
     view->states->stateLeft = ScalesPicture(scalesObject, "StateLeft", "UI/Market/ScalesLeft");
@@ -66,7 +65,7 @@ BuildingMarketPage* BuildMarketPage(GameObject* root) {
     page->playerCells = Pan<BuildingMarketPlayerCells>(scalesObject, "PlayerPan", kPanX, CellTypes::MarketPlayer);
     view->imageButtonActive = "UI/Market/ButtonTradeActive";
     view->imageButtonPassive = "UI/Market/ButtonTradePassive";
-    view->buttonTrade = style::KeyButton(p, "ButtonTrade", {0, -204}, {250, 70}, view->imageButtonPassive, "BUTTON_SELL", 28,
+    view->buttonTrade = style::KeyButton(p, "ButtonTrade", {0, -206}, {250, 70}, view->imageButtonPassive, "BUTTON_SELL", 28,
                                          [page] { page->Trade(); });
     p->SetActive(false);
     return page;

@@ -29,8 +29,7 @@ constexpr float kChestX = -138;
 constexpr float kTableX = 160;
 
 BuildingWorkshopChest* BuildChest(GameObject* p) {
-    GameObject* o = ui::Node(p, "Chest", {kChestX, 0}, {320, 420});
-    style::KeyText(o, "StorageTitle", {0, 212}, {300, 36}, "LABEL_Storage", 26, style::kInk)->SetBold(true);
+    GameObject* o = ui::Node(p, "Chest", {kChestX, -30}, {320, 420});
     ui::Picture(o, "Box", {0, 40}, {320, 300}, "UI/Workshop/Chest");
     auto* chest = o->AddComponent<BuildingWorkshopChest>();
     chest->tabs = o->AddComponent<WorkshopChestTabs>();
@@ -45,9 +44,9 @@ BuildingWorkshopChest* BuildChest(GameObject* p) {
         chest->tabs->tabs.push_back(pageObject);
     }
     WorkshopChestTabs* tabs = chest->tabs;
-    style::IconButton(o, "Prev", {-100, -150}, {64, 64}, "UI/Book/ArrowLeft", [tabs] { tabs->Prev(); });
-    style::IconButton(o, "Next", {100, -150}, {64, 64}, "UI/Book/ArrowRight", [tabs] { tabs->Next(); });
-    tabs->label = ui::Text(o, "PageNumber", {0, -150}, {100, 40}, "1/3", 26, style::kInk);
+    style::IconButton(o, "Prev", {-100, -140}, {64, 64}, "UI/Book/ArrowLeft", [tabs] { tabs->Prev(); });
+    style::IconButton(o, "Next", {100, -140}, {64, 64}, "UI/Book/ArrowRight", [tabs] { tabs->Next(); });
+    tabs->label = ui::Text(o, "PageNumber", {0, -140}, {100, 40}, "1/3", 26, style::kInk);
     tabs->label->SetBold(true);
     return chest;
 }
@@ -59,8 +58,7 @@ GameObject* Effect(GameObject* parent, const char* name, Vec2 at, Vec2 size, con
 }
 
 BuildingWorkshopCraftTable* BuildTable(GameObject* p, BuildingWorkshopDialog* dialog) {
-    GameObject* o = ui::Node(p, "Table", {kTableX, 0}, {280, 420});
-    style::KeyText(o, "CraftTitle", {0, 212}, {260, 36}, "LABEL_Craft", 26, style::kInk)->SetBold(true);
+    GameObject* o = ui::Node(p, "Table", {kTableX, -30}, {280, 420});
     ui::Picture(o, "Bench", {0, 40}, {280, 320}, "UI/Workshop/Table");
     auto* table = o->AddComponent<BuildingWorkshopCraftTable>();
     table->recipeCells = o->AddComponent<BuildingWorkshopRecipeCells>();
@@ -76,10 +74,10 @@ BuildingWorkshopCraftTable* BuildTable(GameObject* p, BuildingWorkshopDialog* di
     crystal->findImage = ui::Picture(o, "Result", {0, 4}, {70, 70}, "");
     crystal->findImage->preserveAspect = true;
     table->craftImage = crystal;
-    Button* craft = style::KeyButton(o, "ButtonCraft", {-26, -150}, {200, 66}, crystal->spriteButtonCraftOff, "BUTTON_CRAFT", 26,
+    Button* craft = style::KeyButton(o, "ButtonCraft", {-26, -140}, {200, 66}, crystal->spriteButtonCraftOff, "BUTTON_CRAFT", 26,
                                      [table] { table->Craft(); });
     crystal->buttonCraftImage = craft->image();
-    Button* book = style::IconButton(o, "ButtonBook", {112, -150}, {76, 76}, "UI/Icons/HudBook",
+    Button* book = style::IconButton(o, "ButtonBook", {112, -140}, {76, 76}, "UI/Icons/HudBook",
                                      [dialog] { dialog->OpenBookOfRecipes(); });
     auto* look = book->gameObject()->AddComponent<ButtonStatesController>();
     look->image = book->image();
