@@ -38,7 +38,7 @@ void CellControllerRecipe::RemoveFind() {
     if (table) table->UpdateState();
 }
 
-bool CellControllerRecipe::IsAvailable(const Find&) const { return table && !table->IsCrafting(); }
+bool CellControllerRecipe::IsAvailable(const Find&) const { return table && !table->IsCrafting() && !table->IsClosed(); }
 
 void CellControllerFarmProduce::CheckState() { SetState(IsFree() ? CellStates::BLOCKED : HoldingState()); }
 

@@ -23,7 +23,7 @@ public:
     void CheckState() override;
     void PlaceFind(Find* find) override;
     void RemoveFind() override;
-    // Anything while the table is not crafting, whatever the state.
+    // Anything while the table is open and not crafting, whatever the state.
     bool IsAvailable(const Find& find) const override;
 
     eng::Handle<ICellCraftTable> table;

@@ -29,6 +29,8 @@ public:
 class ICellCraftTable : public eng::Component {
 public:
     virtual bool IsCrafting() const = 0;
+    // A table that cannot be used now (its workshop not built) takes nothing.
+    virtual bool IsClosed() const { return false; }
     // Recomputes what the laid-out finds would make.
     virtual void UpdateState() = 0;
 };

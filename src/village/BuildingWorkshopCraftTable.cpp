@@ -6,6 +6,7 @@
 #include "items/Find.h"
 #include "items/FindRecipes.h"
 #include "items/FindsManager.h"
+#include "village/Building.h"
 #include "village/BuildingWorkshopChest.h"
 #include "village/BuildingWorkshopCraftAnimation.h"
 #include "village/RoomCells.h"
@@ -93,6 +94,8 @@ void BuildingWorkshopCraftTable::FinishCraft() {
     UpdateState();
 }
 
+bool BuildingWorkshopCraftTable::IsClosed() const { return !building || building->GetLevel() == 0; }
+
 void BuildingWorkshopCraftTable::Close() {
     isCrafting = false;
     if (craftAnimation) craftAnimation->Stop();
@@ -108,12 +111,16 @@ std::vector<int> BuildingWorkshopCraftTable::GetFindsForSave() const {
     return recipeCells ? recipeCells->GetFindsForSave() : std::vector<int>{};
 }
 
+// A destroyed find tells its cell nothing, so the result is recomputed here: a stale result
+// would craft from an emptied table.
 void BuildingWorkshopCraftTable::Setup(const std::vector<int>& saved) {
     if (recipeCells) recipeCells->Setup(saved);
+    UpdateState();
 }
 
 void BuildingWorkshopCraftTable::Clear() {
     if (recipeCells) recipeCells->Clear();
+    UpdateState();
 }
 
 void BuildingWorkshopCraftPage::Initialize(Building* b) {

@@ -63,6 +63,8 @@ public:
     void Setup(const std::vector<int>& saved) override;
     void Clear() override;
     bool IsCrafting() const override { return isCrafting; }
+    // At level 0 the table stays empty, even when the level falls while the page is shown.
+    bool IsClosed() const override;
 
     BuildingWorkshopRecipeCells* recipeCells = nullptr;
     BuildingWorkshopCrystalCraft* craftImage = nullptr;

@@ -285,3 +285,33 @@ TEST_F(WorkshopRoom, ASavedRecordTheWorkshopNeverWritesIsDamaged) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace villagetest;
+
+class WorkshopDowngrade : public RoomsGame {};
+
+// Found by the random play: a downgrade to 0 emptied the table but left its result lit, and a
+// tap then crafted from nothing.
+TEST_F(WorkshopDowngrade, AnEmptiedTableCraftsNothing) {
+    LevelManager::Instance->SwitchBook(true);
+    V().SetupBuilding(BuildingTypes::WORKSHOP, 1, false);
+    ScreenManager::Instance->OpenScreen(&WorkshopDialog());
+    ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
+    Give(FindKinds::Wood, 0);
+    Drag(HudCell(0), RecipeCell(0));
+    ASSERT_EQ(Table().newFindKind, FindKinds::Cudgel);
+    V().SetupBuilding(BuildingTypes::WORKSHOP, 0, false);
+    EXPECT_EQ(Table().newFindKind, FindKinds::None);
+    const Ledger before = Count();
+    Table().Craft();
+    engine->RunFor(2.5);
+    EXPECT_EQ(Count(), before) << Show(Delta(before, Count()));
+    // And the page still in sight takes nothing while the workshop is not built.
+    Give(FindKinds::Wood, 0);
+    Drag(HudCell(0), RecipeCell(0));
+    EXPECT_FALSE(RecipeCell(0).HasFind());
+}
+
+}  // namespace
