@@ -2,6 +2,7 @@
 // The real game headless with the market, the farm and the workshop at hand, and the one find
 // ledger their tests share: every find in play counted by kind and by owner (the HUD's cells,
 // each Vorlin's bag, each room's cells, the map's sectors).
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -75,8 +76,37 @@ inline Ledger Changes(std::initializer_list<Change> changes) {
     return d;
 }
 
+// One step of a room's table of operations and the exact change of the ledger it makes.
+struct RoomOp {
+    const char* what;
+    std::function<void()> run;
+    Ledger change;
+};
+
 class RoomsGame : public VillageGame {
 protected:
+    // Runs each step and checks its change of the ledger; then saves and loads and checks that
+    // the ledger, every room cell and `state` (the scales, the news, the crystal) come back.
+    // `check` runs after each step for what the step must show besides.
+    void RunOps(const std::vector<RoomOp>& ops, const std::function<int()>& state,
+                const std::function<void(size_t)>& check = {}) {
+        for (size_t i = 0; i < ops.size(); ++i) {
+            const RoomOp& op = ops[i];
+            const Ledger before = Count();
+            op.run();
+            if (HasFatalFailure()) return;
+            const Ledger after = Count();
+            EXPECT_EQ(Delta(before, after), op.change) << op.what << ": " << Show(Delta(before, after));
+            if (check) check(i);
+            const std::vector<int> cells = CellKinds();
+            const int shown = state();
+            SaveAndLoad();
+            EXPECT_EQ(Count(), after) << op.what << " after the load: " << Show(Delta(after, Count()));
+            EXPECT_EQ(CellKinds(), cells) << op.what << " after the load";
+            EXPECT_EQ(state(), shown) << op.what << " after the load";
+        }
+    }
+
     BuildingMarketDialog& MarketDialog() { return *ScreenManager::Instance->buildingMarket; }
     BuildingMarketPage& Market() { return *MarketDialog().market; }
     ICellController& Shelf(int i) { return *Market().availableCells->cells[static_cast<size_t>(i)]; }

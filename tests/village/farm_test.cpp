@@ -38,13 +38,8 @@ protected:
 TEST_F(FarmRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
     SetLevel(2);
     Open();
-    struct Op {
-        const char* what;
-        std::function<void()> run;
-        Ledger change;
-    };
     auto days = [this](int n) { for (int i = 0; i < n; ++i) Day(); };
-    const std::vector<Op> ops = {
+    const std::vector<RoomOp> ops = {
         {"seeds come to the HUD", [&] { Give(K::Acorn, 0); Give(K::Cowberry, 1); Give(K::Flower, 2); },
          Changes({{"hud", K::Acorn, 1}, {"hud", K::Cowberry, 1}, {"hud", K::Flower, 1}})},
         {"an acorn planted in the first garden", [&] { Drag(HudCell(0), SeedCell(0)); },
@@ -69,19 +64,7 @@ TEST_F(FarmRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
         {"a downgrade to level 0 loses the first garden's harvest too", [&] { Farm().Downgrade(); },
          Changes({{"garden 0 seed", K::Cowberry, -1}, {"garden 0 produce", K::Cowberry, -1}})},
     };
-    for (const Op& op : ops) {
-        const Ledger before = Count();
-        op.run();
-        if (HasFatalFailure()) return;
-        const Ledger after = Count();
-        EXPECT_EQ(Delta(before, after), op.change) << op.what << ": " << Show(Delta(before, after));
-        const std::vector<int> cells = CellKinds();
-        const bool news = Farm().IsAttention();
-        SaveAndLoad();
-        EXPECT_EQ(Count(), after) << op.what << " after the load: " << Show(Delta(after, Count()));
-        EXPECT_EQ(CellKinds(), cells) << op.what << " after the load";
-        EXPECT_EQ(Farm().IsAttention(), news) << op.what << " after the load";
-    }
+    RunOps(ops, [this] { return static_cast<int>(Farm().IsAttention()); });
 }
 
 TEST_F(FarmRoom, EverySeedTakesTheFarmsFiveDaysWhateverItsOwnRecordSays) {

@@ -103,20 +103,10 @@ TEST_F(MarketRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
          Changes({{"market pan", K::IronBar, -1}, {"shelf", K::IronBar, 1}, {"shelf", K::Rope, 1}, {"shelf", K::GoldBar, 1}}),
          S::NoGoods},
     };
-    for (const Op& op : ops) {
-        const Ledger before = Count();
-        op.run();
-        if (HasFatalFailure()) return;
-        const Ledger after = Count();
-        EXPECT_EQ(Delta(before, after), op.change) << op.what << ": " << Show(Delta(before, after));
-        EXPECT_EQ(Scales(), op.scales) << op.what;
-        const std::vector<int> cells = CellKinds();
-        const S scales = Scales();
-        SaveAndLoad();
-        EXPECT_EQ(Count(), after) << op.what << " after the load: " << Show(Delta(after, Count()));
-        EXPECT_EQ(CellKinds(), cells) << op.what << " after the load";
-        EXPECT_EQ(Scales(), scales) << op.what << " after the load";
-    }
+    std::vector<RoomOp> steps;
+    for (const Op& op : ops) steps.push_back({op.what, op.run, op.change});
+    RunOps(steps, [this] { return static_cast<int>(Scales()); },
+           [&](size_t i) { EXPECT_EQ(Scales(), ops[i].scales) << ops[i].what; });
 }
 
 TEST_F(MarketRoom, WeighingFollowsBothPansAndTheButtonShowsWhetherATradeWouldGo) {

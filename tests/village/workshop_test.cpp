@@ -47,12 +47,7 @@ protected:
 TEST_F(WorkshopRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
     SetLevel(3);
     Open();
-    struct Op {
-        const char* what;
-        std::function<void()> run;
-        Ledger change;
-    };
-    const std::vector<Op> ops = {
+    const std::vector<RoomOp> ops = {
         {"two woods on the table", [&] { Lay(K::Wood, K::Wood); }, Changes({{"table", K::Wood, 2}})},
         {"a craft: the components out, one board in", [&] { Table().Craft(); engine->RunFor(2.5); },
          Changes({{"table", K::Wood, -2}, {"table", K::Board, 1}})},
@@ -76,19 +71,7 @@ TEST_F(WorkshopRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
         {"a downgrade to level 0 loses the chest and the table", [&] { Workshop().Downgrade(); },
          Changes({{"chest page 1", K::Stone, -1}, {"table", K::Sling, -1}})},
     };
-    for (const Op& op : ops) {
-        const Ledger before = Count();
-        op.run();
-        if (HasFatalFailure()) return;
-        const Ledger after = Count();
-        EXPECT_EQ(Delta(before, after), op.change) << op.what << ": " << Show(Delta(before, after));
-        const std::vector<int> cells = CellKinds();
-        const bool lit = Lit();
-        SaveAndLoad();
-        EXPECT_EQ(Count(), after) << op.what << " after the load: " << Show(Delta(after, Count()));
-        EXPECT_EQ(CellKinds(), cells) << op.what << " after the load";
-        EXPECT_EQ(Lit(), lit) << op.what << " after the load";
-    }
+    RunOps(ops, [this] { return static_cast<int>(Lit()); });
 }
 
 TEST_F(WorkshopRoom, TheResultFollowsTheTableAlsoWhileTheAnimationRuns) {
