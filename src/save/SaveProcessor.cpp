@@ -102,6 +102,8 @@ bool SaveProcessor::TryCiphered(const std::filesystem::path& file, const char* w
         eng::Log::Warning(std::string(which) + " save could not be set up");
         return false;
     }
+    // Says which file a start took up, for a maintainer reading a log after a crash.
+    eng::Log::Debug(std::string(which) + " save loaded (day " + std::to_string(state->daySinceBegin) + ")");
     return true;
 }
 

@@ -1,0 +1,159 @@
+// The game killed at random moments while it plays and saves, then started again: every start
+// takes up the newest completed save (the main file, or the backup when the main one is gone),
+// never a fresh game while a readable file exists, never a state older than the last save.
+// The number of kills is VORLINS_KILLS (default 20; scripts/kill_test.sh runs more), the random
+// moments come from VORLINS_KILL_SEED (default: a new seed, printed).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "frame/flow/GameManager.h"
+#include "save/SaveCipher.h"
+#include "save/SaveFiles.h"
+#include "save/SavedGameFile.h"
+#include "save/lGameState.h"
+#include "support/GameFixture.h"
+#include "support/MainSaveFile.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Continue the saved game, then end turn after turn: the clock, its confirmation, and whatever
+// dialog the turn brings. Taps on what is not on screen are passed over (--skip-missing).
+std::string PlayScript() {
+    std::string s = "tap-object PreLoad/ButtonLow\nwait 10\ntap-object Canvas/MainMenu/Buttons2/ButtonContinue\n"
+                    "wait 1\n";
+    for (int turn = 0; turn < 400; ++turn) {
+        s += "tap-object Canvas/Interface/Clock/Dial\nwait 0.6\n"
+             "tap-object Canvas/Interface/ModalDialog/Box/ButtonOk\nwait 2\n";
+        for (int i = 0; i < 3; ++i) s += "tap-object Canvas/Interface/SceneDialogPlace/SceneDialog/Tap\nwait 0.2\n";
+        s += "tap-object Canvas/Interface/ModalDialog/Box/ButtonClose\nwait 0.2\n";
+    }
+    return s;
+}
+
+class SavesUnderKills : public test::GameFixture {
+protected:
+    std::filesystem::path MainFile() const { return dataDir / "lbmeiwwc"; }
+    std::filesystem::path BackupFile() const { return dataDir / "lbmeiwwc1"; }
+    // The day a saved-game file holds, or -1 when it is missing or cannot be read.
+    static int SavedDay(const std::filesystem::path& file) {
+        try {
+            return ReadCipheredSaveFile(ReadWholeFile(file, kMaxSaveFileBytes), SaveKeyText(kDeviceId))
+                ->daySinceBegin;
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+
+    // A new game whose level shows the clock, so the script can end turns.
+    void PrepareSave() {
+        Launch();
+        StartToNewGame();
+        FinishSceneDialog();
+        GameManager::Instance->Save();
+        lGameState tree = test::ReadSaveTree(MainFile());
+        ASSERT_TRUE(tree.level);
+        tree.level->isAvButtonClock = true;
+        test::WriteSaveTree(MainFile(), tree);
+        engine.reset();
+    }
+
+    // Starts the runner on the script, its output going to `log`.
+    pid_t Start(const std::filesystem::path& script, const std::filesystem::path& log) {
+        const std::string runner = VORLINS_RUNNER_PATH, data = dataDir.string(), s = script.string();
+        std::vector<std::string> args = {runner, "--skip-missing", "--size", "640x360", "--data", data,
+                                         "--device-id", kDeviceId, s};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        pid_t pid = -1;
+        if (posix_spawn(&pid, runner.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+};
+
+TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
+    const char* kills = std::getenv("VORLINS_KILLS");
+    const int wanted = kills ? std::atoi(kills) : 20;
+    const char* seedText = std::getenv("VORLINS_KILL_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
+    SCOPED_TRACE("VORLINS_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    // From the very start to a few turns in: kills land in the loader, in the menu, in turns
+    // and in the middle of writes.
+    std::uniform_int_distribution<int> delayMs(0, 3000);
+
+    PrepareSave();
+    const std::filesystem::path script = dataDir / "play.txt", log = dataDir / "run.log";
+    std::ofstream(script) << PlayScript();
+
+    const std::regex loaded(R"(\[debug\] (main|backup) save loaded \(day (\d+)\))");
+    const int firstDay = SavedDay(MainFile());
+    int killed = 0, runs = 0, loadsChecked = 0, lastMainDay = firstDay, highestDay = firstDay;
+    ASSERT_GE(lastMainDay, 1) << "the prepared save reads back";
+    while (killed < wanted && runs < 3 * wanted + 10) {
+        ++runs;
+        const int mainDay = SavedDay(MainFile()), backupDay = SavedDay(BackupFile());
+        ASSERT_TRUE(mainDay >= 1 || backupDay >= 1) << "run " << runs << ": no readable saved game left";
+        if (mainDay >= 1) {
+            EXPECT_GE(mainDay, lastMainDay) << "run " << runs << ": the main file went back in time";
+            lastMainDay = mainDay;
+        }
+        pid_t pid = Start(script, log);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ++killed;
+        }
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const std::string out = ReadText(log);
+        if (!WIFSIGNALED(status)) ADD_FAILURE() << "run " << runs << " ended by itself:\n" << out;
+        EXPECT_EQ(out.find("no readable saved game"), std::string::npos) << "run " << runs << ":\n" << out;
+        std::smatch m;
+        if (std::regex_search(out, m, loaded)) {
+            // The start read the files as they were left: the main one when it was readable.
+            ++loadsChecked;
+            const std::string which = mainDay >= 1 ? "main" : "backup";
+            EXPECT_EQ(m[1].str(), which) << "run " << runs << ":\n" << out;
+            EXPECT_EQ(std::stoi(m[2].str()), mainDay >= 1 ? mainDay : backupDay) << "run " << runs;
+        }
+        highestDay = std::max(highestDay, SavedDay(MainFile()));
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(killed, wanted) << runs << " runs";
+    EXPECT_GT(highestDay, firstDay) << "the runs played turns between the kills";
+    EXPECT_GT(loadsChecked, 0) << "some runs lived long enough to load";
+    std::printf("kills survived: %d of %d runs, %d loads checked, the game reached day %d\n", killed, runs,
+                loadsChecked, highestDay);
+}
+
+}  // namespace
