@@ -93,6 +93,8 @@ void DifficultyLevelDialog::FixLevel() {
 }
 
 void DifficultyLevelDialog::SaveSimple() {
+    // The dialog also opens from the menu before any game: then there is no game to write.
+    if (!GameManager::Instance->isActiveGame) return;
     GameManager::Instance->SaveWithoutEncr();
     eng::Log::Debug("Save");
 }

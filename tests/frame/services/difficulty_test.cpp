@@ -208,6 +208,9 @@ TEST_F(Difficulty, TheHiddenControlsRepairAfterFivePressesAndWriteTheGameAsPlain
     eng::Log::Clear();
     Click(DialogPath("Fix"));
     EXPECT_TRUE(eng::Log::Contains("Fix 4")) << "a new dialog starts from five";
+    Click(DialogPath("SaveSimple"));
+    for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "save.xml")) << "before any game there is nothing to write";
     Click(DialogPath("ButtonClose"));
     engine->RunFor(1);
 
