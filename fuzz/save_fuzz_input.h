@@ -19,6 +19,13 @@
 
 inline constexpr std::string_view kSaveFuzzDeviceId = "4f1c-9a2e-b7d3-0e58-c6a1";
 
+// A valid tree must survive writing and reading back unchanged; it aborts otherwise, for the
+// fuzzer to find.
+inline void CheckSaveRoundTrip(const lGameState& state, const std::string& key) {
+    std::unique_ptr<lGameState> again = ReadCipheredSaveFile(CipheredSaveFile(state, key), key);
+    if (!(*again == state)) __builtin_trap();
+}
+
 // True when the input is a valid saved game. A damaged one is expected and gives false; any
 // other exception escapes, and a valid tree that does not survive writing and reading back
 // aborts: both are what the fuzzer looks for.
@@ -37,7 +44,19 @@ inline bool ReadSaveFuzzInput(const uint8_t* data, size_t size) {
     } catch (const SaveDamaged&) {
         return false;
     }
-    std::unique_ptr<lGameState> again = ReadCipheredSaveFile(CipheredSaveFile(*state, key), key);
-    if (!(*again == *state)) __builtin_trap();
+    CheckSaveRoundTrip(*state, key);
+    return true;
+}
+
+// The XML as it stands after deciphering, with no leading byte and no cipher: every mutation
+// reaches the parser and the checks. The same contract as ReadSaveFuzzInput.
+inline bool ReadSaveXmlFuzzInput(const uint8_t* data, size_t size) {
+    std::unique_ptr<lGameState> state;
+    try {
+        state = ReadPlainSaveFile(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const SaveDamaged&) {
+        return false;
+    }
+    CheckSaveRoundTrip(*state, SaveKeyText(kSaveFuzzDeviceId));
     return true;
 }
