@@ -24,19 +24,13 @@
 #include "save/SaveFiles.h"
 #include "save/SavedGameFile.h"
 #include "save/lGameState.h"
+#include "support/FileBytes.h"
 #include "support/GameFixture.h"
 #include "support/MainSaveFile.h"
 
 extern char** environ;
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Continue the saved game, then end turn after turn: the clock, its confirmation, and whatever
 // dialog the turn brings. Taps on what is not on screen are passed over (--skip-missing).
@@ -108,7 +102,9 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
     std::mt19937 random(seed);
     // From the very start to a few turns in: kills land in the loader, in the menu, in turns
     // and in the middle of writes.
-    std::uniform_int_distribution<int> delayMs(0, 3000);
+    // A slow build (the sanitizers') may not reach a turn that soon: the range grows while no run
+    // has got that far.
+    int maxDelayMs = 3000;
 
     PrepareSave();
     const std::filesystem::path script = dataDir / "play.txt", log = dataDir / "run.log";
@@ -128,14 +124,15 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
         }
         pid_t pid = Start(script, log);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        if (runs % 5 == 0 && highestDay == firstDay && maxDelayMs < 30000) maxDelayMs *= 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, maxDelayMs)(random)));
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == 0) {
             ::kill(pid, SIGKILL);
             ++killed;
         }
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        const std::string out = ReadText(log);
+        const std::string out = test::FileBytes(log);
         if (!WIFSIGNALED(status)) ADD_FAILURE() << "run " << runs << " ended by itself:\n" << out;
         EXPECT_EQ(out.find("no readable saved game"), std::string::npos) << "run " << runs << ":\n" << out;
         std::smatch m;

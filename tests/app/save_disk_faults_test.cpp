@@ -17,16 +17,10 @@
 #include "frame/ui/MainMenuScreen.h"
 #include "frame/ui/ScreenManager.h"
 #include "map/WorldManager.h"
+#include "support/FileBytes.h"
 #include "support/GameFixture.h"
 
 namespace {
-
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct DiskFault {
     const char* name;
@@ -90,7 +84,7 @@ TEST_P(SaveDiskFaults, TheGamePlaysOnAndTheFilesStayAsTheyWere) {
     FinishSceneDialog();
     PlayATurn();
     const auto main = dataDir / "lbmeiwwc", backup = dataDir / "lbmeiwwc1";
-    const std::string mainBefore = Bytes(main), backupBefore = Bytes(backup);
+    const std::string mainBefore = test::FileBytes(main), backupBefore = test::FileBytes(backup);
     ASSERT_FALSE(mainBefore.empty());
     ASSERT_FALSE(backupBefore.empty());
     const int day = WorldManager::Instance->worldTime.daySinceBegin;
@@ -103,13 +97,13 @@ TEST_P(SaveDiskFaults, TheGamePlaysOnAndTheFilesStayAsTheyWere) {
     MainMenuScreen* menu = ScreenManager::Instance->mainMenuScreen;
     ASSERT_TRUE(menu && menu->errorLabel);
     EXPECT_NE(menu->errorLabel->text().find(fault.cause), std::string::npos) << menu->errorLabel->text();
-    EXPECT_EQ(Bytes(main), mainBefore) << fault.name << ": the main file is intact";
-    EXPECT_EQ(Bytes(backup), backupBefore) << fault.name << ": the backup is intact";
+    EXPECT_EQ(test::FileBytes(main), mainBefore) << fault.name << ": the main file is intact";
+    EXPECT_EQ(test::FileBytes(backup), backupBefore) << fault.name << ": the backup is intact";
     EXPECT_FALSE(std::filesystem::exists(dataDir / "lbmeiwwc.tmp")) << "no half-written file is left";
 
     fault.undo(dataDir);
     PlayATurn();
-    EXPECT_NE(Bytes(main), mainBefore) << fault.name << ": saving works again";
+    EXPECT_NE(test::FileBytes(main), mainBefore) << fault.name << ": saving works again";
     Launch();
     StartToMainMenu();
     ContinueFromMenu();
