@@ -25,25 +25,52 @@ public:
 };
 
 // Level 2.
-class MSLevel2ShowAcorn : public IMessageScript {};
-class MSLevel2ShowAttentionOnClock : public IMessageScript {};
+class MSLevel2ShowAcorn : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSLevel2ShowAttentionOnClock : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 3.
-class MSL3ShowVillage : public IMessageScript {};
-class MSLevel3ShowStone : public IMessageScript {};
-class MSL3ShowWorkShop : public IMessageScript {};
+class MSL3ShowVillage : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSLevel3ShowStone : public IMessageScript {
+public:
+    void Do() override;
+};
+class MSL3ShowWorkShop : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 4.
-class MSL4ShowBook : public IMessageScript {};
+class MSL4ShowBook : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 6.
-class MSL6ShowScorpion : public IMessageScript {};
+class MSL6ShowScorpion : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 7.
-class MSL7ShowWall : public IMessageScript {};
+class MSL7ShowWall : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 9.
-class MSL9ShowFarm : public IMessageScript {};
+class MSL9ShowFarm : public IMessageScript {
+public:
+    void Do() override;
+};
 
 // Level 20.
 class MSL20ShowSpider : public IMessageScript {

@@ -2,7 +2,11 @@
 // The set-ups of the 34 levels. Each holds the switches its level starts with (auto-open dialog,
 // recipe book, clock, start-find chance, and the few others a level sets); the steps that place
 // the level's finds, creatures, buildings and map events come with each level's story.
+#include <vector>
+
 #include "campaign/ILevelSetup.h"
+
+class Sector;
 
 class Level1Setup : public ILevelSetup {
 public:
@@ -40,26 +44,60 @@ public:
 class Level5Setup : public ILevelSetup {
 public:
     Level5Setup() { Switches(true, true, true, 10); }
+    // The ant den waits for the dialog.
+    void SetupEnemies() override {}
+    void SetupVillageBuildings() override;
+    void SetupMapEvents() override;
+    void SetupMapFinds() override;
+    // The ant den on the second ring, then the current Vorlin's buttons; no save here.
+    void SetupEnemiesAfterDialog() override;
+    std::vector<Sector*> GetSectors() const;
 };
 
 class Level6Setup : public ILevelSetup {
 public:
     Level6Setup() { Switches(true, true, true, 10); }
+    void SetupVillageBuildings() override;
+    void SetupMapEvents() override;
+    void SetupMapFinds() override;
 };
 
 class Level7Setup : public ILevelSetup {
 public:
     Level7Setup() { Switches(true, true, true, 10); }
+    // An ant den on the third ring before the dialog opens.
+    void SetupEnemies() override;
+    void SetupVillageBuildings() override;
+    void SetupMapEvents() override;
+    void SetupMapFinds() override;
+    std::vector<Sector*> GetSectors() const;
 };
 
 class Level8Setup : public ILevelSetup {
 public:
     Level8Setup() { Switches(true, true, true, 10); }
+    // A bee den on the third ring before the dialog opens.
+    void SetupEnemies() override;
+    void SetupVillageBuildings() override;
+    void SetupMapEvents() override;
+    void SetupMapFinds() override;
+    // Sand on the first two deserts in map order; no save here.
+    void SetupEnemiesAfterDialog() override;
+    std::vector<Sector*> GetSectors() const;
+    // `find` on the first `count` sectors of `all` of that surface not holding it yet, in the
+    // list's order; each taken sector leaves `all`.
+    void SetupResource(FindKinds find, SurfaceTypes surface, std::vector<Sector*> all, int count);
 };
 
 class Level9Setup : public ILevelSetup {
 public:
     Level9Setup() { Switches(true, true, true, 10); }
+    // A spider den guarding the boots on the fourth ring before the dialog opens.
+    void SetupEnemies() override;
+    void SetupVillageBuildings() override;
+    void SetupMapEvents() override;
+    void SetupMapFinds() override;
+    std::vector<Sector*> GetSectors() const;
 };
 
 class Level10Setup : public ILevelSetup {

@@ -3,6 +3,7 @@
 // the saved game; the rules that count and finish each level come with its story. The number
 // of counters per level is `kLevelTargetValuesCount`, which the load checks.
 #include "campaign/CountedLevelTarget.h"
+#include "village/BuildingTypes.h"
 
 class Level1Target : public CountedLevelTarget<1> {
 public:
@@ -38,27 +39,41 @@ public:
 class Level5Target : public CountedLevelTarget<1> {
 public:
     Level5Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_5) {}
+    // A den destroyed, or a turn ended after the dialog with no den on the map. The first attack
+    // brings the first-fight message a moment later.
+    void CheckTarget(LevelTargetActions action) override;
     int& attackNum = values[0];
 };
 
 class Level6Target : public CountedLevelTarget<0> {
 public:
     Level6Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_6) {}
+    // After the dialog: no free scorpion left (a tamed one does not count).
+    void CheckTarget(LevelTargetActions action) override;
 };
 
 class Level7Target : public CountedLevelTarget<0> {
 public:
     Level7Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_7) {}
+    // The three houses and the wall each built.
+    void CheckTarget(LevelTargetActions action) override;
+    static bool IsBuildingHasLevel(BuildingTypes bType, int level);
 };
 
 class Level8Target : public CountedLevelTarget<0> {
 public:
     Level8Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_8) {}
+    // No live bee den, and the three houses at level 2.
+    void CheckTarget(LevelTargetActions action) override;
+    static bool IsBuildingHasLevel(BuildingTypes bType, int level);
+    static bool IsBeeDensDestroyed();
 };
 
 class Level9Target : public CountedLevelTarget<1> {
 public:
     Level9Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_9) {}
+    // A building completed with the farm standing; the first web brings its message.
+    void CheckTarget(LevelTargetActions action) override;
     int& countCaughtInWeb = values[0];
 };
 

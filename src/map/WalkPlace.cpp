@@ -5,7 +5,8 @@
 
 void WalkPlace::AddWalker(IMapWalker& w) {
     walker = &w;
-    if (w.walkerType == WalkerTypes::Troll) timeWithoutTroll = 0;
+    // A dead Vorlin put back on its sector by a load keeps no watch there.
+    if (w.walkerType == WalkerTypes::Troll && w.IsAlive()) timeWithoutTroll = 0;
 }
 
 void WalkPlace::ClearWalker(const IMapWalker&) { walker.reset(); }

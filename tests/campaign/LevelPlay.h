@@ -3,6 +3,9 @@
 // the sectors around them, and the clock waits until each action's pictures have played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <vector>
 
 #include "map/IWalkPlace.h"
@@ -10,6 +13,11 @@
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "campaign/CampaignGame.h"
+#include "frame/flow/GameStateGathering.h"
+#include "items/FindsManager.h"
+#include "save/lEnemies.h"
+#include "units/ActionDictionary.h"
+#include "village/Building.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
 #include "units/actions/ActionButtonCalls.h"
@@ -55,6 +63,131 @@ protected:
         for (Sector* n : Map().GetNeighbours(*at))
             if (n && (PressIfAllowed<ActionResearch>(*n, t) || PressIfAllowed<ActionGoToFog>(*n, t))) return true;
         return false;
+    }
+
+    // The player's turn is back, the moon at rest and any message of the turn closed.
+    void EndTurnAndWait() {
+        EndTurn();
+        ASSERT_TRUE(engine->RunUntil(
+            [&] { return GameManager::Instance->IsPlayerTurn() && !Hud().GetClock().isMove; }, 120))
+            << "the enemies' turn did not hand back";
+        CloseTask();
+    }
+    // Steps over walkable ground from every sector to `to`, walkers not counted.
+    std::map<const Sector*, int> Distances(const Sector& to) {
+        std::map<const Sector*, int> d{{&to, 0}};
+        std::deque<const Sector*> open{&to};
+        while (!open.empty()) {
+            const Sector* s = open.front();
+            open.pop_front();
+            for (Sector* n : Map().GetNeighbours(*s))
+                if (n && !d.count(n) && n->surface.IsAvForVorlinMoving()) {
+                    d[n] = d[s] + 1;
+                    open.push_back(n);
+                }
+        }
+        return d;
+    }
+    bool IsNextTo(ITroll& t, const Sector& s) {
+        const Sector* at = t.walker->GetSector();
+        for (Sector* n : Map().GetNeighbours(s))
+            if (n == at) return true;
+        return false;
+    }
+    // Walks `t` step by step, through the move buttons, until it stands next to `target()` (which
+    // may move), ending up to `turns` turns when its steps run out; false when it cannot get there.
+    template <class Target>
+    bool WalkNextTo(ITroll& t, Target target, int turns = 12) {
+        for (int turn = 0; turn <= turns; ++turn) {
+            for (int step = 0; step < 16; ++step) {
+                Sector* to = target();
+                if (!to) return false;
+                if (IsNextTo(t, *to)) return true;
+                const auto d = Distances(*to);
+                Sector* at = t.walker->GetSector();
+                const int here = d.count(at) ? d.at(at) : 1000;
+                bool moved = false;
+                for (Sector* n : Map().GetNeighbours(*at)) {
+                    if (!n || !d.count(n) || d.at(n) >= here || n->walkPlace->walker) continue;
+                    if (PressIfAllowed<ActionGo>(*n, t) || PressIfAllowed<ActionGoToFog>(*n, t)) {
+                        moved = true;
+                        break;
+                    }
+                }
+                if (!moved) break;
+            }
+            if (IsNextTo(t, *target())) return true;
+            if (turn == turns) return false;
+            EndTurnAndWait();
+        }
+        return false;
+    }
+    // Onto the sector itself, next to it first.
+    bool WalkOnto(ITroll& t, Sector& s) {
+        if (t.walker->GetSector() == &s) return true;
+        if (!WalkNextTo(t, [&] { return &s; })) return false;
+        for (int turn = 0; turn < 3; ++turn) {
+            if (PressIfAllowed<ActionGo>(s, t) || PressIfAllowed<ActionGoToFog>(s, t)) return true;
+            EndTurnAndWait();
+        }
+        return false;
+    }
+    // A find of `kind` in the Vorlin's bag, as one made in the workshop or bought would be.
+    void GiveFind(ITroll& t, FindKinds kind) { t.inventory.AddFindAtFreeCell(FindsManager::Instance->CreateFind(kind)); }
+    // The building's next step, its three finds dropped into its upgrade cells as the page does.
+    void UpgradeThroughCells(Building& b) {
+        const int level = b.GetLevel();
+        for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i) {
+            const FindKinds need = b.upgradeInventory.cells[i].requFind;
+            if (need == FindKinds::None) continue;
+            ASSERT_TRUE(b.upgradeInventory.PlaceFind(i, *FindsManager::Instance->CreateFind(need)))
+                << "cell " << i << " of building " << static_cast<int>(b.buildingType);
+        }
+        engine->RunFor(1.5);
+        ASSERT_EQ(b.GetLevel(), level + 1) << "building " << static_cast<int>(b.buildingType);
+    }
+    // The first line where two saved trees' XML differ, with a little context.
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        const size_t from = i > 200 ? i - 200 : 0;
+        return "file:     ..." + a.substr(from, 300) + "\nreloaded: ..." + b.substr(from, 300);
+    }
+    // The program started again on the same files: what it loads equals the main file.
+    void ReloadEqual(int level) {
+        const lGameState written = test::ReadSaveTree(Main());
+        ASSERT_EQ(written.level->numLevel, level) << "the main file holds the new level";
+        Launch();
+        StartToMainMenu();
+        ASSERT_EQ(LevelNum(), level);
+        lGameState reloaded;
+        GatherGameState(reloaded);
+        EXPECT_EQ(*reloaded.level, *written.level);
+        // Two differences a reload may show, neither of them a state of the game.
+        lGameState expected = written;
+        expected.enemies = std::make_shared<lEnemies>(*written.enemies);
+        reloaded.enemies = std::make_shared<lEnemies>(*reloaded.enemies);
+        // An empty slot of the enemies' record keeps what its last occupant left in the file;
+        // only its emptiness is meant.
+        for (lGameState* tree : {&expected, &reloaded}) {
+            for (lEnemy& e : tree->enemies->enemies)
+                if (!e.isActive) e = lEnemy{};
+            for (lDen& d : tree->enemies->dens)
+                if (!d.isActive) d = lDen{};
+        }
+        // A building saved between its step's last find and the refill of its cells loads with
+        // the next step's cells.
+        ASSERT_EQ(expected.buildings.size(), reloaded.buildings.size());
+        for (size_t i = 0; i < expected.buildings.size(); ++i) {
+            std::vector<int>& cells = expected.buildings[i].UpgradeState;
+            const bool awaitingRefill = std::all_of(cells.begin(), cells.end(), [](int c) {
+                return c == static_cast<int>(FindKinds::None);
+            });
+            if (!awaitingRefill || cells == reloaded.buildings[i].UpgradeState) continue;
+            cells = reloaded.buildings[i].UpgradeState;
+        }
+        EXPECT_TRUE(reloaded == expected) << "a reload is equal to the file, level " << level + 1 << "\n"
+                                         << FirstDifference(GameStateToXml(expected), GameStateToXml(reloaded));
     }
 };
 

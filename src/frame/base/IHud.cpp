@@ -52,6 +52,18 @@ void SwitchAttentionForMapButton(bool on) {
     if (IHud* h = Get()) h->SwitchAttentionForMapButton(on);
 }
 
+void SwitchAttentionForBookButton(bool on) {
+    if (IHud* h = Get()) h->SwitchAttentionForBookButton(on);
+}
+
+void ShowClockAttention() {
+    if (IHud* h = Get()) h->ShowClockAttention();
+}
+
+void UpdateVisibility() {
+    if (IHud* h = Get()) h->UpdateVisibility();
+}
+
 void OpenMapScreen() {
     if (IHud* h = Get()) h->OpenMapScreen();
 }

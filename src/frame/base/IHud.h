@@ -24,6 +24,11 @@ public:
     virtual void ShowActionsForCurrentTroll() = 0;
     // The map button's badge, shown until the map is viewed.
     virtual void SwitchAttentionForMapButton(bool /*on*/) {}
+    // The book button's badge, and the clock's mark, shown until pressed.
+    virtual void SwitchAttentionForBookButton(bool /*on*/) {}
+    virtual void ShowClockAttention() {}
+    // The HUD's buttons set again for the current screen and the level's switches.
+    virtual void UpdateVisibility() {}
     // The story's own screen changes, made also while a scene dialog holds the HUD's buttons.
     virtual void OpenMapScreen() {}
     virtual void OpenVillageScreen() {}
@@ -45,6 +50,9 @@ bool AddFindToFreeCell(int kind);
 void ShowCurrentDialog();
 void ShowActionsForCurrentTroll();
 void SwitchAttentionForMapButton(bool on);
+void SwitchAttentionForBookButton(bool on);
+void ShowClockAttention();
+void UpdateVisibility();
 void OpenMapScreen();
 void OpenVillageScreen();
 void OnVorlinSaved();

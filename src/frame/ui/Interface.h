@@ -49,7 +49,7 @@ public:
     bool IsActiveInterface() const;
     // Shows and activates the HUD parts the screen asks for.
     void SetupVisibility(DialogScreen* screen);
-    void UpdateVisibility();
+    void UpdateVisibility() override;
 
     // Commands of the HUD's buttons.
     void OpenMainMenu();
@@ -68,7 +68,8 @@ public:
     // The dialog window of the current level, or its task once the dialog has been shown.
     void ShowSceneDialog();
     void SwitchAttentionForMapButton(bool on) override;
-    void SwitchAttentionForBookButton(bool on);
+    void SwitchAttentionForBookButton(bool on) override;
+    void ShowClockAttention() override { clock.ShowAttention(); }
     // A rescue: the counter shines.
     void OnVorlinSaved() override;
 
