@@ -1,5 +1,5 @@
 // Pictures of what the early levels' dialogs show: level 1's task message, level 3's village with
-// the market's and the workshop's badges, and the map centred on level 6's scorpion, in both
+// the market's and the workshop's badges (reached with the village button after the dialog), and the map centred on level 6's scorpion, in both
 // languages and at both screen sizes; written only when VORLINS_SHOTS_DIR names a folder.
 #include <gtest/gtest.h>
 
@@ -49,6 +49,10 @@ TEST_P(EarlyLevelsShots, TaskVillageBadgesAndScorpion) {
     FinishSceneDialog();
     CloseTask();
     engine->RunFor(1.2);
+    // The stone's line left the map open; the player goes back with the village button.
+    Hud().OpenVillage();
+    engine->RunFor(1.0);
+    CloseTask();
     ASSERT_TRUE(ScreenManager::Instance->currentScreen == static_cast<DialogScreen*>(ScreenManager::Instance->villageScreen));
     ASSERT_TRUE(engine->SaveScreenshot(file("level3_village_badges")));
 
