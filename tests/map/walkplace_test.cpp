@@ -143,6 +143,22 @@ TEST_F(MapFog, ATamedEnemyHoldsTheCounterAnUntamedOneDoesNot) {
     EXPECT_FALSE(s.walkPlace->IsFog());
 }
 
+TEST_F(MapFog, ADeadVorlinPutOnItsSectorKeepsNoWatch) {
+    // A load puts a dead Vorlin back where it fell; the sector's count goes on as before.
+    Sector& s = At(6, 4);
+    s.walkPlace->ClearFog();
+    s.walkPlace->timeWithoutTroll = 2;
+    finder.parameters.health = 0;
+    finder.parameters.Die();
+    finderWalker.SetSector(&s);
+    EXPECT_EQ(s.walkPlace->timeWithoutTroll, 2);
+    finder.parameters.isDead = false;
+    finder.parameters.health = 3;
+    finderWalker.SetSector(&At(6, 5));
+    finderWalker.SetSector(&s);
+    EXPECT_EQ(s.walkPlace->timeWithoutTroll, 0) << "a living one resets it";
+}
+
 TEST_F(MapFog, ACrystalTorchKeepsItsNeighboursClear) {
     Sector& s = At(3, 5);
     s.walkPlace->ClearFog();
