@@ -117,36 +117,6 @@ protected:
         return TrollTypes::SCOUT;
     }
 
-    // A save marks a removed walker's slot inactive and leaves its old values, which no load
-    // reads; a fresh run's gathering starts from clean slots.
-    static lGameState ActiveSlotsOnly(lGameState tree) {
-        if (tree.enemies) {
-            auto copy = std::make_shared<lEnemies>(*tree.enemies);
-            for (lEnemy& e : copy->enemies)
-                if (!e.isActive) e = lEnemy{};
-            for (lDen& d : copy->dens)
-                if (!d.isActive) d = lDen{};
-            tree.enemies = copy;
-        }
-        return tree;
-    }
-    // The first line where the two trees' files differ, after the lines before it; empty when equal.
-    static std::string FirstDifference(const lGameState& a, const lGameState& b) {
-        std::istringstream x(GameStateToXml(ActiveSlotsOnly(a), XmlLayout::Indented)),
-            y(GameStateToXml(ActiveSlotsOnly(b), XmlLayout::Indented));
-        std::string lx, ly;
-        std::deque<std::string> before;
-        for (int line = 1; std::getline(x, lx); ++line) {
-            if (!std::getline(y, ly) || lx != ly) {
-                std::string context;
-                for (const std::string& l : before) context += l + "\n";
-                return context + std::to_string(line) + ": " + lx + " | " + ly;
-            }
-            before.push_back(lx);
-            if (before.size() > 12) before.pop_front();
-        }
-        return std::getline(y, ly) ? "longer: " + ly : "";
-    }
     // The main file names level n (1-based); a fresh run of the game loads it equal; play goes
     // on from it, its dialog read when it opens by itself.
     void SavedAndReloaded(int level) {

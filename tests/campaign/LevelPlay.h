@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <sstream>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "campaign/CampaignGame.h"
 #include "frame/flow/GameStateGathering.h"
 #include "items/FindsManager.h"
+#include "save/SaveXml.h"
 #include "save/lEnemies.h"
 #include "units/ActionDictionary.h"
 #include "village/Building.h"
@@ -146,12 +149,35 @@ protected:
         engine->RunFor(1.5);
         ASSERT_EQ(b.GetLevel(), level + 1) << "building " << static_cast<int>(b.buildingType);
     }
-    // The first line where two saved trees' XML differ, with a little context.
-    static std::string FirstDifference(const std::string& a, const std::string& b) {
-        size_t i = 0;
-        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-        const size_t from = i > 200 ? i - 200 : 0;
-        return "file:     ..." + a.substr(from, 300) + "\nreloaded: ..." + b.substr(from, 300);
+    // A save marks a removed walker's slot inactive and leaves its old values, which no load
+    // reads; a fresh run's gathering starts from clean slots.
+    static lGameState ActiveSlotsOnly(lGameState tree) {
+        if (tree.enemies) {
+            auto copy = std::make_shared<lEnemies>(*tree.enemies);
+            for (lEnemy& e : copy->enemies)
+                if (!e.isActive) e = lEnemy{};
+            for (lDen& d : copy->dens)
+                if (!d.isActive) d = lDen{};
+            tree.enemies = copy;
+        }
+        return tree;
+    }
+    // The first line where the two trees' files differ, after the lines before it; empty when equal.
+    static std::string FirstDifference(const lGameState& a, const lGameState& b) {
+        std::istringstream x(GameStateToXml(ActiveSlotsOnly(a), XmlLayout::Indented)),
+            y(GameStateToXml(ActiveSlotsOnly(b), XmlLayout::Indented));
+        std::string lx, ly;
+        std::deque<std::string> before;
+        for (int line = 1; std::getline(x, lx); ++line) {
+            if (!std::getline(y, ly) || lx != ly) {
+                std::string context;
+                for (const std::string& l : before) context += l + "\n";
+                return context + std::to_string(line) + ": " + lx + " | " + ly;
+            }
+            before.push_back(lx);
+            if (before.size() > 12) before.pop_front();
+        }
+        return std::getline(y, ly) ? "longer: " + ly : "";
     }
     // The program started again on the same files: what it loads equals the main file.
     void ReloadEqual(int level) {
@@ -163,18 +189,7 @@ protected:
         lGameState reloaded;
         GatherGameState(reloaded);
         EXPECT_EQ(*reloaded.level, *written.level);
-        // Two differences a reload may show, neither of them a state of the game.
         lGameState expected = written;
-        expected.enemies = std::make_shared<lEnemies>(*written.enemies);
-        reloaded.enemies = std::make_shared<lEnemies>(*reloaded.enemies);
-        // An empty slot of the enemies' record keeps what its last occupant left in the file;
-        // only its emptiness is meant.
-        for (lGameState* tree : {&expected, &reloaded}) {
-            for (lEnemy& e : tree->enemies->enemies)
-                if (!e.isActive) e = lEnemy{};
-            for (lDen& d : tree->enemies->dens)
-                if (!d.isActive) d = lDen{};
-        }
         // A building saved between its step's last find and the refill of its cells loads with
         // the next step's cells.
         ASSERT_EQ(expected.buildings.size(), reloaded.buildings.size());
@@ -186,8 +201,7 @@ protected:
             if (!awaitingRefill || cells == reloaded.buildings[i].UpgradeState) continue;
             cells = reloaded.buildings[i].UpgradeState;
         }
-        EXPECT_TRUE(reloaded == expected) << "a reload is equal to the file, level " << level + 1 << "\n"
-                                         << FirstDifference(GameStateToXml(expected), GameStateToXml(reloaded));
+        EXPECT_EQ(FirstDifference(reloaded, expected), "") << "a reload is equal to the file, level " << level + 1;
     }
 };
 
