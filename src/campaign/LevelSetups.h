@@ -262,44 +262,87 @@ public:
     void SetupWeatherWishes() override { weatherWishes = std::vector<FindKinds>{FindKinds::Candy}; }
 };
 
-class Level28Setup : public ILevelSetup {
-public:
-    Level28Setup() { Switches(true, true, true, 15); isAvWeather = true; }
-};
+class Sector;
 
-class Level29Setup : public ILevelSetup {
+// Levels 28 to 34 share the whole village with the princess's house, the find tables of the last
+// act and its map events; each adds its own steps. None of their after-dialog steps saves.
+class FinalLevelSetup : public ILevelSetup {
 public:
-    Level29Setup() { Switches(true, true, true, 15); isAvWeather = true; }
-};
+    void SetupVillageBuildings() override;
+    void SetupMapFinds() override;
+    void SetupMapEvents() override;
+    void SetupWeatherWishes() override;
 
-class Level30Setup : public ILevelSetup {
-public:
-    Level30Setup() { Switches(true, true, true, 15); isAvWeather = true; enemyAttackBonus = 1; enemyHealthBonus = 1; }
-};
-
-class Level31Setup : public ILevelSetup {
-public:
-    Level31Setup() { Switches(true, true, true, 15); isAvWeather = true; enemyAttackBonus = 1; enemyHealthBonus = 1; }
-};
-
-class Level32Setup : public ILevelSetup {
-public:
-    Level32Setup() {
+protected:
+    // `level` counts from 1; the wizard's wishes of the level, none on the last three.
+    explicit FinalLevelSetup(int level_, std::vector<FindKinds> wishes_ = {}) : level(level_), wishes(std::move(wishes_)) {
         Switches(true, true, true, 15);
-        isAvWeather = true;
+        isAvWeather = level <= 32;
+        if (level >= 30 && level <= 32) {
+            enemyAttackBonus = 1;
+            enemyHealthBonus = 1;
+        }
+    }
+    int level;
+    std::vector<FindKinds> wishes;
+};
+
+class Level28Setup : public FinalLevelSetup {
+public:
+    Level28Setup() : FinalLevelSetup(28, {FindKinds::Candy, FindKinds::Acorn, FindKinds::Water, FindKinds::Root}) {}
+    // The wizard wants an acorn; two dens and three creatures come.
+    void SetupEnemiesAfterDialog() override;
+    // Another academy, whether or not one stands.
+    void Fix() override;
+};
+
+class Level29Setup : public FinalLevelSetup {
+public:
+    Level29Setup() : FinalLevelSetup(29, {FindKinds::Candy, FindKinds::Acorn, FindKinds::Root, FindKinds::Flower}) {}
+    void SetupEnemiesAfterDialog() override;
+    // Shows the Tree's seed, bringing it out of burning snow or onto the outer rings with a
+    // stump den over it.
+    void Fix() override;
+    // The sector holding `find`, made where none does; nullptr when no sector qualifies.
+    static Sector* GetSector(FindKinds find);
+};
+
+class Level30Setup : public FinalLevelSetup {
+public:
+    Level30Setup() : FinalLevelSetup(30, {FindKinds::Cowberry, FindKinds::Acorn, FindKinds::SeaBuckthorn, FindKinds::Flower}) {}
+    void SetupEnemiesAfterDialog() override;
+    // Frees the first Scorpion King a Vorlin leads, so the tomb can be fought for again.
+    void Fix() override;
+};
+
+class Level31Setup : public FinalLevelSetup {
+public:
+    Level31Setup()
+        : FinalLevelSetup(31, {FindKinds::CowberryJam, FindKinds::BlueberryJam, FindKinds::SeaBuckthornJam, FindKinds::Flower}) {}
+    void SetupEnemiesAfterDialog() override;
+    // Another pit, whose quest replaces the one under way.
+    void Fix() override;
+};
+
+class Level32Setup : public FinalLevelSetup {
+public:
+    Level32Setup() : FinalLevelSetup(32) {
         isAlltimeGoodWeather = true;
         isStormEnemies = true;
-        enemyAttackBonus = 1;
-        enemyHealthBonus = 1;
     }
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level33Setup : public ILevelSetup {
+class Level33Setup : public FinalLevelSetup {
 public:
-    Level33Setup() { Switches(true, true, true, 15); isNeedToShowTaskAfterDialog = false; }
+    Level33Setup() : FinalLevelSetup(33) { isNeedToShowTaskAfterDialog = false; }
+    // The end of the game: the titles play and no later save writes anything.
+    void SetupEnemiesAfterDialog() override;
 };
 
-class Level34Setup : public ILevelSetup {
+// Never reached in play: it has no dialog, so nothing follows one.
+class Level34Setup : public FinalLevelSetup {
 public:
-    Level34Setup() { Switches(true, true, true, 15); }
+    Level34Setup() : FinalLevelSetup(34) {}
+    void SetupEnemiesAfterDialog() override {}
 };

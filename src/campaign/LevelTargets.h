@@ -264,28 +264,61 @@ public:
 class Level28Target : public CountedLevelTarget<0> {
 public:
     Level28Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_28) {}
+    // The first restored sector, at any time; after the dialog each end of turn without an
+    // academy brings a new one.
+    void CheckTarget(LevelTargetActions action) override;
+    static void CheckAcademy();
 };
 
 class Level29Target : public CountedLevelTarget<1> {
 public:
     Level29Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_29) {}
+    // The Tree's seed taken off the map, or in the princess's bag at an end of turn; restorations
+    // counted against the level's cap.
+    void CheckTarget(LevelTargetActions action) override;
+    bool IsAllowedChangingSector() const override { return changedSectorsNum < changedSectorsMax; }
     int& changedSectorsNum = values[0];
+    static constexpr int changedSectorsMax = 15;
 };
 
 class Level30Target : public CountedLevelTarget<1> {
 public:
     Level30Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_30) {}
+    // The witch gone from the map and the tomb's quest done, judged only once the dialog that
+    // brings both has been shown.
+    void CheckTarget(LevelTargetActions action) override;
+    bool IsAllowedChangingSector() const override { return changedSectorsNum < changedSectorsMax; }
+    static bool IsWinterellaKilled();
+    static bool IsQuestResolved();
     int& changedSectorsNum = values[0];
+    static constexpr int changedSectorsMax = 15;
 };
 
 class Level31Target : public CountedLevelTarget<0> {
 public:
     Level31Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_31) {}
+    // A storm destroyed; or, after the dialog, an end of turn with the witch gone and no storm
+    // left. With a storm left she may come back out of it.
+    void CheckTarget(LevelTargetActions action) override;
+    void TryToCreateWinterella() const;
+    int winterellaCreationProb = 30;
 };
 
 class Level32Target : public CountedLevelTarget<0> {
 public:
     Level32Target() : CountedLevelTarget(LocalStrings::LEVELTARGET_32) {}
+    // The witch dead, no storm, no free enemy or den alive, once the dialog was shown. While
+    // enemies are left she comes back at each end of turn: into one of them, or out of a storm.
+    void CheckTarget(LevelTargetActions action) override;
+    static bool IsWinterellaDead();
+    static bool IsAllEnemiesDead();
+    void RebornWinterella();
+    void TryToCreateWinterella() const;
+    int winterellaCreationProb = 30;
+
+private:
+    // The removal that makes room for her reports back here and must not finish the level.
+    bool isRebirth = false;
 };
 
 class Level33Target : public CountedLevelTarget<0> {

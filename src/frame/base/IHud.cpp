@@ -48,6 +48,10 @@ void ShowActionsForCurrentTroll() {
     if (IHud* h = Get()) h->ShowActionsForCurrentTroll();
 }
 
+void OpenTitles() {
+    if (IHud* h = Get()) h->OpenTitles();
+}
+
 void SwitchAttentionForMapButton(bool on) {
     if (IHud* h = Get()) h->SwitchAttentionForMapButton(on);
 }

@@ -22,6 +22,8 @@ public:
     virtual void ShowCurrentDialog() = 0;
     // The current Vorlin's action buttons on the map screen.
     virtual void ShowActionsForCurrentTroll() = 0;
+    // The end titles; a second request while they play is ignored.
+    virtual void OpenTitles() {}
     // The map button's badge, shown until the map is viewed.
     virtual void SwitchAttentionForMapButton(bool /*on*/) {}
     // The book button's badge, and the clock's mark, shown until pressed.
@@ -49,6 +51,7 @@ void UpdateView();
 bool AddFindToFreeCell(int kind);
 void ShowCurrentDialog();
 void ShowActionsForCurrentTroll();
+void OpenTitles();
 void SwitchAttentionForMapButton(bool on);
 void SwitchAttentionForBookButton(bool on);
 void ShowClockAttention();

@@ -93,7 +93,7 @@ public:
     void OpenDifSettingsDialog(bool isNewGame, std::function<void()> AfterClose);
     ClockView& GetClock() { return clock; }
     eng::GameObject* GetPlaceForTitles() const { return titleDialogViewPlace.get(); }
-    void OpenTitles();
+    void OpenTitles() override;
     void OpenTQDialog() {}
 
     void Show() { gameObject()->SetActive(true); }

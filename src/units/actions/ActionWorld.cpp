@@ -73,7 +73,11 @@ bool ActionWorld::IsLevelWithWeather() {
     return hooks.isLevelWithWeather ? hooks.isLevelWithWeather() : WeatherManager::IsAvWeather();
 }
 
-bool ActionWorld::IsAvChangingSector() { return hooks.isAvChangingSector ? hooks.isAvChangingSector() : true; }
+bool ActionWorld::IsAvChangingSector() {
+    if (hooks.isAvChangingSector) return hooks.isAvChangingSector();
+    // The current level may cap how many sectors the band restores.
+    return !LevelManager::Instance || !LevelManager::Instance->curLevel || LevelManager::Instance->curLevel->IsAvChangingSector();
+}
 
 FindKinds ActionWorld::WeatherWish() { return WeatherManager::Instance ? WeatherManager::Instance->wishes.wish : FindKinds::None; }
 

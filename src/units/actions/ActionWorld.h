@@ -37,7 +37,7 @@ struct ActionHooks {
     std::function<void(Sector&)> centerMap;
     std::function<void(Sector&, SelectionMarks)> showSelection;
     // The current level: it has weather (unset: the level's own switch); it allows changing a
-    // sector's surface now (stand-in: every level does).
+    // sector's surface now (unset: the level's own cap).
     std::function<bool()> isLevelWithWeather;
     std::function<bool()> isAvChangingSector;
     // The quest card window for a sector (unset: the sector quests' own window).
