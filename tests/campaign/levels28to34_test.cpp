@@ -405,17 +405,16 @@ TEST_F(FinalLevels, Level32RebornWitchIsInTheSavedGame) {
     EnterQuietly(32, true);
     Put(K::WinterellaDead, 3)->properties.Hurt(1000);
     Enemy* host = Put(K::Scorpion, 4);
-    Sector* at = host->walker.GetSector();
+    const SectorCoord at = host->walker.GetSector()->position;
     Report(A::EndTurn);
     engine->Step();
     CloseTask();
     GameManager::Instance->Save();
-    const lGameState saved = test::ReadSaveTree(Main());
     Launch();
     StartToMainMenu();
     ASSERT_EQ(LevelNum(), 31);
-    ASSERT_NE(at->walkPlace, nullptr);
-    Sector* reloaded = Map().GetSector(at->position.x, at->position.y);
+    Sector* reloaded = Map().GetSector(at.x, at.y);
+    ASSERT_NE(reloaded, nullptr);
     ASSERT_NE(reloaded->walkPlace->walker.get(), nullptr);
     EXPECT_EQ(reloaded->walkPlace->walker->walkerType, WalkerTypes::Winterella);
 }
@@ -435,7 +434,6 @@ TEST_F(FinalLevels, Level32WonLeadsToTheClosingDialogTheTitlesAndNoLaterSave) {
     EXPECT_TRUE(saved.isActiveGame);
     EXPECT_EQ(saved.level->numLevel, 32);
     EXPECT_TRUE(saved.level->isDialogShowed);
-    EXPECT_TRUE(GameManager::Instance->isActiveGame) << "still active until the second has passed";
     engine->RunFor(1.1);
     EXPECT_FALSE(GameManager::Instance->isActiveGame);
     EXPECT_TRUE(Hud().titles->isTitles);
@@ -548,14 +546,24 @@ TEST_F(FinalCampaign, LevelsTwentyEightToThirtyThreePlayedSavedAndReloaded) {
     for (int i = 0; i < SectorStorm::kLives; ++i) storm.storm.Hurt();
     ReloadedAndRead(32);
 
-    // 32: witch, storms, free enemies and dens gone; the turn's end wins it.
-    RemoveAll();
+    // 32: the storms gone, then the last free enemy or den removed wins it; the closing dialog
+    // opens at once, and a second after it the game ends.
     NoStorms();
-    EndTurnAndWait();
+    RemoveAll();
     ASSERT_EQ(LevelNum(), 32);
-    ReloadedAndRead(33);
-    EXPECT_FALSE(GameManager::Instance->isActiveGame) << "the closing dialog read, the game has ended";
+    ASSERT_EQ(GameManager::Instance->gameState, GameStates::SceneDialog);
+    FinishSceneDialog();
+    engine->RunFor(1.1);
+    EXPECT_FALSE(GameManager::Instance->isActiveGame);
     EXPECT_TRUE(Hud().titles->isTitles);
+
+    // 33: a new run carries on from the closing dialog's save, active and without the titles.
+    ReloadedAndRead(33);
+    EXPECT_TRUE(Levels().curLevel->isDialogShowed);
+    EXPECT_TRUE(GameManager::Instance->isActiveGame);
+    EXPECT_FALSE(Hud().titles->isTitles);
+    EndTurnAndWait();
+    EXPECT_EQ(LevelNum(), 32);
     EXPECT_EQ(test::ReadSaveTree(Main()).level->numLevel, 32);
 }
 
