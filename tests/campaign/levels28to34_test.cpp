@@ -112,8 +112,11 @@ TEST_F(FinalLevels, EachSetupCarriesItsSwitchesEventsFindsAndWishes) {
         EXPECT_EQ(s.enemyAttackBonus, r.bonus);
         EXPECT_EQ(s.enemyHealthBonus, r.bonus);
         EXPECT_EQ(*s.avMapEvents, r.level <= 32 ? late : last);
-        if (r.wishes.empty()) EXPECT_FALSE(s.weatherWishes && !s.weatherWishes->empty());
-        else EXPECT_EQ(*s.weatherWishes, r.wishes);
+        if (r.wishes.empty()) {
+            EXPECT_FALSE(s.weatherWishes && !s.weatherWishes->empty());
+        } else {
+            EXPECT_EQ(*s.weatherWishes, r.wishes);
+        }
 
         auto row = [](F f, int w) { return std::pair<int, int>{static_cast<int>(f), w}; };
         using T = std::vector<std::pair<int, int>>;
@@ -183,7 +186,9 @@ TEST_F(FinalLevels, AfterDialogStepsPlaceTheirCreaturesAndDensWithoutSaving) {
         EXPECT_EQ(enemies, r.enemies);
         EXPECT_EQ(dens, r.dens);
         EXPECT_EQ(std::filesystem::last_write_time(Main()), savedBefore) << "the step saves nothing";
-        if (r.level == 28) EXPECT_EQ(ActionWorld::WeatherWish(), F::Acorn) << "the wizard wants an acorn";
+        if (r.level == 28) {
+            EXPECT_EQ(ActionWorld::WeatherWish(), F::Acorn) << "the wizard wants an acorn";
+        }
     }
     // Dens that may stand only once are not made twice.
     EnterQuietly(31, true);
