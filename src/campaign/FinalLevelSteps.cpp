@@ -31,25 +31,14 @@ void FinalLevelSetup::SetupVillageBuildings() {
 }
 
 void FinalLevelSetup::SetupMapFinds() {
-    // The last level lists its mountain and desert finds as the earlier chapters did.
-    const bool last = level == 34;
-    const FindTable mountains =
-        last ? FindTable{{Row(FindKinds::Stone), 5}, {Row(FindKinds::IronOre), 5}, {Row(FindKinds::GoldenOre), 5}, {Row(FindKinds::Sapphire), 5}}
-             : FindTable{{Row(FindKinds::Sapphire), 5}, {Row(FindKinds::IronOre), 5}, {Row(FindKinds::GoldenOre), 5}, {Row(FindKinds::Stone), 5}};
-    const FindTable desert = last ? FindTable{{Row(FindKinds::Quartz), 4}, {Row(FindKinds::Sand), 5}}
-                                  : FindTable{{Row(FindKinds::Quartz), 5}, {Row(FindKinds::Sand), 5}};
-    const FindTable snow = {{Row(FindKinds::Ice), 4}, {Row(FindKinds::IceBerry), 4}};
-    resources = LevelSetupSteps::MakeFindTables({
-        {SurfaceTypes::Field,
-         {{Row(FindKinds::SeaBuckthorn), 5}, {Row(FindKinds::Grass), 5}, {Row(FindKinds::Cowberry), 5}, {Row(FindKinds::Flower), 5}}},
-        {SurfaceTypes::Forest,
-         {{Row(FindKinds::Acorn), 5}, {Row(FindKinds::Wood), 5}, {Row(FindKinds::Blueberry), 5}, {Row(FindKinds::Root), 5}}},
-        {SurfaceTypes::Mountains, mountains},
-        {SurfaceTypes::River, {{Row(FindKinds::Water), 5}, {Row(FindKinds::Fish), 4}}},
-        {SurfaceTypes::Desert, desert},
-        {SurfaceTypes::Snow, snow},
-        {SurfaceTypes::SnowAfterCataclysm, snow},
-    });
+    // The wild lands' tables with snow finds; all but the last level put the sapphire first in
+    // the mountains and give quartz as much weight as sand.
+    resources = WildFindTables(true);
+    if (level != 34) {
+        resources[SurfaceTypes::Mountains] = {
+            {Row(FindKinds::Sapphire), 5}, {Row(FindKinds::IronOre), 5}, {Row(FindKinds::GoldenOre), 5}, {Row(FindKinds::Stone), 5}};
+        resources[SurfaceTypes::Desert] = {{Row(FindKinds::Quartz), 5}, {Row(FindKinds::Sand), 5}};
+    }
     LevelSetupSteps::HandOutFinds(resources);
 }
 
