@@ -519,6 +519,8 @@ TEST_F(FinalCampaign, LevelsTwentyEightToThirtyThreePlayedSavedAndReloaded) {
     engine->gameRandom().SetSource(std::make_unique<eng::MersenneSource>(2833));
     Roster().ClearEnemiesAndDens();
     Levels().SetupLevel(27);
+    // A turn under the level's weather, so the band's steps are those its weather gives.
+    EndTurnAndWait();
     GameManager::Instance->Save();
     ReloadedAndRead(28);
 

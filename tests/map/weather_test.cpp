@@ -76,6 +76,7 @@ TEST_F(Weather, EveryChangeOfStageDrawsTheOtherOfTwoListedWishes) {
 
 TEST_F(Weather, AGrantedWishUnderSunKeepsSunButStartsTheCountdownAgain) {
     OnLevel(28);
+    LevelSwitches().weatherWishes.reset();
     Countdown(5);
     weather->weather.Setup(W::Sun);
     weather->ProcessTurn();
