@@ -260,6 +260,8 @@ public:
     void SetupEnemiesAfterDialog() override;
     // The wizard wishes for nothing but candy here.
     void SetupWeatherWishes() override { weatherWishes = std::vector<FindKinds>{FindKinds::Candy}; }
+    // Clouds with a fresh countdown and no wish; the storm and the wish come with the dialog.
+    void SetupWeather() override;
 };
 
 class Sector;

@@ -4,6 +4,7 @@
 #include "campaign/LevelSetupSteps.h"
 #include "campaign/LevelSetups.h"
 #include "frame/base/IHud.h"
+#include "map/WeatherManager.h"
 
 void Level25Setup::SetupVillageBuildings() {
     WitchLevelSetup::SetupVillageBuildings();
@@ -38,4 +39,10 @@ void Level27Setup::SetupEnemiesAfterDialog() {
     SetupDen(EnemyKinds::Slug, 5, false, FindKinds::GoldBar);
     SetupEnemy(EnemyKinds::Slug, 3, FindKinds::None);
     SetupEnemy(EnemyKinds::Slug, 4, FindKinds::None);
+}
+
+void Level27Setup::SetupWeather() {
+    if (!WeatherManager::Instance) return;
+    WeatherManager::Instance->weather.Setup(WeatherTypes::Clouds);
+    WeatherManager::Instance->wishes.Setup(FindKinds::None);
 }

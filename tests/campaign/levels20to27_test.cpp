@@ -11,6 +11,7 @@
 #include "items/FindsManager.h"
 #include "localisation/LSM.h"
 #include "map/WorldManager.h"
+#include "map/WeatherManager.h"
 #include "save/lGameState.h"
 #include "units/WalkersManager.h"
 #include "units/actions/ActionTalk.h"
@@ -73,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, WitchSetups,
                                            SetupRow{25, false, 15, false, 5, FindKinds::Sapphire},
                                            SetupRow{26, true, 15, false, 5, FindKinds::Sapphire},
                                            SetupRow{27, true, 16, true, 5, FindKinds::Sapphire}));
+
+TEST_F(WitchLevels, Level27StartsUnderCloudsWithNoWishAndWishesOnlyForCandy) {
+    StartPastFirstDialog();
+    WeatherManager::Instance->weather.Setup(WeatherTypes::Storm);
+    WeatherManager::Instance->wishes.Setup(FindKinds::Acorn);
+    Levels().SetupLevel(26);
+    EXPECT_EQ(WeatherManager::Instance->weather.weatherType, WeatherTypes::Clouds);
+    EXPECT_EQ(WeatherManager::Instance->wishes.wish, FindKinds::None);
+    EXPECT_EQ(Levels().curLevel->GetWeatherWish(), FindKinds::Candy);
+}
 
 TEST_F(WitchLevels, Level25MarksThePrincessHomeBeforeHerHouseAndItsRepairReplaysTheDialog) {
     StartPastFirstDialog();
