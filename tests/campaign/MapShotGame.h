@@ -1,7 +1,8 @@
 #pragma once
 // The real game in the software renderer at one screen size and language, past level 1's dialog
 // and on the map screen, for pictures of the map written only when VORLINS_SHOTS_DIR names a
-// folder (the software frames are slow).
+// folder (the software frames are slow). `MapShotGame` plays the generated level; `ShotGame`
+// wraps one of the cleared-stage fixtures of the map, units and enemies tests.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,40 @@ namespace test {
 struct MapShot {
     int w, h;
     const char* lang;
+};
+
+// Writes `dir/prefix_name_WxH_lang.png` of what the engine shows now.
+inline void SaveShot(eng::Engine& engine, const std::filesystem::path& dir, const MapShot& shot, const std::string& prefix,
+                     const std::string& name) {
+    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
+    EXPECT_TRUE(engine.SaveScreenshot(dir / (prefix + "_" + name + "_" + tag + ".png"))) << name;
+}
+
+// A cleared-stage fixture (`unitstest::ActionsGame` or one built on it) set up by hand inside a
+// parameterised test, in the software renderer at the shot's size and language.
+template <class Base>
+struct ShotGame : Base {
+    MapShot s;
+    void TestBody() override {}
+    eng::Engine& E() { return *this->engine; }
+    void Finish() { this->TearDown(); }
+    // Past level 1's dialog and its task on a cleared stage; with `settle` above zero, on the map
+    // screen that long.
+    void Start(const MapShot& shot, double settle = 0) {
+        s = shot;
+        this->GameFixture::SetUp();
+        this->Launch(eng::Backend::Software, s.w, s.h, s.lang);
+        this->StartToNewGame();
+        this->engine->RunFor(1.5);
+        this->FinishSceneDialog();
+        ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
+        this->clearStage = true;
+        this->ClearStage();
+        if (settle > 0) {
+            ScreenManager::Instance->OpenScreen(ScreenManager::Instance->mapScreen);
+            this->engine->RunFor(settle);
+        }
+    }
 };
 
 class MapShotGame : public CampaignGame, public ::testing::WithParamInterface<MapShot> {
@@ -39,11 +74,9 @@ protected:
     eng::Camera& Camera() { return *ScreenManager::Instance->mapScreen->camera; }
     // `prefix_name_WxH_lang.png`, `after` seconds from now.
     void Save(const std::string& prefix, const std::string& name, float after) {
-        const MapShot shot = GetParam();
-        const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
         engine->scene().MarkDirty();
         engine->RunFor(after);
-        EXPECT_TRUE(engine->SaveScreenshot(dir / (prefix + "_" + name + "_" + tag + ".png"))) << name;
+        SaveShot(*engine, dir, GetParam(), prefix, name);
     }
 };
 

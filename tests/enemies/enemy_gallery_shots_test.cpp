@@ -4,6 +4,7 @@
 // opens. At 1280x720 and 1920x1080, in English and Russian.
 #include <filesystem>
 
+#include "campaign/MapShotGame.h"
 #include "enemies/EnemyFiguresGame.h"
 #include "engine/camera.h"
 #include "map/WeatherManager.h"
@@ -13,12 +14,7 @@
 namespace enemytest {
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class EnemyGalleryShots : public ::testing::TestWithParam<Shot> {};
+class EnemyGalleryShots : public ::testing::TestWithParam<test::MapShot> {};
 
 struct Kind {
     EnemyKinds kind;
@@ -38,26 +34,9 @@ const EnemyKinds kDens[] = {EnemyKinds::Ant, EnemyKinds::Bee, EnemyKinds::Scorpi
 TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    struct Game : EnemyFiguresGame {
-        Shot s;
-        void TestBody() override {}
-        eng::Engine& E() { return *engine; }
-        void Start() {
-            test::GameFixture::SetUp();
-            Launch(eng::Backend::Software, s.w, s.h, s.lang);
-            StartToNewGame();
-            engine->RunFor(1.5);
-            FinishSceneDialog();
-            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
-            ClearStage();
-            ScreenManager::Instance->OpenScreen(Screen());
-            engine->RunFor(1);
-        }
-        void Finish() { TearDown(); }
-    } g;
-    g.s = shot;
-    g.Start();
+    const test::MapShot shot = GetParam();
+    test::ShotGame<EnemyFiguresGame> g;
+    g.Start(shot, 1);
     eng::Engine& e = g.E();
     auto& map = *MapManager::Instance->sectorsStructure;
     Sector& village = *map.GetCentralSector();
@@ -94,11 +73,10 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     ScreenManager::Instance->mapScreen->CloseActions();
     e.RunFor(2);
 
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
     auto save = [&](const std::string& name) {
         e.scene().MarkDirty();
         e.RunFor(0.05);
-        EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("enemies_" + name + "_" + tag + ".png"))) << name;
+        test::SaveShot(e, dir, shot, "enemies", name);
     };
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
     cam.size = 5.7f;
@@ -122,9 +100,7 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1920, 1080, "en"}, Shot{1280, 720, "ru"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots, test::kMapShotSizes);
 
 }  // namespace
 }  // namespace enemytest

@@ -4,6 +4,7 @@
 // Russian.
 #include <filesystem>
 
+#include "campaign/MapShotGame.h"
 #include "engine/camera.h"
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
@@ -17,43 +18,21 @@
 namespace maptest {
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class MapEventShots : public ::testing::TestWithParam<Shot> {};
+class MapEventShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(MapEventShots, CardsQuestAndWeather) {
     const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    struct Game : MapScreenGame {
-        Shot s;
-        void TestBody() override {}
-        eng::Engine& E() { return *engine; }
-        void Finish() { TearDown(); }
+    const test::MapShot shot = GetParam();
+    struct Game : test::ShotGame<MapScreenGame> {
         void Tap(const std::string& path) { Click(path); }
-        void Start() {
-            test::GameFixture::SetUp();
-            Launch(eng::Backend::Software, s.w, s.h, s.lang);
-            StartToNewGame();
-            engine->RunFor(1.5);
-            FinishSceneDialog();
-            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
-            ClearStage();
-            ScreenManager::Instance->OpenScreen(Screen());
-            engine->RunFor(1.5);
-        }
     } g;
-    g.s = shot;
-    g.Start();
+    g.Start(shot, 1.5);
     eng::Engine& e = g.E();
     auto* sm = ScreenManager::Instance;
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
     auto save = [&](const std::string& name) {
         e.scene().MarkDirty();
-        EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("events_" + name + "_" + tag + ".png"))) << name;
+        test::SaveShot(e, dir, shot, "events", name);
     };
 
     // The weather of a level that has it: a storm, with candy wished for.
@@ -109,9 +88,7 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots, test::kMapShotSizes);
 
 }  // namespace
 }  // namespace maptest

@@ -3,6 +3,7 @@
 // 1280x720 and 1920x1080, in English and Russian.
 #include <filesystem>
 
+#include "campaign/MapShotGame.h"
 #include "engine/camera.h"
 #include "map/MapScreenGame.h"
 #include "map/SectorStormView.h"
@@ -13,12 +14,7 @@
 namespace maptest {
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class MapShots : public ::testing::TestWithParam<Shot> {};
+class MapShots : public ::testing::TestWithParam<test::MapShot> {};
 
 void Stage(unitstest::ActionsGame& g, eng::Engine& e) {
     auto& map = *MapManager::Instance->sectorsStructure;
@@ -76,33 +72,14 @@ void Stage(unitstest::ActionsGame& g, eng::Engine& e) {
 TEST_P(MapShots, TheMapScreen) {
     const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    struct Game : unitstest::ActionsGame {
-        Shot s;
-        void TestBody() override {}
-        eng::Engine& E() { return *engine; }
-        void Finish() { TearDown(); }
-        void Start() {
-            test::GameFixture::SetUp();
-            Launch(eng::Backend::Software, s.w, s.h, s.lang);
-            StartToNewGame();
-            engine->RunFor(1.5);
-            FinishSceneDialog();
-            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
-            clearStage = true;
-            ClearStage();
-        }
-    } g;
-    g.s = shot;
-    g.Start();
+    const test::MapShot shot = GetParam();
+    test::ShotGame<unitstest::ActionsGame> g;
+    g.Start(shot);
     eng::Engine& e = g.E();
     auto* sm = ScreenManager::Instance;
     sm->OpenScreen(sm->mapScreen);
     Stage(g, e);
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-    auto save = [&](const std::string& name) {
-        EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("map_" + name + "_" + tag + ".png"))) << name;
-    };
+    auto save = [&](const std::string& name) { test::SaveShot(e, dir, shot, "map", name); };
     eng::Camera& cam = *sm->mapScreen->camera;
     auto look = [&](eng::Vec3 at, float size) {
         cam.size = size;
@@ -155,9 +132,7 @@ TEST_P(MapShots, TheMapScreen) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MapShots, test::kMapShotSizes);
 
 }  // namespace
 }  // namespace maptest

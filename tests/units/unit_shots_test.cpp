@@ -3,6 +3,7 @@
 // Vorlin's bag open and an exchange, at 1280x720 and 1920x1080, in English and Russian.
 #include <filesystem>
 
+#include "campaign/MapShotGame.h"
 #include "engine/camera.h"
 #include "units/FightCloud.h"
 #include "units/FiguresGame.h"
@@ -12,34 +13,14 @@
 namespace unitstest {
 namespace {
 
-struct Shot {
-    int w, h;
-    const char* lang;
-};
-
-class UnitShots : public ::testing::TestWithParam<Shot> {};
+class UnitShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const Shot shot = GetParam();
-    struct Game : FiguresGame {
-        Shot s;
-        void TestBody() override {}
-        eng::Engine& E() { return *engine; }
-        void Finish() { TearDown(); }
-        void Start() {
-            test::GameFixture::SetUp();
-            Launch(eng::Backend::Software, s.w, s.h, s.lang);
-            StartToNewGame();
-            engine->RunFor(1.5);
-            FinishSceneDialog();
-            ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
-            ClearStage();
-        }
-    } g;
-    g.s = shot;
-    g.Start();
+    const test::MapShot shot = GetParam();
+    test::ShotGame<FiguresGame> g;
+    g.Start(shot);
     eng::Engine& e = g.E();
     auto* sm = ScreenManager::Instance;
     sm->OpenScreen(sm->mapScreen);
@@ -68,10 +49,7 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     sm->mapScreen->SelectTroll(finder);
     sm->mapScreen->CloseActions();
     e.RunFor(1.5);
-    const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-    auto save = [&](const std::string& name) {
-        EXPECT_TRUE(e.SaveScreenshot(std::filesystem::path(dir) / ("units_" + name + "_" + tag + ".png"))) << name;
-    };
+    auto save = [&](const std::string& name) { test::SaveShot(e, dir, shot, "units", name); };
     eng::Camera& cam = *sm->mapScreen->camera;
     auto look = [&](eng::Vec3 at, float size) {
         cam.size = size;
@@ -107,9 +85,7 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots,
-                         ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots, test::kMapShotSizes);
 
 }  // namespace
 }  // namespace unitstest
