@@ -62,10 +62,6 @@ void FinalLevelSetup::SetupWeatherWishes() {
 
 namespace FinalLevelSteps {
 
-bool IsDialogShowed() {
-    return LevelManager::Instance && LevelManager::Instance->curLevel && LevelManager::Instance->curLevel->isDialogShowed;
-}
-
 bool IsWitchOnMap() {
     if (!Map()) return false;
     for (const Sector* s : Map()->GetAllSectors())

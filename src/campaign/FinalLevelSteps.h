@@ -6,7 +6,6 @@ class Sector;
 
 namespace FinalLevelSteps {
 
-bool IsDialogShowed();
 // Any walker of the witch's type in a sector's slot, dead or alive.
 bool IsWitchOnMap();
 bool IsAllStormsDestroyed();

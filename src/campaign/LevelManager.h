@@ -43,6 +43,8 @@ public:
     void CheckAfterLoad();
     std::shared_ptr<SceneDialog> GetCurrentDialog() const { return curLevel ? curLevel->dialog : nullptr; }
     // The current level's dialog exists and has not been shown.
+    // The current level's dialog has been shown; false with no level current.
+    static bool IsCurrentDialogShowed() { return Instance && Instance->curLevel && Instance->curLevel->isDialogShowed; }
     bool IsNewTask() const { return curLevel && curLevel->dialog && !curLevel->isDialogShowed; }
     bool IsAvBookOfRecipes() const { return curLevel && curLevel->IsAvButtonRecipes(); }
     bool IsAvClock() const { return curLevel && curLevel->IsAvButtonClock(); }

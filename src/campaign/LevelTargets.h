@@ -178,7 +178,6 @@ protected:
     void OnArrival();
     static bool IsPeasantOnMap();
     static void CreatePeasant();
-    bool IsDialogShowed() const;
 };
 
 class Level21Target : public PeasantRescueTarget {

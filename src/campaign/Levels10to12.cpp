@@ -33,8 +33,6 @@ bool IsTreeAtLevel1() {
     return village && village->GetBuilding(BuildingTypes::TREE).GetLevel() == 1;
 }
 
-bool IsDialogShowed() { return LevelManager::Instance && LevelManager::Instance->curLevel && LevelManager::Instance->curLevel->isDialogShowed; }
-
 }  // namespace
 
 void Level10Setup::SetupEnemies() {
@@ -122,5 +120,5 @@ void Level12Target::CheckTarget(LevelTargetActions action) {
             break;
         default: return;
     }
-    isReached = isBowCreated >= 1 && IsDialogShowed();
+    isReached = isBowCreated >= 1 && LevelManager::IsCurrentDialogShowed();
 }

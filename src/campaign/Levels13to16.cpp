@@ -21,10 +21,6 @@ void ReportSpawn() {
     if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::SpawnEnemiesFromScript);
 }
 
-bool IsDialogShowed() {
-    return LevelManager::Instance && LevelManager::Instance->curLevel && LevelManager::Instance->curLevel->isDialogShowed;
-}
-
 // The first trader in roster order.
 Enemy* GetTrader() {
     if (EnemiesWalkersManager* roster = Roster())
@@ -109,7 +105,7 @@ void Level14Target::CheckTarget(LevelTargetActions action) {
     const int traders = roster->GetEnemyCount(EnemyKinds::Trader);
     const int pets = roster->GetSlavesCount();
     if (roster->GetDensCount() == 0 && traders == 1 && (enemies == 1 || (enemies == 2 && pets == 1))) isReached = true;
-    if (action != LevelTargetActions::EndTurn || isReached || !IsDialogShowed()) return;
+    if (action != LevelTargetActions::EndTurn || isReached || !LevelManager::IsCurrentDialogShowed()) return;
     const int count = GetTradersCount();
     if (count == 0) LevelEnemyGenerator::SetupEnemy(EnemyKinds::Trader, 2, FindKinds::None);
     else if (count > 1) roster->DestroyEnemy(GetTrader());

@@ -20,10 +20,6 @@ using namespace LateLevelSteps;
 
 namespace {
 
-bool IsCurrentDialogShowed() {
-    return LevelManager::Instance && LevelManager::Instance->curLevel && LevelManager::Instance->curLevel->isDialogShowed;
-}
-
 void Message(LocalStrings header, LocalStrings text, bool isGood) {
     HudLink::OpenModalDialog(LSM::S(header), LSM::S(text), nullptr, isGood);
 }
@@ -104,7 +100,7 @@ void Level20Target::CheckTarget(LevelTargetActions action) {
         default: return;
     }
     EnemiesWalkersManager* roster = Roster();
-    if (!roster || !IsCurrentDialogShowed()) return;
+    if (!roster || !LevelManager::IsCurrentDialogShowed()) return;
     const int enemies = roster->GetEnemiesCount();
     if (roster->GetDensCount() == 0 && (enemies == 0 || (enemies == 1 && roster->GetSlavesCount() == 1))) isReached = true;
 }
@@ -126,8 +122,6 @@ bool PeasantRescueTarget::IsPeasantOnMap() {
     }
     return false;
 }
-
-bool PeasantRescueTarget::IsDialogShowed() const { return IsCurrentDialogShowed(); }
 
 void PeasantRescueTarget::CreatePeasant() {
     WalkersManager* walkers = Walkers();
@@ -156,7 +150,7 @@ void Level21Target::CheckTarget(LevelTargetActions action) {
             return;
         case LevelTargetActions::EndTurn:
             if (savedVorlins >= savedVorlinsNeeded) isReached = true;
-            else if (IsDialogShowed() && !IsPeasantOnMap()) CreatePeasant();
+            else if (LevelManager::IsCurrentDialogShowed() && !IsPeasantOnMap()) CreatePeasant();
             return;
         default: return;
     }
@@ -168,7 +162,7 @@ void Level22Target::CheckTarget(LevelTargetActions action) {
         return;
     }
     if (action != LevelTargetActions::EndTurn) return;
-    if (!isReached && IsDialogShowed() && !IsPeasantOnMap() && savedVorlins < savedVorlinsNeeded) CreatePeasant();
+    if (!isReached && LevelManager::IsCurrentDialogShowed() && !IsPeasantOnMap() && savedVorlins < savedVorlinsNeeded) CreatePeasant();
     const bool clear = FirstHostile() == nullptr;
     isReached = clear && savedVorlins >= savedVorlinsNeeded;
     if (clear && savedVorlins < savedVorlinsNeeded) LevelEnemyGenerator::SetupDen(EnemyKinds::Slug, 4, false);
@@ -206,9 +200,9 @@ void Level23Target::CheckTarget(LevelTargetActions action) {
         Message(LocalStrings::MESSAGE_WinterellaReborn_h, LocalStrings::MESSAGE_WinterellaReborn_d, false);
         return;
     }
-    if (gone && !hostile && IsCurrentDialogShowed()) isReached = true;
+    if (gone && !hostile && LevelManager::IsCurrentDialogShowed()) isReached = true;
 }
 
 void Level24Target::CheckTarget(LevelTargetActions action) {
-    if (action == LevelTargetActions::EndTurn && IsCurrentDialogShowed()) isReached = true;
+    if (action == LevelTargetActions::EndTurn && LevelManager::IsCurrentDialogShowed()) isReached = true;
 }

@@ -1,5 +1,6 @@
 // Levels 28 and 29: the academy whose scroll lets the band restore frozen land, and the Tree's
 // seed in one of two stumps.
+#include "campaign/LevelManager.h"
 #include "campaign/DialogScripts.h"
 #include "campaign/FinalLevelSteps.h"
 #include "campaign/LateLevelSteps.h"
@@ -34,7 +35,7 @@ void Level28Setup::Fix() { MessageScriptL28ShowAcademy{}.Do(); }
 
 void Level28Target::CheckTarget(LevelTargetActions action) {
     if (action == LevelTargetActions::ChangeSector) isReached = true;
-    else if (action == LevelTargetActions::EndTurn && FinalLevelSteps::IsDialogShowed()) CheckAcademy();
+    else if (action == LevelTargetActions::EndTurn && LevelManager::IsCurrentDialogShowed()) CheckAcademy();
 }
 
 void Level28Target::CheckAcademy() {

@@ -1,5 +1,6 @@
 // Levels 30 to 32: the dead witch out of the storms, the Scorpion King's tomb, the pit, and the
 // last battle in which she takes over her creatures until none is left.
+#include "campaign/LevelManager.h"
 #include "campaign/DialogScripts.h"
 #include "campaign/FinalLevelSteps.h"
 #include "campaign/LateLevelSteps.h"
@@ -19,7 +20,6 @@
 #include "units/actions/ActionWorld.h"
 
 using namespace LateLevelSteps;
-using FinalLevelSteps::IsDialogShowed;
 
 // --- Level 30 -------------------------------------------------------------------------------
 
@@ -52,7 +52,7 @@ void Level30Target::CheckTarget(LevelTargetActions action) {
         case LevelTargetActions::EnemyDestroed:
         case LevelTargetActions::QuestFinished:
             // The dialog brings the witch and the tomb: before it neither is there to be beaten.
-            if (IsDialogShowed()) isReached = IsWinterellaKilled() && IsQuestResolved();
+            if (LevelManager::IsCurrentDialogShowed()) isReached = IsWinterellaKilled() && IsQuestResolved();
             return;
         default: return;
     }
@@ -77,7 +77,7 @@ void Level31Target::CheckTarget(LevelTargetActions action) {
         isReached = true;
         return;
     }
-    if (action != LevelTargetActions::EndTurn || FinalLevelSteps::IsWitchOnMap() || !IsDialogShowed()) return;
+    if (action != LevelTargetActions::EndTurn || FinalLevelSteps::IsWitchOnMap() || !LevelManager::IsCurrentDialogShowed()) return;
     if (FinalLevelSteps::IsAllStormsDestroyed()) isReached = true;
     else TryToCreateWinterella();
 }
@@ -166,5 +166,5 @@ void Level32Target::CheckTarget(LevelTargetActions action) {
         else TryToCreateWinterella();
         return;
     }
-    if (witchDead && enemiesDead && noStorm && IsDialogShowed()) isReached = true;
+    if (witchDead && enemiesDead && noStorm && LevelManager::IsCurrentDialogShowed()) isReached = true;
 }

@@ -106,11 +106,6 @@ bool IsCurrentTarget(const ILevelTarget* target) {
     return levels && levels->curLevel && levels->curLevel->target.get() == target;
 }
 
-bool IsDialogShowed() {
-    const LevelManager* levels = LevelManager::Instance;
-    return levels && levels->curLevel && levels->curLevel->isDialogShowed;
-}
-
 // The first-fight message a moment after the first attack, unless the level is over by then.
 eng::Routine FirstFightLater(const Level5Target* target) {
     co_await eng::Wait(1.2f);
@@ -219,7 +214,7 @@ void Level5Target::CheckTarget(LevelTargetActions action) {
             isReached = true;
             return;
         case LevelTargetActions::EndTurn:
-            if (IsDialogShowed() && Roster() && Roster()->GetDensCount() == 0) isReached = true;
+            if (LevelManager::IsCurrentDialogShowed() && Roster() && Roster()->GetDensCount() == 0) isReached = true;
             return;
         default:
             return;
@@ -228,7 +223,7 @@ void Level5Target::CheckTarget(LevelTargetActions action) {
 
 void Level6Target::CheckTarget(LevelTargetActions action) {
     if (action != LevelTargetActions::EndTurn && action != LevelTargetActions::EnemyDestroed) return;
-    if (!IsDialogShowed() || !Roster()) return;
+    if (!LevelManager::IsCurrentDialogShowed() || !Roster()) return;
     const auto& enemies = Roster()->GetEnemies();
     isReached = std::none_of(enemies.begin(), enemies.end(), [](const Enemy* e) {
         return e->properties.kind == EnemyKinds::Scorpion && !e->properties.isSlave;
