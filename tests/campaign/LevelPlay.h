@@ -68,6 +68,9 @@ protected:
         return false;
     }
 
+    // How the walking helpers end a turn when the steps run out; a campaign that starts the game
+    // again at every turn puts its own here.
+    virtual void NextTurn() { EndTurnAndWait(); }
     // The player's turn is back, the moon at rest and any message of the turn closed.
     void EndTurnAndWait() {
         EndTurn();
@@ -99,15 +102,20 @@ protected:
     }
     // Walks `t` step by step, through the move buttons, until it stands next to `target()` (which
     // may move), ending up to `turns` turns when its steps run out; false when it cannot get there.
+    // The Vorlin and the target are looked up again after every turn, which may have started the
+    // game again.
     template <class Target>
-    bool WalkNextTo(ITroll& t, Target target, int turns = 12) {
+    bool WalkNextTo(ITroll& who, Target target, int turns = 12) {
+        const TrollTypes kind = who.trollType;
         for (int turn = 0; turn <= turns; ++turn) {
             for (int step = 0; step < 16; ++step) {
+                ITroll& t = Of(kind);
                 Sector* to = target();
                 if (!to) return false;
                 if (IsNextTo(t, *to)) return true;
                 const auto d = Distances(*to);
                 Sector* at = t.walker->GetSector();
+                if (!at) return false;
                 const int here = d.count(at) ? d.at(at) : 1000;
                 bool moved = false;
                 for (Sector* n : Map().GetNeighbours(*at)) {
@@ -119,19 +127,24 @@ protected:
                 }
                 if (!moved) break;
             }
-            if (IsNextTo(t, *target())) return true;
+            if (target() && IsNextTo(Of(kind), *target())) return true;
             if (turn == turns) return false;
-            EndTurnAndWait();
+            NextTurn();
+            if (::testing::Test::HasFatalFailure()) return false;
         }
         return false;
     }
     // Onto the sector itself, next to it first.
-    bool WalkOnto(ITroll& t, Sector& s) {
-        if (t.walker->GetSector() == &s) return true;
-        if (!WalkNextTo(t, [&] { return &s; })) return false;
+    bool WalkOnto(ITroll& who, Sector& onto) {
+        const TrollTypes kind = who.trollType;
+        const SectorCoord at = onto.position;
+        auto sector = [this, at] { return Map().GetSector(at.x, at.y); };
+        if (Of(kind).walker->GetSector() == sector()) return true;
+        if (!WalkNextTo(who, sector)) return false;
         for (int turn = 0; turn < 3; ++turn) {
-            if (PressIfAllowed<ActionGo>(s, t) || PressIfAllowed<ActionGoToFog>(s, t)) return true;
-            EndTurnAndWait();
+            if (PressIfAllowed<ActionGo>(*sector(), Of(kind)) || PressIfAllowed<ActionGoToFog>(*sector(), Of(kind))) return true;
+            NextTurn();
+            if (::testing::Test::HasFatalFailure()) return false;
         }
         return false;
     }
@@ -164,8 +177,11 @@ protected:
     }
     // The first line where the two trees' files differ, after the lines before it; empty when equal.
     static std::string FirstDifference(const lGameState& a, const lGameState& b) {
-        std::istringstream x(GameStateToXml(ActiveSlotsOnly(a), XmlLayout::Indented)),
-            y(GameStateToXml(ActiveSlotsOnly(b), XmlLayout::Indented));
+        return FirstDifferentLine(GameStateToXml(ActiveSlotsOnly(a), XmlLayout::Indented),
+                                  GameStateToXml(ActiveSlotsOnly(b), XmlLayout::Indented));
+    }
+    static std::string FirstDifferentLine(const std::string& a, const std::string& b) {
+        std::istringstream x(a), y(b);
         std::string lx, ly;
         std::deque<std::string> before;
         for (int line = 1; std::getline(x, lx); ++line) {

@@ -1,0 +1,107 @@
+// Levels 1 to 9: scouting, the first finds, the workshop, the first dens, the scorpion, the houses,
+// the wall and the farm.
+#include "campaign/CampaignPlayer.h"
+#include "units/ActionDictionary.h"
+#include "units/actions/ActionTake.h"
+#include "units/actions/ActionTame.h"
+
+namespace test {
+
+namespace {
+
+using B = BuildingTypes;
+
+// A sector near the village holding a find of the kind, uncovered when `seen` asks it.
+bool FindNear(CampaignPlayer& p, FindKinds kind, int rings, bool seen, SectorCoord& out) {
+    for (Sector* s : p.Map().GetNeighbours(p.Village(), rings))
+        if (s->resource.findKind == kind && (!seen || !s->walkPlace->IsFog())) {
+            out = s->position;
+            return true;
+        }
+    return false;
+}
+
+// The Vorlin walks onto the find's sector and takes it, turn after turn, until the level ends.
+void WalkAndTake(CampaignPlayer& p, TrollTypes kind, SectorCoord at, int level) {
+    ASSERT_TRUE(p.WalkOnto(p.Of(kind), *p.At(at))) << "level " << level;
+    for (int turn = 0; turn < 6 && p.Current() == level && !p.Press<ActionTake>(at, kind); ++turn) p.EndTurnAndWait();
+}
+
+void Level1(CampaignPlayer& p) {
+    // The Scout's steps spent on moves and scouting.
+    for (int turn = 0; turn < 4 && p.Current() == 1; ++turn) {
+        for (int moves = 0; p.Current() == 1 && moves < 40 && p.MoveOrScoutOnce(p.Of(TrollTypes::SCOUT));) ++moves;
+        if (p.Current() == 1) p.EndTurnAndWait();
+    }
+}
+
+void Level2(CampaignPlayer& p) {
+    SectorCoord acorn;
+    ASSERT_TRUE(FindNear(p, FindKinds::Acorn, 3, true, acorn) || FindNear(p, FindKinds::Acorn, 3, false, acorn))
+        << "the dialog showed an acorn";
+    WalkAndTake(p, TrollTypes::FINDER, acorn, 2);
+}
+
+void Level4(CampaignPlayer& p) {
+    SectorCoord wood;
+    ASSERT_TRUE(FindNear(p, FindKinds::Wood, 2, false, wood)) << "two logs after the dialog";
+    TrollTypes who = TrollTypes::FINDER;
+    ASSERT_TRUE(p.FirstFree({TrollTypes::FINDER, TrollTypes::WARRIOR}, who));
+    // The hatchet the workshop would make.
+    const std::vector<FindKinds>& tools = ActionDictionary::Row(ActionTypes::Hack).instruments;
+    if (!tools.empty() && std::none_of(tools.begin(), tools.end(), [&](FindKinds k) { return p.Of(who).inventory.HasFind(k); }))
+        p.Hand(who, tools.front());
+    WalkAndTake(p, who, wood, 4);
+}
+
+void Level5(CampaignPlayer& p) {
+    auto den = [&p] { return p.DenOf(EnemyKinds::Ant); };
+    ASSERT_NE(den(), nullptr) << "the ant den after the dialog";
+    // The club of the book's first recipes.
+    p.HandIfMissing(TrollTypes::WARRIOR, ActionDictionary::Row(ActionTypes::Attack).instruments.front());
+    p.FightUntil(den, [&p] { return p.Current() != 5; });
+}
+
+void Level6(CampaignPlayer& p) {
+    auto scorpion = [&p] { return p.EnemyOf(EnemyKinds::Scorpion); };
+    ASSERT_NE(scorpion(), nullptr) << "the dialog brought a scorpion";
+    // Fish to tame it with; tamed or beaten, no free scorpion may be left.
+    for (FindKinds fish : ActionDictionary::Row(ActionTypes::Tame).instruments) p.HandIfMissing(TrollTypes::WARRIOR, fish);
+    p.Heal(TrollTypes::WARRIOR);
+    for (int turn = 0; turn < 10 && scorpion() && !p.HasFatalFailure(); ++turn) {
+        if (!p.IsDown(TrollTypes::WARRIOR) && p.WalkNextTo(p.Of(TrollTypes::WARRIOR), scorpion, 0) &&
+            p.PressIfAllowed<ActionTame>(*scorpion(), p.Of(TrollTypes::WARRIOR)))
+            break;
+        p.EndTurnAndWait();
+    }
+    if (scorpion()) p.FightUntil(scorpion, [&] { return !scorpion(); });
+}
+
+void Level8(CampaignPlayer& p) {
+    for (B type : {B::BARRACKS, B::FINDERS, B::SCOUTS}) p.Upgrade(type);
+    for (TrollTypes k : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) p.Heal(k);
+    p.FightUntil([&p] { return p.DenOf(EnemyKinds::Bee); }, [&p] { return p.Current() != 8; });
+}
+
+}  // namespace
+
+void PlayLevels1To9(CampaignPlayer& p, int level) {
+    switch (level) {
+        case 1: Level1(p); break;
+        case 2: Level2(p); break;
+        case 3: p.Upgrade(B::WORKSHOP); break;
+        case 4: Level4(p); break;
+        case 5: Level5(p); break;
+        case 6: Level6(p); break;
+        case 7:
+            for (B type : {B::BARRACKS, B::FINDERS, B::SCOUTS, B::WALL}) p.Upgrade(type);
+            break;
+        case 8: Level8(p); break;
+        case 9: p.Upgrade(B::FARM); break;
+        default: break;
+    }
+    // What the level judges at an end of turn.
+    if (!p.HasFatalFailure()) p.EndTurnsUntil([&] { return p.IsOver() || p.Current() != level; }, 3);
+}
+
+}  // namespace test

@@ -1,0 +1,282 @@
+#include "campaign/CampaignPlayer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "frame/services/DifficultManager.h"
+#include "frame/ui/InterfaceTitles.h"
+#include "save/SaveXml.h"
+#include "support/MainSaveFile.h"
+
+namespace test {
+
+namespace {
+
+constexpr std::array<TrollTypes, 4> kBand{TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT,
+                                          TrollTypes::PRINCESS};
+
+const char* DifficultyButton(DifKinds kind) {
+    switch (kind) {
+        case DifKinds::Easy: return "ButtonCasual";
+        case DifKinds::Hard: return "ButtonHard";
+        default: return "ButtonNormal";
+    }
+}
+
+bool IsTaken(LevelTargetActions a) {
+    using A = LevelTargetActions;
+    return a == A::TakeRes || a == A::TakeBook || a == A::TakeSeed || a == A::TakeCrystal;
+}
+
+}  // namespace
+
+void CampaignPlayer::StartCampaign() {
+    Launch();
+    StartToMainMenu();
+    Click("Canvas/MainMenu/Buttons1/ButtonNewGame");
+    ASSERT_TRUE(IsOpen(kDifficultyDialog)) << "no difficulty dialog";
+    Click(std::string(kDifficultyDialog) + "/Panel/" + DifficultyButton(difficulty));
+    Click(std::string(kDifficultyDialog) + "/Panel/ButtonConfirm");
+    engine->Step();
+    ASSERT_TRUE(GameManager::Instance->isActiveGame);
+    ASSERT_EQ(DifficultManager::Instance->current, difficulty);
+    AfterLaunch();
+    Reseed();
+    log.assign(1, LevelLog{1});
+    ASSERT_TRUE(ReadDialog()) << "a new game opens with its dialog";
+}
+
+bool CampaignPlayer::IsOver() { return !GameManager::Instance->isActiveGame || (Hud().titles && Hud().titles->isTitles); }
+
+void CampaignPlayer::PlayThrough(int last) {
+    while (!IsOver() && Current() <= last) {
+        const int n = Current();
+        ASSERT_LE(n, kLevels);
+        Entry();
+        if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+        if (n <= 9)
+            PlayLevels1To9(*this, n);
+        else if (n <= 19)
+            PlayLevels10To19(*this, n);
+        else if (n <= 27)
+            PlayLevels20To27(*this, n);
+        else
+            PlayLevels28To34(*this, n);
+        ASSERT_FALSE(HasFatalFailure()) << "level " << n;
+        if (!IsOver()) {
+            ASSERT_GT(Current(), n) << "level " << n << " was not finished";
+        }
+    }
+}
+
+void CampaignPlayer::PlayToTheEnd() {
+    PlayThrough(kLevels);
+    if (HasFatalFailure()) return;
+    // The titles, then their close button back to the menu of a run without a game.
+    ASSERT_TRUE(engine->RunUntil([&] { return Hud().titles->isTitles; }, 10)) << "no titles at the end";
+    engine->RunFor(5);
+    Click("Canvas/Interface/TitlesPlace/Titles/Scroll/ButtonClose");
+    engine->RunFor(1.2);
+    EXPECT_TRUE(IsOpen("Canvas/MainMenu/Buttons1")) << "the main menu after the titles";
+}
+
+void CampaignPlayer::PrintLog(std::ostream& out) const {
+    int turns = 0, deaths = 0, taken = 0, handed = 0;
+    out << "level  turns  deaths  finds taken  finds handed over\n";
+    for (const LevelLog& l : log) {
+        out << l.level << "\t" << l.turns << "\t" << l.deaths << "\t" << l.findsTaken << "\t" << l.findsHandedOver << "\n";
+        turns += l.turns;
+        deaths += l.deaths;
+        taken += l.findsTaken;
+        handed += l.findsHandedOver;
+    }
+    out << "all\t" << turns << "\t" << deaths << "\t" << taken << "\t" << handed << "\n";
+}
+
+void CampaignPlayer::EndTurnAndWait() {
+    CountDeaths();
+    if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+    ++Entry().turns;
+    EndTurn();
+    ASSERT_TRUE(engine->RunUntil(
+        [&] {
+            const GameStates s = GameManager::Instance->gameState;
+            return (s == GameStates::PlayerTurn && !Hud().GetClock().isMove) || s == GameStates::SceneDialog;
+        },
+        120))
+        << "the enemies' turn did not hand back on day " << Day();
+    const std::string file = GameStateToXml(ActiveSlotsOnly(ReadSaveTree(Main())), XmlLayout::Indented);
+    if (reloadEveryTurn) {
+        Launch();
+        StartToMainMenu();
+        ContinueFromMenu();
+        engine->Step();
+        AfterLaunch();
+    }
+    Reseed();
+    CountDeaths();
+    if (onTurnSaved) onTurnSaved(Day(), file);
+    PressOk();
+}
+
+void CampaignPlayer::PressOk() {
+    const std::string ok = std::string(kModalBox) + "/Box/ButtonOk";
+    for (int i = 0; i < 16 && TaskShown(); ++i) {
+        if (IsOpen(ok)) Click(ok);
+        engine->Step();
+    }
+}
+
+bool CampaignPlayer::ReadDialog() {
+    // The button opens nothing over a message.
+    if (GameManager::Instance->gameState != GameStates::SceneDialog) PressOk();
+    if (GameManager::Instance->gameState != GameStates::SceneDialog && IsOpen("Canvas/Interface/ButtonSceneDialog")) {
+        Click("Canvas/Interface/ButtonSceneDialog");
+        engine->Step();
+    }
+    if (GameManager::Instance->gameState != GameStates::SceneDialog) return false;
+    for (int line = 0; line < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++line) {
+        engine->RunFor(0.6);
+        Tap();
+    }
+    EXPECT_NE(GameManager::Instance->gameState, GameStates::SceneDialog) << "the dialog did not close";
+    EXPECT_TRUE(engine->RunUntil([] { return !DialogManager::Instance->isActiveDialog; }, 5));
+    PressOk();
+    engine->RunFor(1.1);  // the after-dialog step
+    PressOk();
+    return true;
+}
+
+bool CampaignPlayer::IsDown(TrollTypes kind) {
+    const ITroll* t = TrollsManager::Instance->GetTroll(kind);
+    return !t || t->parameters.IsDead() || t->parameters.isWeb || t->parameters.isFrozen;
+}
+
+bool CampaignPlayer::FirstFree(std::initializer_list<TrollTypes> kinds, TrollTypes& out) {
+    for (TrollTypes k : kinds)
+        if (!IsDown(k)) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+Sector* CampaignPlayer::DenOf(EnemyKinds kind) {
+    for (Den* d : Roster().GetDens())
+        if (d->properties.enemyKind == kind) return d->walker.GetSector();
+    return nullptr;
+}
+
+Sector* CampaignPlayer::EnemyOf(EnemyKinds kind) {
+    for (Enemy* e : Roster().GetEnemies())
+        if (e->properties.kind == kind && !e->properties.isSlave) return e->walker.GetSector();
+    return nullptr;
+}
+
+void CampaignPlayer::Hand(TrollTypes kind, FindKinds find) {
+    GiveFind(Of(kind), find);
+    ++Entry().findsHandedOver;
+}
+
+bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
+    for (IAction* a : {static_cast<IAction*>(Panel(s).Get<ActionAttack>()), static_cast<IAction*>(Panel(s).Get<ActionGoToFog>())})
+        if (ActionButtonCalls::Refresh(*a, &t) && a->state == ActionStates::Allowed) {
+            ActionButtonCalls::Press(*a, &t);
+            return true;
+        }
+    return false;
+}
+
+void CampaignPlayer::Heal(TrollTypes kind) {
+    if (Of(kind).parameters.IsDead()) return;
+    HandIfMissing(kind, FindKinds::StoneOfHealing);
+    for (int turn = 0; turn < 6 && !HasFatalFailure() && Of(kind).parameters.health < Of(kind).parameters.healthMax;) {
+        if (Of(kind).parameters.IsDead()) return;
+        if (!PressIfAllowed<ActionHill>(*Of(kind).walker->GetSector(), Of(kind))) {
+            EndTurnAndWait();
+            ++turn;
+        }
+    }
+}
+
+void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
+    for (int turn = 0; turn < turns && !done() && !HasFatalFailure(); ++turn) {
+        for (TrollTypes kind : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER, TrollTypes::PRINCESS}) {
+            if (done() || !target()) return;
+            if (IsDown(kind) || !WalkNextTo(Of(kind), target, 0)) continue;
+            while (!done() && target() && !IsDown(kind) && Strike(*target(), Of(kind))) {
+                engine->RunFor(1.5);
+                if (done()) return;
+                PressOk();
+            }
+        }
+        if (done()) return;
+        EndTurnAndWait();
+    }
+}
+
+void CampaignPlayer::ClearMap(const std::function<bool()>& done, int turns) {
+    // The nearest den or free enemy to the village that fights back.
+    auto nearest = [this]() -> Sector* {
+        const auto d = Distances(Village());
+        Sector* best = nullptr;
+        int bestSteps = std::numeric_limits<int>::max();
+        auto consider = [&](Sector* s) {
+            if (!s) return;
+            const int steps = d.count(s) ? d.at(s) : 1000;
+            if (steps < bestSteps) {
+                best = s;
+                bestSteps = steps;
+            }
+        };
+        for (Den* den : Roster().GetDens()) consider(den->walker.GetSector());
+        for (Enemy* e : Roster().GetEnemies())
+            if (!e->properties.isSlave && e->properties.kind != EnemyKinds::Trader) consider(e->walker.GetSector());
+        return best;
+    };
+    FightUntil(nearest, [&] { return done() || !nearest(); }, turns);
+}
+
+bool CampaignPlayer::EndTurnsUntil(const std::function<bool()>& done, int turns) {
+    for (int turn = 0; turn < turns && !HasFatalFailure(); ++turn) {
+        if (done()) return true;
+        EndTurnAndWait();
+    }
+    return done();
+}
+
+void CampaignPlayer::Upgrade(BuildingTypes type) {
+    Building& b = Bld(type);
+    for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i)
+        if (b.upgradeInventory.cells[i].requFind != FindKinds::None) ++Entry().findsHandedOver;
+    UpgradeThroughCells(b);
+}
+
+void CampaignPlayer::AfterLaunch() {
+    Levels().listener = [this](LevelTargetActions a) {
+        if (IsTaken(a)) ++Entry().findsTaken;
+    };
+}
+
+void CampaignPlayer::Reseed() {
+    // A mix of the run's seed and the day, so neighbouring days draw unrelated rolls.
+    const uint64_t day = static_cast<uint64_t>(Day());
+    engine->gameRandom().SetSource(std::make_unique<eng::MersenneSource>(seed ^ (day * 0x9E3779B97F4A7C15ull)));
+}
+
+void CampaignPlayer::CountDeaths() {
+    for (size_t i = 0; i < kBand.size(); ++i) {
+        const ITroll* t = TrollsManager::Instance->GetTroll(kBand[i]);
+        const bool dead = t && t->parameters.IsDead();
+        if (dead && !wasDead_[i]) ++Entry().deaths;
+        wasDead_[i] = dead;
+    }
+}
+
+LevelLog& CampaignPlayer::Entry() {
+    const int n = Current();
+    if (log.empty() || log.back().level != n) log.push_back(LevelLog{n});
+    return log.back();
+}
+
+}  // namespace test
