@@ -11,14 +11,19 @@ namespace {
 
 using B = BuildingTypes;
 
-// A sector near the village holding a find of the kind, uncovered when `seen` asks it.
-bool FindNear(CampaignPlayer& p, FindKinds kind, int rings, bool seen, SectorCoord& out) {
-    for (Sector* s : p.Map().GetNeighbours(p.Village(), rings))
-        if (s->resource.findKind == kind && (!seen || !s->walkPlace->IsFog())) {
+// The sector nearest to the village, in steps, holding a find of the kind (uncovered ones first).
+bool NearestFind(CampaignPlayer& p, FindKinds kind, SectorCoord& out) {
+    const auto steps = p.Distances(p.Village());
+    int best = 1 << 20;
+    for (Sector* s : p.Map().GetAllSectors()) {
+        if (s->resource.findKind != kind || !steps.count(s)) continue;
+        const int cost = steps.at(s) + (s->walkPlace->IsFog() ? 100 : 0);
+        if (cost < best) {
+            best = cost;
             out = s->position;
-            return true;
         }
-    return false;
+    }
+    return best < (1 << 20);
 }
 
 // The Vorlin walks onto the find's sector and takes it, turn after turn, until the level ends.
@@ -37,14 +42,13 @@ void Level1(CampaignPlayer& p) {
 
 void Level2(CampaignPlayer& p) {
     SectorCoord acorn;
-    ASSERT_TRUE(FindNear(p, FindKinds::Acorn, 3, true, acorn) || FindNear(p, FindKinds::Acorn, 3, false, acorn))
-        << "the dialog showed an acorn";
+    ASSERT_TRUE(NearestFind(p, FindKinds::Acorn, acorn)) << "the dialog showed an acorn";
     WalkAndTake(p, TrollTypes::FINDER, acorn, 2);
 }
 
 void Level4(CampaignPlayer& p) {
     SectorCoord wood;
-    ASSERT_TRUE(FindNear(p, FindKinds::Wood, 2, false, wood)) << "two logs after the dialog";
+    ASSERT_TRUE(NearestFind(p, FindKinds::Wood, wood)) << "logs after the dialog";
     TrollTypes who = TrollTypes::FINDER;
     ASSERT_TRUE(p.FirstFree({TrollTypes::FINDER, TrollTypes::WARRIOR}, who));
     // The hatchet the workshop would make.

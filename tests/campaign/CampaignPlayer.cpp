@@ -1,6 +1,7 @@
 #include "campaign/CampaignPlayer.h"
 
 #include <algorithm>
+#include <iostream>
 #include <limits>
 
 #include "frame/services/DifficultManager.h"
@@ -53,7 +54,7 @@ void CampaignPlayer::PlayThrough(int last) {
         const int n = Current();
         ASSERT_LE(n, kLevels);
         Entry();
-        if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+        if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) { bool r = ReadDialog(); std::cerr << "DBG level " << n << " read " << r << " shown " << Levels().IsCurrentDialogShowed() << " btn " << IsOpen("Canvas/Interface/ButtonSceneDialog") << " task " << TaskShown() << " ok " << IsOpen(std::string(kModalBox) + "/Box/ButtonOk") << " close " << IsOpen(std::string(kModalBox) + "/Box/ButtonClose") << " hdr " << (TaskShown() ? TaskHeader() : "") << "\n"; }
         if (n <= 9)
             PlayLevels1To9(*this, n);
         else if (n <= 19)
@@ -120,10 +121,15 @@ void CampaignPlayer::EndTurnAndWait() {
 }
 
 void CampaignPlayer::PressOk() {
-    const std::string ok = std::string(kModalBox) + "/Box/ButtonOk";
-    for (int i = 0; i < 16 && TaskShown(); ++i) {
-        if (IsOpen(ok)) Click(ok);
-        engine->Step();
+    const std::string ok = std::string(kModalBox) + "/Box/ButtonOk", close = std::string(kModalBox) + "/Box/ButtonClose";
+    // The box fades out before its action runs, and the action may show the next message. A task
+    // shows only the close button.
+    for (int i = 0; i < 8 && TaskShown(); ++i) {
+        if (IsOpen(ok))
+            Click(ok);
+        else if (IsOpen(close))
+            Click(close);
+        engine->RunFor(0.6);
     }
 }
 
