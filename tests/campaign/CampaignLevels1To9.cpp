@@ -61,8 +61,7 @@ void Level4(CampaignPlayer& p) {
 void Level5(CampaignPlayer& p) {
     auto den = [&p] { return p.DenOf(EnemyKinds::Ant); };
     ASSERT_NE(den(), nullptr) << "the ant den after the dialog";
-    // The club of the book's first recipes.
-    p.HandIfMissing(TrollTypes::WARRIOR, ActionDictionary::Row(ActionTypes::Attack).instruments.front());
+    for (TrollTypes k : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) p.Heal(k);
     p.FightUntil(den, [&p] { return p.Current() != 5; });
 }
 

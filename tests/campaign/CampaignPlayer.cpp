@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 #include "frame/services/DifficultManager.h"
+#include "units/ActionDictionary.h"
+#include "units/actions/ActionBomb.h"
+#include "units/actions/ActionBow.h"
+#include "units/actions/ActionFireball.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "save/SaveXml.h"
 #include "support/MainSaveFile.h"
@@ -54,7 +59,7 @@ void CampaignPlayer::PlayThrough(int last) {
         const int n = Current();
         ASSERT_LE(n, kLevels);
         Entry();
-        if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) { bool r = ReadDialog(); std::cerr << "DBG level " << n << " read " << r << " shown " << Levels().IsCurrentDialogShowed() << " btn " << IsOpen("Canvas/Interface/ButtonSceneDialog") << " task " << TaskShown() << " ok " << IsOpen(std::string(kModalBox) + "/Box/ButtonOk") << " close " << IsOpen(std::string(kModalBox) + "/Box/ButtonClose") << " hdr " << (TaskShown() ? TaskHeader() : "") << "\n"; }
+        if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
         if (n <= 9)
             PlayLevels1To9(*this, n);
         else if (n <= 19)
@@ -65,7 +70,7 @@ void CampaignPlayer::PlayThrough(int last) {
             PlayLevels28To34(*this, n);
         ASSERT_FALSE(HasFatalFailure()) << "level " << n;
         if (!IsOver()) {
-            ASSERT_GT(Current(), n) << "level " << n << " was not finished";
+            ASSERT_GT(Current(), n) << "level " << n << " was not finished: " << Describe();
         }
     }
 }
@@ -153,6 +158,26 @@ bool CampaignPlayer::ReadDialog() {
     return true;
 }
 
+std::string CampaignPlayer::Describe() {
+    std::ostringstream out;
+    out << "day " << Day();
+    for (TrollTypes kind : kBand)
+        if (const ITroll* t = TrollsManager::Instance->GetTroll(kind)) {
+            const Sector* at = t->walker ? t->walker->GetSector() : nullptr;
+            out << "; Vorlin " << static_cast<int>(kind) << " health " << t->parameters.health << "/" << t->parameters.healthMax
+                << (t->parameters.IsDead() ? " dead" : "") << (t->parameters.isWeb ? " webbed" : "")
+                << (t->parameters.isFrozen ? " frozen" : "");
+            if (at) out << " at " << at->position.x << "," << at->position.y;
+        }
+    for (Den* d : Roster().GetDens()) {
+        const Sector* at = d->walker.GetSector();
+        out << "; den " << static_cast<int>(d->properties.enemyKind) << " health " << d->properties.health;
+        if (at) out << " at " << at->position.x << "," << at->position.y;
+    }
+    out << "; " << Roster().GetEnemiesCount() << " enemies";
+    return out.str();
+}
+
 bool CampaignPlayer::IsDown(TrollTypes kind) {
     const ITroll* t = TrollsManager::Instance->GetTroll(kind);
     return !t || t->parameters.IsDead() || t->parameters.isWeb || t->parameters.isFrozen;
@@ -185,8 +210,11 @@ void CampaignPlayer::Hand(TrollTypes kind, FindKinds find) {
 }
 
 bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
-    for (IAction* a : {static_cast<IAction*>(Panel(s).Get<ActionAttack>()), static_cast<IAction*>(Panel(s).Get<ActionGoToFog>())})
-        if (ActionButtonCalls::Refresh(*a, &t) && a->state == ActionStates::Allowed) {
+    SectorActions& panel = Panel(s);
+    for (IAction* a : {static_cast<IAction*>(panel.Get<ActionAttack>()), static_cast<IAction*>(panel.Get<ActionBow>()),
+                       static_cast<IAction*>(panel.Get<ActionFireball>()), static_cast<IAction*>(panel.Get<ActionBomb>()),
+                       static_cast<IAction*>(panel.Get<ActionGoToFog>())})
+        if (a && ActionButtonCalls::Refresh(*a, &t) && a->state == ActionStates::Allowed) {
             ActionButtonCalls::Press(*a, &t);
             return true;
         }
@@ -194,7 +222,8 @@ bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
 }
 
 void CampaignPlayer::Heal(TrollTypes kind) {
-    if (Of(kind).parameters.IsDead()) return;
+    // Only the Warrior has the healing stone's action.
+    if (kind != TrollTypes::WARRIOR || Of(kind).parameters.IsDead()) return;
     HandIfMissing(kind, FindKinds::StoneOfHealing);
     for (int turn = 0; turn < 6 && !HasFatalFailure() && Of(kind).parameters.health < Of(kind).parameters.healthMax;) {
         if (Of(kind).parameters.IsDead()) return;
@@ -205,11 +234,26 @@ void CampaignPlayer::Heal(TrollTypes kind) {
     }
 }
 
+void CampaignPlayer::Arm(TrollTypes kind) {
+    // Each kind fights with its own action: the Warrior's club, the Scout's bow, the Princess's
+    // wand, the Finder's bombs (one used up at each throw).
+    ActionTypes action = ActionTypes::Attack;
+    if (kind == TrollTypes::SCOUT) action = ActionTypes::Bow;
+    if (kind == TrollTypes::PRINCESS) action = ActionTypes::Fireball;
+    if (kind == TrollTypes::FINDER) action = ActionTypes::Bomb;
+    const std::vector<FindKinds>& weapons = ActionDictionary::Row(action).instruments;
+    if (weapons.empty() || std::any_of(weapons.begin(), weapons.end(), [&](FindKinds k) { return Of(kind).inventory.HasFind(k); }))
+        return;
+    Hand(kind, weapons.front());
+}
+
 void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
     for (int turn = 0; turn < turns && !done() && !HasFatalFailure(); ++turn) {
         for (TrollTypes kind : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER, TrollTypes::PRINCESS}) {
             if (done() || !target()) return;
-            if (IsDown(kind) || !WalkNextTo(Of(kind), target, 0)) continue;
+            if (IsDown(kind)) continue;
+            Arm(kind);
+            if (!WalkNextTo(Of(kind), target, 0)) continue;
             while (!done() && target() && !IsDown(kind) && Strike(*target(), Of(kind))) {
                 engine->RunFor(1.5);
                 if (done()) return;

@@ -106,6 +106,8 @@ public:
     // its task closed and its after-dialog step run. False when there was none to read.
     bool ReadDialog();
 
+    // The day, the band and the dens, for a failure's message.
+    std::string Describe();
     ITroll& Vorlin(TrollTypes kind) { return Of(kind); }
     bool IsDown(TrollTypes kind);
     // The first of these kinds neither dead nor held by a web or frost.
@@ -132,10 +134,12 @@ public:
     // A blow at what stands on the sector: the attack button, or walking into its fog, which
     // strikes at an enemy found there. The clock is not run.
     bool Strike(Sector& s, ITroll& t);
-    // Back to full health through the healing stone's button (handed over when missing), resting
-    // turns when the steps run out.
+    // The Warrior back to full health through the healing stone's button (handed over when
+    // missing), resting turns when the steps run out; the others have no such button.
     void Heal(TrollTypes kind);
-    // The band strikes at what stands on `target()` until `done()`: each living Vorlin walks up
+    // The first weapon handed over when the Vorlin carries none.
+    void Arm(TrollTypes kind);
+    // The band, armed, strikes at what stands on `target()` until `done()`: each living Vorlin walks up
     // and strikes while its steps allow, then the turn ends.
     void FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns = 30);
     // Every den and enemy on the map fought, nearest first, until `done()` or none is left.

@@ -2,8 +2,9 @@
 // once straight through, once starting the game again from its file at every ended turn. Both runs
 // must write the same file at every turn and end on the same file. The replay log and the wall
 // time of each run go to the test's output. Normal runs in the suite; scripts/campaign.sh plays
-// every difficulty.
+// every difficulty. VORLINS_CAMPAIGN_UNTIL=N stops both runs after level N, to look into a stretch.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <utility>
@@ -23,7 +24,13 @@ protected:
         reloadEveryTurn = reload;
         const auto start = std::chrono::steady_clock::now();
         StartCampaign();
-        if (!HasFatalFailure()) PlayToTheEnd();
+        const char* until = std::getenv("VORLINS_CAMPAIGN_UNTIL");
+        if (HasFatalFailure())
+            ;
+        else if (until)
+            PlayThrough(std::atoi(until));
+        else
+            PlayToTheEnd();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::string FinalFile() { return GameStateToXml(ActiveSlotsOnly(test::ReadSaveTree(Main())), XmlLayout::Indented); }
