@@ -146,8 +146,14 @@ bool CampaignPlayer::ReadDialog() {
         engine->Step();
     }
     if (GameManager::Instance->gameState != GameStates::SceneDialog) return false;
-    for (int line = 0; line < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++line) {
+    ReadDialogLines([](int) {});
+    return true;
+}
+
+void CampaignPlayer::ReadDialogLines(const std::function<void(int)>& onLine) {
+    for (int line = 1; line <= 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++line) {
         engine->RunFor(0.6);
+        onLine(line);
         Tap();
     }
     EXPECT_NE(GameManager::Instance->gameState, GameStates::SceneDialog) << "the dialog did not close";
@@ -155,7 +161,6 @@ bool CampaignPlayer::ReadDialog() {
     PressOk();
     engine->RunFor(1.1);  // the after-dialog step
     PressOk();
-    return true;
 }
 
 std::string CampaignPlayer::Describe() {

@@ -105,6 +105,9 @@ public:
     // The scene dialog on screen, or the one the HUD's button opens, tapped through to its end,
     // its task closed and its after-dialog step run. False when there was none to read.
     bool ReadDialog();
+    // The open dialog tapped through; `onLine(k)` after line k (1-based) has shown and its script
+    // time passed; then its task closed and its after-dialog step run.
+    void ReadDialogLines(const std::function<void(int)>& onLine);
 
     // The day, the band and the dens, for a failure's message.
     std::string Describe();

@@ -5,7 +5,7 @@
 // gather, craft or buy (the upgrades' finds, a club, a hatchet, fish, the stone) is handed over.
 #include <algorithm>
 
-#include "campaign/LevelPlay.h"
+#include "campaign/CampaignPlayer.h"
 #include "campaign/LevelTargets.h"
 #include "enemies/Den.h"
 #include "enemies/EnemiesWalkersManager.h"
@@ -21,11 +21,9 @@ namespace {
 
 using B = BuildingTypes;
 
-class CampaignPlay : public test::LevelPlay {
+class CampaignPlay : public test::CampaignPlayer {
 protected:
-    EnemiesWalkersManager& Roster() { return *MapManager::Instance->walkersManager->GetEnemyManager(); }
-    Building& Bld(B type) { return WorldManager::Instance->village.GetBuilding(type); }
-    Sector* VillageSector() { return Map().GetCentralSector(); }
+    Sector* VillageSector() { return &Village(); }
     // The first Vorlin of these kinds that is alive.
     ITroll& Alive(std::initializer_list<TrollTypes> kinds) {
         for (TrollTypes k : kinds)
@@ -39,68 +37,15 @@ protected:
         ContinueFromMenu();
         engine->Step();
     }
-    // Reads the dialog through; `onLine(k)` after line k (1-based) has shown and its script time passed.
+    // Reads the open dialog through; `onLine(k)` after line k (1-based) has shown and its script
+    // time passed.
     template <class OnLine>
     void ReadDialog(OnLine onLine) {
         ASSERT_EQ(GameManager::Instance->gameState, GameStates::SceneDialog);
-        for (int line = 1; line < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++line) {
-            engine->RunFor(0.6);
-            onLine(line);
-            Tap();
-        }
-        ASSERT_TRUE(engine->RunUntil([] { return !DialogManager::Instance->isActiveDialog; }, 5));
-        CloseTask();
-        engine->RunFor(1.1);  // the after-dialog step
-        CloseTask();
+        ReadDialogLines(onLine);
     }
     void ReadDialog() {
         ReadDialog([](int) {});
-    }
-    Sector* DenOf(EnemyKinds kind) {
-        for (Den* d : Roster().GetDens())
-            if (d->properties.enemyKind == kind) return d->walker.GetSector();
-        return nullptr;
-    }
-    // A blow at what stands on the sector: the attack button, or walking into its fog, which
-    // strikes at an enemy found there. The clock is not run.
-    bool Strike(Sector& s, ITroll& t) {
-        for (IAction* a : {static_cast<IAction*>(Panel(s).Get<ActionAttack>()), static_cast<IAction*>(Panel(s).Get<ActionGoToFog>())})
-            if (ActionButtonCalls::Refresh(*a, &t) && a->state == ActionStates::Allowed) {
-                ActionButtonCalls::Press(*a, &t);
-                return true;
-            }
-        return false;
-    }
-    // Back to full health through the healing stone's button (the stone handed over as found),
-    // resting turns when the steps run out.
-    void Heal(ITroll& t) {
-        if (t.parameters.IsDead()) return;
-        if (!t.inventory.HasFind(FindKinds::StoneOfHealing)) GiveFind(t, FindKinds::StoneOfHealing);
-        for (int turn = 0; turn < 6 && t.parameters.health < t.parameters.healthMax;) {
-            if (!PressIfAllowed<ActionHill>(*t.walker->GetSector(), t)) {
-                EndTurnAndWait();
-                ++turn;
-            }
-        }
-    }
-    // The band strikes at what stands on `target()` until `done()`: each living Vorlin walks up
-    // and strikes while its steps allow, then the turn ends.
-    template <class Target, class Done>
-    void FightUntil(Target target, Done done, int turns = 30) {
-        for (int turn = 0; turn < turns && !done(); ++turn) {
-            for (TrollTypes kind : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) {
-                ITroll& t = Of(kind);
-                if (done() || !target()) return;
-                if (t.parameters.IsDead() || !WalkNextTo(t, target, 0)) continue;
-                while (!done() && target() && Strike(*target(), t)) {
-                    engine->RunFor(1.5);
-                    if (done()) return;
-                    CloseTask();
-                }
-            }
-            if (done()) return;
-            EndTurnAndWait();
-        }
     }
 };
 
@@ -229,7 +174,7 @@ TEST_F(CampaignPlay, LevelsOneToNineFromANewGame) {
         ASSERT_NE(scorpion(), nullptr) << "the dialog brought a scorpion";
         ITroll& tamer = Of(TrollTypes::WARRIOR);
         ASSERT_FALSE(tamer.parameters.IsDead());
-        Heal(tamer);
+        Heal(tamer.trollType);
         for (FindKinds fish : ActionDictionary::Row(ActionTypes::Tame).instruments) GiveFind(tamer, fish);
         // Fresh steps first; then up to it and the fish thrown in the same turn.
         EndTurnAndWait();
@@ -282,7 +227,7 @@ TEST_F(CampaignPlay, LevelsOneToNineFromANewGame) {
         ASSERT_EQ(LevelNum(), 7) << "the bee den still stands";
         auto den = [&] { return DenOf(EnemyKinds::Bee); };
         ASSERT_NE(den(), nullptr);
-        for (TrollTypes k : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) Heal(Of(k));
+        Heal(TrollTypes::WARRIOR);
         FightUntil(den, [&] { return LevelNum() != 7; });
         ASSERT_EQ(LevelNum(), 8);
     }
