@@ -82,6 +82,8 @@ void TrollParameters::Hurt(int value, bool checkDie) {
 }
 
 void TrollParameters::Cure(int value) {
+    // Only a revival brings the dead back: health on a dead Vorlin would load as a living one.
+    if (isDead) return;
     health = std::min(healthMax, health + value);
     CalcMood();
 }

@@ -130,8 +130,10 @@ TEST_F(BuildingLevels, ADeadVorlinStaysDeadWhenItsHouseChangesLevel) {
     FillStep(B(BuildingTypes::SCOUTS));
     EXPECT_EQ(B(BuildingTypes::SCOUTS).level, 1);
     EXPECT_TRUE(scout.parameters.isDead);
+    EXPECT_EQ(scout.parameters.health, 0) << "not healed: the saved health would load as a living Vorlin";
     B(BuildingTypes::SCOUTS).Downgrade();
     EXPECT_TRUE(scout.parameters.isDead);
+    EXPECT_EQ(scout.parameters.health, 0);
 }
 
 TEST_F(BuildingLevels, TheHouseRevivesItsVorlinAtTheCostOfALevel) {
