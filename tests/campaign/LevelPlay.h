@@ -39,10 +39,15 @@ protected:
     ITroll& Of(TrollTypes kind) { return *TrollsManager::Instance->GetTroll(kind); }
     int LevelNum() { return Levels().curLevel ? Levels().curLevel->num : -1; }
 
-    // A fresh panel of every action, bound to a sector, as a sector's buttons are.
+    // The panel of every action, bound to a sector, as a sector's buttons are; one per run of
+    // the game, so a long play does not pile up scene objects.
     SectorActions& Panel(Sector& s) {
-        auto* p = engine->scene().CreateObject("LevelPlayPanel")->AddComponent<SectorActions>();
-        p->Initialize();
+        SectorActions* p = nullptr;
+        if (eng::GameObject* o = Find("LevelPlayPanel")) p = o->GetComponent<SectorActions>();
+        if (!p) {
+            p = engine->scene().CreateObject("LevelPlayPanel")->AddComponent<SectorActions>();
+            p->Initialize();
+        }
         p->Setup(&s);
         return *p;
     }
