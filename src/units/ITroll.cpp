@@ -133,8 +133,11 @@ void ITroll::Setup(const lTroll* saved) {
 
 void ITroll::SetupPosition(const lTroll& saved) {
     Sector* s = nullptr;
+    // A dead Vorlin lies in the village, as its death moves it there, even when the game was saved
+    // before its death check ran where it fell.
     if (MapManager::Instance && MapManager::Instance->sectorsStructure)
-        s = MapManager::Instance->sectorsStructure->GetSector(saved.x, saved.y);
+        s = parameters.isDead ? MapManager::Instance->sectorsStructure->GetCentralSector()
+                              : MapManager::Instance->sectorsStructure->GetSector(saved.x, saved.y);
     SetupPosition(s);
 }
 

@@ -90,11 +90,7 @@ void TrollParameters::Cure(int value) {
 
 void TrollParameters::Die() {
     if (AchivManager::Instance) AchivManager::Instance->ProcessAction(AchivActions::VorlinIsKilled);
-    isDead = true;
-    isPoisoned = false;
-    defendWeapon = attackPotion = defendPotion = attackBonusTurns = defendBonusTurns = 0;
-    power = attack = defend = healthMax = attackBase = defendBase = attackWeapon = 0;
-    CalcMood();
+    LoseAllToDeath();
     if (!troll) return;
     if (Sector* s = troll->walker->GetSector(); s && s->changeSurfaceProcessor.isChanging)
         s->changeSurfaceProcessor.CancellChange();
@@ -149,6 +145,14 @@ void TrollParameters::IncreasePower(int value) {
 
 void TrollParameters::DecreasePower(int value) { power = std::max(0, power - value); }
 
+void TrollParameters::LoseAllToDeath() {
+    isDead = true;
+    isPoisoned = false;
+    defendWeapon = attackPotion = defendPotion = attackBonusTurns = defendBonusTurns = 0;
+    power = attack = defend = healthMax = attackBase = defendBase = attackWeapon = 0;
+    CalcMood();
+}
+
 void TrollParameters::Setup(const lTroll& record) {
     power = std::min(powerBase, record.power);
     attackPotion = record.attackPotion;
@@ -163,6 +167,9 @@ void TrollParameters::Setup(const lTroll& record) {
     trollName = record.trollName;
     isFrozen = record.isFrozen;
     CalcMood();
+    // A game saved between a last blow and its death check holds a Vorlin with no health that
+    // still has its steps and potions: it loads as its death would have left it.
+    if (isDead) LoseAllToDeath();
 }
 
 void TrollParameters::ProcessTurn() {

@@ -52,6 +52,8 @@ public:
     void Hurt(int value, bool checkDie);
     void Cure(int value);
     void Die();
+    // What a death takes: the steps, the potions and their turns, the poison, the weapon values.
+    void LoseAllToDeath();
     void Antidote() { isPoisoned = false; }
     // Never takes the last point of health; the steps drop to 0 in every case.
     void Poison();

@@ -75,6 +75,40 @@ TEST_F(VorlinSave, TheFourVorlinsComeBackAsTheyWereBagsIncluded) {
     EXPECT_TRUE(again.scout->parameters.isWeb);
 }
 
+// The turn may be handed back, and the game saved, after an enemy's last blow but before its
+// death check has run: the Vorlin then stands where it fell with no health left. Such a file
+// loads as the death leaves the Vorlin in the running game, in the village with no steps,
+// potions or poison, and leaves its sector free.
+TEST_F(VorlinSave, AVorlinSavedBeforeItsDeathCheckLoadsAsItsDeathLeavesIt) {
+    NewGame();
+    TrollsManager& m = Trolls();
+    Sector* fell = MapManager::Instance->sectorsStructure->GetSector(4, 7);
+    m.scout->SetupPosition(fell);
+    m.scout->AddAttackBonus(3, 4);
+    m.scout->parameters.isPoisoned = true;
+    m.scout->parameters.power = 2;
+    m.scout->parameters.Hurt(m.scout->parameters.health, false);
+    ASSERT_FALSE(m.scout->parameters.isDead) << "the death waits for its check";
+    GameManager::Instance->Save();
+    ASSERT_EQ(ReadMain().trolls->scout->x, 4) << "saved where it fell";
+
+    // The running game's own death.
+    m.scout->walker->CheckDead();
+    engine->RunFor(3);
+    const lTroll died = m.scout->GetSaveStructure();
+    EXPECT_EQ(m.scout->walker->GetSector(), MapManager::Instance->sectorsStructure->GetCentralSector());
+
+    Launch();
+    StartToMainMenu();
+    ASSERT_TRUE(GameManager::Instance->isActiveGame);
+    ITroll& loaded = *Trolls().scout;
+    EXPECT_TRUE(loaded.parameters.isDead);
+    EXPECT_EQ(loaded.GetSaveStructure(), died) << "the loaded Vorlin is the one its death left";
+    EXPECT_EQ(loaded.walker->GetSector(), MapManager::Instance->sectorsStructure->GetCentralSector());
+    EXPECT_EQ(MapManager::Instance->sectorsStructure->GetSector(4, 7)->walkPlace->walker.get(), nullptr)
+        << "nobody keeps watch where it fell";
+}
+
 TEST_F(VorlinSave, ABagOrAPlaceOffTheRecordsDamagesTheFile) {
     struct Case {
         const char* name;
