@@ -142,11 +142,14 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
         if (runs % 5 == 0 && highestDay == firstDay && maxDelayMs < 30000) maxDelayMs *= 2;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, maxDelayMs)(random)));
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == 0) {
+        // A run that ended by itself before the kill is reaped here already.
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0) {
             ::kill(pid, SIGKILL);
             ++killed;
+            ended = waitpid(pid, &status, 0);
         }
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_EQ(ended, pid);
         const std::string out = test::FileBytes(log);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
             ADD_FAILURE() << "run " << runs << " ended by itself (status " << status << "):\n" << out;

@@ -64,7 +64,7 @@ protected:
         std::uniform_real_distribution<float> x(0, size.x), y(0, size.y);
         const int pick = std::uniform_int_distribution<int>(0, 99)(random);
         std::ostringstream c;
-        if (pick < 15) {
+        if (pick < 25) {
             // A find carried to a cell: the moves that may lose or double a find. A press turns
             // into a carry only once it has stayed on the find a fifth of a second, so the pointer
             // moves slowly enough to be on the find that long.
