@@ -4,7 +4,8 @@
 // back equal. Odd seeds start from a prepared game in full swing (every building up, finds in the
 // HUD's cells and the bags) and carry finds between cells more often than chance would. A failing
 // run prints its seed and the shortest script found that still fails (commands removed while it
-// keeps failing), to play again with vorlins-run (the prepared game only with the seed, here).
+// keeps failing), to play again with vorlins-run (a run from the prepared game replays only here,
+// by its seed).
 //   VORLINS_MONKEY_RUNS (default 2), VORLINS_MONKEY_COMMANDS (default 150), VORLINS_MONKEY_SEED
 //   (first seed; default a new one). scripts/monkey.sh RUNS runs more.
 #include <gtest/gtest.h>
@@ -166,10 +167,11 @@ protected:
             b.isAvailable = true;
             b.level = std::max(b.level, 1);
         }
-        // Food, tools, weapons, potions, seeds and stuff to sell or craft with.
-        const std::vector<FindKinds> kinds = {FindKinds::Blueberry, FindKinds::Pickax, FindKinds::Wood,     FindKinds::Stone,
-                                              FindKinds::Bow,       FindKinds::Acorn,  FindKinds::PotionHealth, FindKinds::Fish,
-                                              FindKinds::GoldenCoin, FindKinds::Rope,  FindKinds::SwordSteel, FindKinds::Torch};
+        // Food, tools, weapons, a potion, an acorn and goods to sell or craft with.
+        const std::vector<FindKinds> kinds = {FindKinds::Blueberry, FindKinds::Pickax,       FindKinds::Wood,
+                                              FindKinds::Stone,     FindKinds::Bow,          FindKinds::Acorn,
+                                              FindKinds::PotionHealth, FindKinds::Fish,      FindKinds::GoldenCoin,
+                                              FindKinds::Rope,      FindKinds::SwordSteel,   FindKinds::Torch};
         size_t next = 0;
         for (int& cell : tree.villageCells->inventory) cell = static_cast<int>(kinds[next++ % kinds.size()]);
         for (std::optional<lTroll>* troll : {&tree.trolls->finder, &tree.trolls->warrior, &tree.trolls->scout, &tree.trolls->princess})
