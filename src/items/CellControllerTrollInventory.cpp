@@ -34,7 +34,12 @@ void CellControllerTrollInventory::RemoveFind() {
     if (inventory) inventory->RemoveFind(index);
 }
 
-bool CellControllerTrollInventory::IsAvailable(const Find&) const { return inventory && state != CellStates::BLOCKED; }
+bool CellControllerTrollInventory::IsAvailable(const Find&) const {
+    if (!inventory || state == CellStates::BLOCKED) return false;
+    // The view has a cell for every slot of the largest bag; the ones past this Vorlin's bag take nothing.
+    const ITroll* troll = inventory->GetTroll();
+    return troll && index < troll->GetInvSize();
+}
 
 void CellControllerTrollInventory::PlaceFindOnInventoryOpen(Find* find) {
     Place(find);

@@ -12,7 +12,7 @@ public:
     // Records the find in the bag, then checks the tool.
     void PlaceFind(Find* find) override;
     void RemoveFind() override;
-    // Anything from anywhere while open.
+    // Anything from anywhere while open, into a slot the Vorlin's bag has.
     bool IsAvailable(const Find& find) const override;
 
     // Place and state only: the bag view showing what the bag already holds.

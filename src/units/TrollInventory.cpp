@@ -1,8 +1,10 @@
 #include "units/TrollInventory.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "items/Find.h"
 #include "items/FindsManager.h"
 #include "units/ActionDictionary.h"
@@ -35,6 +37,11 @@ void TrollInventory::Recompute() {
 }
 
 void TrollInventory::AddFind(int index, Find* find) {
+    // A bag view shows twelve cells for every Vorlin; a bag of six has nothing past its sixth.
+    if (index < 0 || index >= Size()) {
+        eng::Log::Error("slot " + std::to_string(index) + " is past a bag of " + std::to_string(Size()));
+        return;
+    }
     finds[static_cast<size_t>(index)] = find;
     Recompute();
 }
@@ -56,6 +63,7 @@ void TrollInventory::PlaceFindAtTempCell(int, Find* find) {
 }
 
 void TrollInventory::RemoveFind(int index) {
+    if (index < 0 || index >= Size()) return;
     finds[static_cast<size_t>(index)].reset();
     Recompute();
 }

@@ -18,6 +18,7 @@ public:
     void Initialize(ITroll* owner);
     // Destroys every find of the bag and starts an empty one.
     void Clear();
+    // A slot past the bag records nothing (an error is logged).
     void AddFind(int index, Find* find);
     // The first empty cell takes the find. False when none is empty: the find stays the caller's,
     // who must put it somewhere else.

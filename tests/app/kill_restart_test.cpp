@@ -3,6 +3,9 @@
 // never a fresh game while a readable file exists, never a state older than the last save.
 // The number of kills is VORLINS_KILLS (default 20; scripts/kill_test.sh runs more), the random
 // moments come from VORLINS_KILL_SEED (default: a new seed, printed).
+// In the sanitizer build the runs are sanitized too: a run that stops on a sanitizer report, or
+// whose output holds one, fails the test, and a last run plays a turn to its end and must exit
+// cleanly, leak check included.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -44,6 +47,18 @@ std::string PlayScript() {
         s += "tap-object Canvas/Interface/ModalDialog/Box/ButtonClose\nwait 0.2\n";
     }
     return s;
+}
+
+// A sanitizer's report in a run's output, or nothing. A killed run never gets to the leak check,
+// but any other report is printed the moment the fault happens.
+std::string SanitizerReport(const std::string& out) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "Sanitizer:"}) {
+        const size_t at = out.find(mark);
+        if (at == std::string::npos) continue;
+        const size_t line = out.rfind('\n', at);
+        return out.substr(line == std::string::npos ? 0 : line + 1);
+    }
+    return {};
 }
 
 class SavesUnderKills : public test::GameFixture {
@@ -127,13 +142,19 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
         if (runs % 5 == 0 && highestDay == firstDay && maxDelayMs < 30000) maxDelayMs *= 2;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, maxDelayMs)(random)));
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == 0) {
+        // A run that ended by itself before the kill is reaped here already.
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == 0) {
             ::kill(pid, SIGKILL);
             ++killed;
+            ended = waitpid(pid, &status, 0);
         }
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_EQ(ended, pid);
         const std::string out = test::FileBytes(log);
-        if (!WIFSIGNALED(status)) ADD_FAILURE() << "run " << runs << " ended by itself:\n" << out;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            ADD_FAILURE() << "run " << runs << " ended by itself (status " << status << "):\n" << out;
+        if (const std::string report = SanitizerReport(out); !report.empty())
+            ADD_FAILURE() << "run " << runs << " reported:\n" << report;
         EXPECT_EQ(out.find("no readable saved game"), std::string::npos) << "run " << runs << ":\n" << out;
         std::smatch m;
         if (std::regex_search(out, m, loaded)) {
@@ -147,6 +168,22 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
         if (HasFailure()) break;
     }
     EXPECT_EQ(killed, wanted) << runs << " runs";
+    if (!HasFailure()) {
+        // The last start goes on from what the kills left, plays a turn and quits: it must end
+        // well, with nothing reported at its exit either.
+        const std::filesystem::path last = dataDir / "last.txt";
+        std::ofstream(last) << "tap-object PreLoad/ButtonLow\nwait 10\ntap-object Canvas/MainMenu/Buttons2/ButtonContinue\n"
+                               "wait 1\ntap-object Canvas/Interface/Clock/Dial\nwait 0.6\n"
+                               "tap-object Canvas/Interface/ModalDialog/Box/ButtonOk\nwait 2\nquit\n";
+        const pid_t pid = Start(last, log);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const std::string out = test::FileBytes(log);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the last run ended with status " << status << ":\n" << out;
+        EXPECT_EQ(SanitizerReport(out), "");
+        EXPECT_NE(out.find("save loaded"), std::string::npos) << "the last run took up a saved game:\n" << out;
+    }
     EXPECT_GT(highestDay, firstDay) << "the runs played turns between the kills";
     EXPECT_GT(loadsChecked, 0) << "some runs lived long enough to load";
     std::printf("kills survived: %d of %d runs, %d loads checked, the game reached day %d\n", killed, runs,
