@@ -7,13 +7,6 @@
 # Uses the test build (scripts/test.sh or the README's build command makes it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-dir="$root/build/test"
-if [ "${VORLINS_SANITIZE:-0}" = 1 ]; then
-  dir="$root/build/asan"
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-fi
-tests="$dir/vorlins_tests"
-[ -x "$tests" ] || { echo "kill_test.sh: build the tests first ($tests is missing)" >&2; exit 2; }
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORLINS_KILLS="${1:-200}"
+. "$root/scripts/test-build.sh"
+export VORLINS_KILLS="${1:-200}"
 exec "$tests" --gtest_filter='SavesUnderKills.*'
