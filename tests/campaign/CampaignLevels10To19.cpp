@@ -152,6 +152,7 @@ bool WalkOntoIt(CampaignPlayer& p, T kind, SectorCoord c, int turns = 12) {
         if (p.Of(kind).walker->GetSector() == at()) return true;
         if (!p.IsDown(kind) && WalkUp(p, kind, at)) {
             if (at()->walkPlace->IsFog() && p.PressIfAllowed<ActionResearch>(*at(), p.Of(kind))) Settle(p);
+            if (at()->walkPlace->isWeb && p.PressIfAllowed<ActionRemWeb>(*at(), p.Of(kind))) Settle(p);
             if (p.PressIfAllowed<ActionGo>(*at(), p.Of(kind)) || p.PressIfAllowed<ActionGoToFog>(*at(), p.Of(kind))) {
                 Settle(p);
                 return true;
@@ -186,10 +187,22 @@ void Arm(CampaignPlayer& p) {
         if (!p.Of(kind).inventory.IsFull()) p.HandIfMissing(kind, find);
 }
 
+// Whether the sector's buttons show for the Vorlin: its neighbours, and two sectors away for the
+// bow of a Scout with a long-range weapon. The game's rules behind the buttons leave the reach to
+// the buttons, so every blow here checks it first.
+bool InReach(CampaignPlayer& p, T kind, const Sector& s, bool bow) {
+    if (p.IsNextTo(p.Of(kind), s)) return true;
+    const Sector* at = p.Of(kind).walker->GetSector();
+    if (!bow || !at || !ActionBow::IsLongRange(p.Of(kind))) return false;
+    const auto ring = p.Map().GetNeighbours(*at, 2);
+    return std::find(ring.begin(), ring.end(), &s) != ring.end();
+}
+
 // The Scout's shots at the target while its steps allow; true when one went off.
 bool Shoot(CampaignPlayer& p, const std::function<Sector*()>& target, const std::function<bool()>& done) {
     bool shot = false;
-    for (int i = 0; i < 8 && !done() && target() && !p.IsDown(T::SCOUT) && p.PressIfAllowed<ActionBow>(*target(), p.Of(T::SCOUT));
+    for (int i = 0; i < 8 && !done() && target() && !p.IsDown(T::SCOUT) && InReach(p, T::SCOUT, *target(), true) &&
+                    p.PressIfAllowed<ActionBow>(*target(), p.Of(T::SCOUT));
          ++i) {
         shot = true;
         Settle(p);
@@ -254,10 +267,18 @@ void Assault(CampaignPlayer& p, const std::function<Sector*()>& target, const st
                                    StepToward(p, kind, *target());
                      ++step)
                     Settle(p);
+                if (!done() && target() && target()->walkPlace->IsFog() && p.IsNextTo(p.Of(kind), *target()) &&
+                    p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind))) {
+                    Settle(p);
+                    Shoot(p, target, done);
+                }
                 continue;
             }
             if (!WalkUp(p, kind, target)) continue;
-            for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind); ++blow) {
+            // A foe lost in the fog is searched out first: no blow reaches into fog.
+            if (target()->walkPlace->IsFog() && InReach(p, kind, *target(), false) && p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind)))
+                Settle(p);
+            for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind) && InReach(p, kind, *target(), false); ++blow) {
                 bool hit = false;
                 if (kind == T::FINDER) {
                     if (!p.Of(kind).inventory.IsFull()) p.HandIfMissing(kind, FindKinds::QuartzBomb);
