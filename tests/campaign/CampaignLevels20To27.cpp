@@ -1,7 +1,316 @@
+// Levels 20 to 27: the witch's creatures cleared, the peasants led home, the witch fought until she
+// stays down, a trap laid by the Princess, the evil wizard met and his wish for a sweet brought to him.
+#include <cstdlib>
+#include <iostream>
+#include <deque>
+#include <limits>
+#include <map>
+
 #include "campaign/CampaignPlayer.h"
+#include "map/WeatherManager.h"
+#include "map/MapEventsManager.h"
+#include "map/QuestManager.h"
+#include "units/actions/ActionTalk.h"
+#include "units/actions/ActionTrap.h"
 
 namespace test {
 
-void PlayLevels20To27(CampaignPlayer&, int level) { GTEST_FAIL() << "no play for level " << level << " yet"; }
+namespace {
+
+using T = TrollTypes;
+
+bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
+
+// What the band must beat: dens and creatures that are nobody's pet; peasants, traders and the
+// wizard are talked to, not fought.
+// The witch only on the level that asks for her end: nothing but the quartz axe hurts her, and
+// her blows are the hardest.
+bool IsFoe(const Enemy& e, bool witchToo) {
+    const EnemyKinds k = e.properties.kind;
+    if (k == EnemyKinds::Winterella || k == EnemyKinds::WinterellaDead) return witchToo;
+    return !e.properties.isSlave && !IsPeasant(k) && k != EnemyKinds::Trader && k != EnemyKinds::WizardEvil;
+}
+
+int StepsBetween(CampaignPlayer& p, const Sector& from, const Sector& to) {
+    const auto d = p.Distances(to);
+    return d.count(&from) ? d.at(&from) : 1000;
+}
+
+// The den or foe nearest to the village, or null.
+Sector* NearestFoe(CampaignPlayer& p) {
+    const auto d = p.Distances(p.Village());
+    Sector* best = nullptr;
+    int bestSteps = std::numeric_limits<int>::max();
+    auto consider = [&](Sector* s) {
+        if (!s) return;
+        const int steps = d.count(s) ? d.at(s) : 1000;
+        if (steps < bestSteps) {
+            best = s;
+            bestSteps = steps;
+        }
+    };
+    for (Den* den : p.Roster().GetDens()) consider(den->walker.GetSector());
+    for (Enemy* e : p.Roster().GetEnemies())
+        if (IsFoe(*e, p.Current() == 23)) consider(e->walker.GetSector());
+    return best;
+}
+
+// The quartz axe, the only blade that hurts the witch, and the armour that turns the blows of her
+// creatures, for the Warrior; the crossbow for the Scout, so the witch's creatures can be beaten.
+void Arm(CampaignPlayer& p) {
+    p.HandIfMissing(T::WARRIOR, FindKinds::QuartzAxe);
+    p.HandIfMissing(T::WARRIOR, FindKinds::Armor);
+    p.HandIfMissing(T::SCOUT, FindKinds::Crossbow);
+}
+
+void HealBand(CampaignPlayer& p) {
+    for (T k : {T::WARRIOR, T::FINDER, T::SCOUT})
+        if (!p.IsDown(k) && p.Of(k).parameters.health * 2 < p.Of(k).parameters.healthMax) p.Heal(k);
+}
+
+// One step of the Vorlin toward the sector through the move buttons, a fogged sector scouted
+// first by a Vorlin who cannot walk into fog; false when no step is allowed.
+// Steps to `to` over ground a Vorlin may walk now: no poison, web or storm on the way.
+std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to) {
+    std::map<const Sector*, int> d{{&to, 0}};
+    std::deque<const Sector*> open{&to};
+    while (!open.empty()) {
+        const Sector* s = open.front();
+        open.pop_front();
+        for (Sector* n : p.Map().GetNeighbours(*s))
+            if (n && !d.count(n) && n->surface.IsAvForVorlinMoving() && !n->walkPlace->isPoison && !n->walkPlace->isWeb &&
+                !n->storm.isStorm) {
+                d[n] = d[s] + 1;
+                open.push_back(n);
+            }
+    }
+    return d;
+}
+
+bool StepToward(CampaignPlayer& p, T kind, const Sector& to) {
+    const auto d = OpenWays(p, to);
+    Sector* at = p.Of(kind).walker->GetSector();
+    if (!at) return false;
+    const int here = d.count(at) ? d.at(at) : 1000;
+    for (Sector* n : p.Map().GetNeighbours(*at)) {
+        if (!n || !d.count(n) || d.at(n) >= here || n->walkPlace->walker) continue;
+        if (n->walkPlace->IsFog() && !p.PressIfAllowed<ActionGoToFog>(*n, p.Of(kind))) p.PressIfAllowed<ActionResearch>(*n, p.Of(kind));
+        if (p.Of(kind).walker->GetSector() == at && !p.PressIfAllowed<ActionGo>(*n, p.Of(kind))) continue;
+        p.PressOk();  // an event met on the way
+        return true;
+    }
+    return false;
+}
+
+// The Vorlin walks this turn toward `target()` until it stands beside it; true when it does.
+template <class Target>
+bool WalkUpTo(CampaignPlayer& p, T kind, Target target) {
+    for (int step = 0; step < 16; ++step) {
+        Sector* to = target();
+        if (!to || p.IsDown(kind)) return false;
+        if (p.IsNextTo(p.Of(kind), *to)) return true;
+        if (!StepToward(p, kind, *to)) return false;
+    }
+    return target() && p.IsNextTo(p.Of(kind), *target());
+}
+
+// This turn's blows of the fighters at the foe nearest to the village; the clock is not ended.
+void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int level) {
+    auto target = [&p] { return NearestFoe(p); };
+    for (T kind : fighters) {
+        if (p.Current() != level || !target()) return;
+        if (p.IsDown(kind)) continue;
+        p.Arm(kind);
+        const bool near = WalkUpTo(p, kind, target);
+        if (std::getenv("C20_DUMP")) {
+            const Sector* at = p.Of(kind).walker->GetSector();
+            std::cerr << "  fight day " << p.Day() << " vorlin " << int(kind) << " at " << at->position.x << "," << at->position.y
+                      << " target " << target()->position.x << "," << target()->position.y << " near " << near << " power " << p.Of(kind).parameters.power << "\n";
+        }
+        if (!near) continue;
+        while (p.Current() == level && target() && !p.IsDown(kind) && p.Strike(*target(), p.Of(kind))) {
+            p.engine->RunFor(1.5);
+            p.PressOk();
+        }
+    }
+}
+
+// Every foe fought, turn after turn, until the level ends.
+void FightToTheEnd(CampaignPlayer& p, int level, int turns = 60) {
+    for (int turn = 0; turn < turns && p.Current() == level && !p.HasFatalFailure(); ++turn) {
+        HealBand(p);
+        if (p.Current() != level) return;
+        FightThisTurn(p, {T::WARRIOR, T::FINDER, T::SCOUT}, level);
+        if (p.Current() != level) return;
+        p.EndTurnAndWait();
+    }
+}
+
+// ---- the peasants -----------------------------------------------------------------------
+
+Enemy* LedPeasant(CampaignPlayer& p) {
+    for (Enemy* e : p.Roster().GetEnemies())
+        if (IsPeasant(e->properties.kind) && e->properties.isSlave && !e->properties.IsDead()) return e;
+    return nullptr;
+}
+
+Enemy* FreePeasant(CampaignPlayer& p) {
+    for (Enemy* e : p.Roster().GetEnemies())
+        if (IsPeasant(e->properties.kind) && !e->properties.isSlave && !e->properties.IsDead()) return e;
+    return nullptr;
+}
+
+// This turn's part of a rescue: a peasant met is talked into following, and its Vorlin walks
+// home a step or two ahead of it, so it keeps following, into the village once it is near.
+void LeadThisTurn(CampaignPlayer& p) {
+    if (std::getenv("C20_DUMP")) {
+        Enemy* l = LedPeasant(p);
+        Enemy* f = FreePeasant(p);
+        std::cerr << "  lead day " << p.Day() << " home " << p.Levels().curLevel->target->savedVorlins;
+        if (l) std::cerr << " led at " << l->walker.GetSector()->position.x << "," << l->walker.GetSector()->position.y << " master " << int(l->properties.master)
+                         << " master at " << p.Of(l->properties.master).walker->GetSector()->position.x << "," << p.Of(l->properties.master).walker->GetSector()->position.y;
+        if (f) std::cerr << " free at " << f->walker.GetSector()->position.x << "," << f->walker.GetSector()->position.y;
+        std::cerr << "\n";
+    }
+    if (Enemy* led = LedPeasant(p)) {
+        const T master = led->properties.master;
+        if (master == T::NONE || p.IsDown(master)) return;
+        const SectorCoord at = led->walker.GetSector()->position;
+        for (int step = 0; step < 8; ++step) {
+            Sector* peasant = p.At(at);
+            Sector* here = p.Of(master).walker->GetSector();
+            if (!peasant || !here || here == &p.Village()) return;
+            // Near home the peasant finds the village by itself once its Vorlin is inside.
+            const bool peasantNearHome = StepsBetween(p, *peasant, p.Village()) <= 2;
+            if (!peasantNearHome && StepsBetween(p, *here, *peasant) >= 2) return;
+            if (!StepToward(p, master, p.Village())) return;
+        }
+        return;
+    }
+    Enemy* free = FreePeasant(p);
+    if (!free) return;
+    const SectorCoord at = free->walker.GetSector()->position;
+    // The Scout, the quickest, or the Finder.
+    T who = T::SCOUT;
+    if (!p.FirstFree({T::SCOUT, T::FINDER}, who)) return;
+    auto peasant = [&p, at] { return p.At(at); };
+    const bool near = WalkUpTo(p, who, peasant);
+    bool talked = near && p.Press<ActionTalk>(at, who);
+    if (std::getenv("C20_DUMP"))
+        std::cerr << "   rescuer " << int(who) << " at " << p.Of(who).walker->GetSector()->position.x << "," << p.Of(who).walker->GetSector()->position.y
+                  << " near " << near << " talked " << talked << " power " << p.Of(who).parameters.power << " fog " << p.At(at)->walkPlace->IsFog() << "\n";
+}
+
+int SavedHome(CampaignPlayer& p) { return p.Levels().curLevel->target->savedVorlins; }
+
+// Peasants led home until `home` of them arrived, the Warrior and the Finder keeping the witch's
+// creatures off them; then every foe fought until the level ends.
+void RescueAndClear(CampaignPlayer& p, int level, int home) {
+    for (int turn = 0; turn < 80 && p.Current() == level && SavedHome(p) < home && !p.HasFatalFailure(); ++turn) {
+        HealBand(p);
+        LeadThisTurn(p);
+        if (p.Current() != level) return;
+        if (p.IsDown(T::SCOUT))
+            FightThisTurn(p, {T::WARRIOR}, level);
+        else
+            FightThisTurn(p, {T::WARRIOR, T::FINDER}, level);
+        if (p.Current() != level) return;
+        p.EndTurnAndWait();
+    }
+    FightToTheEnd(p, level);
+}
+
+// ---- the Princess and the wizard --------------------------------------------------------
+
+void Level25(CampaignPlayer& p) {
+    // The trap the workshop would make.
+    p.HandIfMissing(T::PRINCESS, FindKinds::Trap);
+    for (int turn = 0; turn < 6 && p.Current() == 25 && !p.HasFatalFailure(); ++turn) {
+        if (!p.IsDown(T::PRINCESS)) {
+            Sector* here = p.Of(T::PRINCESS).walker->GetSector();
+            // No trap in the village: out onto a free neighbouring sector first.
+            if (here == &p.Village()) {
+                for (Sector* n : p.Map().GetNeighbours(p.Village()))
+                    if (n && !n->walkPlace->walker && p.PressIfAllowed<ActionGo>(*n, p.Of(T::PRINCESS))) break;
+                here = p.Of(T::PRINCESS).walker->GetSector();
+            }
+            if (here && p.PressIfAllowed<ActionTrap>(*here, p.Of(T::PRINCESS))) return;
+        }
+        p.EndTurnAndWait();
+    }
+}
+
+Sector* Wizard(CampaignPlayer& p) {
+    for (Enemy* e : p.Roster().GetEnemies())
+        if (e->properties.kind == EnemyKinds::WizardEvil) return e->walker.GetSector();
+    return nullptr;
+}
+
+// The nearest free Vorlin walks up to the wizard and talks; with `wish` it carries the find he
+// asks for.
+void TalkToWizard(CampaignPlayer& p, int level, FindKinds wish) {
+    auto wizard = [&p] { return Wizard(p); };
+    for (int turn = 0; turn < 20 && p.Current() == level && !p.HasFatalFailure(); ++turn) {
+        ASSERT_NE(wizard(), nullptr) << "level " << level << ": the wizard on the map";
+        T who = T::SCOUT;
+        int best = 1000;
+        for (T k : {T::SCOUT, T::WARRIOR, T::FINDER, T::PRINCESS}) {
+            const Sector* at = p.IsDown(k) ? nullptr : p.Of(k).walker->GetSector();
+            const int steps = at ? StepsBetween(p, *at, *wizard()) : 1000;
+            if (steps < best) {
+                best = steps;
+                who = k;
+            }
+        }
+        if (best < 1000) {
+            if (wish != FindKinds::None) p.HandIfMissing(who, wish);
+            if (WalkUpTo(p, who, wizard) && p.PressIfAllowed<ActionTalk>(*wizard(), p.Of(who))) {
+                p.PressOk();
+                if (p.Current() != level) return;
+            }
+        }
+        p.EndTurnAndWait();
+    }
+}
+
+void Dump(CampaignPlayer& p, const char* what) {
+    if (!std::getenv("C20_DUMP")) return;
+    std::cerr << "state " << int(GameManager::Instance->gameState) << " button " << p.IsOpen("Canvas/Interface/ButtonSceneDialog") << " interface " << p.IsOpen("Canvas/Interface")
+              << " modal " << p.IsOpen("Canvas/Interface/ModalDialog") << " dlgactive " << DialogManager::Instance->isActiveDialog << " mapevent " << MapEventsManager::Instance->isDialog << " quest " << QuestManager::Instance->isDialog << " clock " << p.Hud().GetClock().isMove << "\n";
+    std::cerr << "== " << what << " level " << p.Current() << " day " << p.Day() << " dialog " << p.Levels().IsCurrentDialogShowed() << "\n";
+    for (Den* d : p.Roster().GetDens()) {
+        const Sector* s = d->walker.GetSector();
+        std::cerr << "  den kind " << int(d->properties.enemyKind) << " hp " << d->properties.health << " at " << s->position.x << "," << s->position.y << " r" << s->position.radius << " fog " << s->walkPlace->IsFog() << "\n";
+    }
+    for (Enemy* e : p.Roster().GetEnemies()) {
+        const Sector* s = e->walker.GetSector();
+        std::cerr << "  enemy kind " << int(e->properties.kind) << " wt " << int(e->walker.walkerType) << " slave " << e->properties.isSlave << " master " << int(e->properties.master) << " hp " << e->properties.health << " at " << (s ? s->position.x : -99) << "," << (s ? s->position.y : -99) << " r" << (s ? s->position.radius : -1) << "\n";
+    }
+    for (T k : {T::WARRIOR, T::FINDER, T::SCOUT, T::PRINCESS}) {
+        const Sector* s = p.Of(k).walker->GetSector();
+        std::cerr << "  vorlin " << int(k) << " hp " << p.Of(k).parameters.health << "/" << p.Of(k).parameters.healthMax << " power " << p.Of(k).parameters.power << " down " << p.IsDown(k) << " at " << (s ? s->position.x : -99) << "," << (s ? s->position.y : -99) << " r" << (s ? s->position.radius : -1) << "\n";
+    }
+}
+
+}  // namespace
+
+void PlayLevels20To27(CampaignPlayer& p, int level) {
+    Dump(p, "start");
+    Arm(p);
+    switch (level) {
+        case 20:
+        case 23: FightToTheEnd(p, level); break;
+        case 21: RescueAndClear(p, 21, 3); break;
+        case 22: RescueAndClear(p, 22, 6); break;
+        case 24: break;
+        case 25: Level25(p); break;
+        case 26: TalkToWizard(p, 26, FindKinds::None); break;
+        case 27: TalkToWizard(p, 27, WeatherManager::Instance->wishes.wish); break;
+        default: break;
+    }
+    // What the level judges at an end of turn.
+    if (!p.HasFatalFailure()) p.EndTurnsUntil([&] { return p.IsOver() || p.Current() != level; }, 3);
+    if (p.Current() == level) Dump(p, "unfinished");
+}
 
 }  // namespace test

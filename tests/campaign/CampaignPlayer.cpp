@@ -11,6 +11,8 @@
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionFireball.h"
 #include "frame/ui/InterfaceTitles.h"
+#include "map/MapEventView.h"
+#include "map/MapEventsManager.h"
 #include "save/SaveXml.h"
 #include "support/MainSaveFile.h"
 
@@ -125,7 +127,27 @@ void CampaignPlayer::EndTurnAndWait() {
     PressOk();
 }
 
+void CampaignPlayer::TurnCards() {
+    // A walk onto an event's marker deals two cards half a second later: the first turned, then
+    // the background tapped once it faces up, which runs its event and closes the window.
+    const std::string cards = "Canvas/Interface/MapEventPlace/MapEventDialog";
+    for (int i = 0; i < 4 && MapEventsManager::Instance && MapEventsManager::Instance->isDialog; ++i) {
+        if (IsOpen(cards + "/Card1")) Click(cards + "/Card1");
+        engine->RunUntil(
+            [&] {
+                const eng::GameObject* o = Find(cards);
+                const MapEventView* view = o ? o->GetComponent<MapEventView>() : nullptr;
+                return !MapEventsManager::Instance->isDialog || (view && view->isCardShowed);
+            },
+            5);
+        if (IsOpen(cards + "/Tap")) Click(cards + "/Tap");
+        engine->RunUntil([] { return !MapEventsManager::Instance->isDialog; }, 5);
+        engine->Step();
+    }
+}
+
 void CampaignPlayer::PressOk() {
+    TurnCards();
     const std::string ok = std::string(kModalBox) + "/Box/ButtonOk", close = std::string(kModalBox) + "/Box/ButtonClose";
     // The box fades out before its action runs, and the action may show the next message. A task
     // shows only the close button.

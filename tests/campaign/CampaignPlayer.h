@@ -100,8 +100,10 @@ public:
     // The current level's number, 1-based (the one being played).
     int Current() { return LevelNum() + 1; }
 
-    // The message box's OK, pressed while one is shown.
+    // The message box's OK, pressed while one is shown; an event's cards turned first.
     void PressOk();
+    // The cards of an event met on the map turned and closed, when their window is open.
+    void TurnCards();
     // The scene dialog on screen, or the one the HUD's button opens, tapped through to its end,
     // its task closed and its after-dialog step run. False when there was none to read.
     bool ReadDialog();
