@@ -56,11 +56,14 @@ Sector* NearestFoe(CampaignPlayer& p) {
 }
 
 // The quartz axe, the only blade that hurts the witch, and the armour that turns the blows of her
-// creatures, for the Warrior; the crossbow for the Scout, so the witch's creatures can be beaten.
+// creatures, for the Warrior; the crossbow and the ranger's coat for the Scout, a coat for the
+// Finder too: the witch's creatures strike hard and the peasants follow only a living Vorlin.
 void Arm(CampaignPlayer& p) {
     p.HandIfMissing(T::WARRIOR, FindKinds::QuartzAxe);
     p.HandIfMissing(T::WARRIOR, FindKinds::Armor);
     p.HandIfMissing(T::SCOUT, FindKinds::Crossbow);
+    p.HandIfMissing(T::SCOUT, FindKinds::RangerCoat);
+    p.HandIfMissing(T::FINDER, FindKinds::RangerCoat);
 }
 
 void HealBand(CampaignPlayer& p) {
@@ -87,13 +90,15 @@ std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to) {
     return d;
 }
 
-bool StepToward(CampaignPlayer& p, T kind, const Sector& to) {
+// With `sideways` a step that keeps the distance is taken too, around a Vorlin or a creature in
+// the way.
+bool StepToward(CampaignPlayer& p, T kind, const Sector& to, bool sideways = false) {
     const auto d = OpenWays(p, to);
     Sector* at = p.Of(kind).walker->GetSector();
     if (!at) return false;
     const int here = d.count(at) ? d.at(at) : 1000;
     for (Sector* n : p.Map().GetNeighbours(*at)) {
-        if (!n || !d.count(n) || d.at(n) >= here || n->walkPlace->walker) continue;
+        if (!n || !d.count(n) || d.at(n) > here || (d.at(n) == here && !sideways) || n->walkPlace->walker) continue;
         if (n->walkPlace->IsFog() && !p.PressIfAllowed<ActionGoToFog>(*n, p.Of(kind))) p.PressIfAllowed<ActionResearch>(*n, p.Of(kind));
         if (p.Of(kind).walker->GetSector() == at && !p.PressIfAllowed<ActionGo>(*n, p.Of(kind))) continue;
         p.PressOk();  // an event met on the way
@@ -109,25 +114,57 @@ bool WalkUpTo(CampaignPlayer& p, T kind, Target target) {
         Sector* to = target();
         if (!to || p.IsDown(kind)) return false;
         if (p.IsNextTo(p.Of(kind), *to)) return true;
-        if (!StepToward(p, kind, *to)) return false;
+        if (!StepToward(p, kind, *to) && (step > 0 || !StepToward(p, kind, *to, true))) return false;
     }
     return target() && p.IsNextTo(p.Of(kind), *target());
 }
 
 // This turn's blows of the fighters at the foe nearest to the village; the clock is not ended.
+// The den or foe the Vorlin reaches in the fewest open steps (a slug's poison closes the ground
+// around it), or null.
+Sector* NearestFoeFor(CampaignPlayer& p, T kind) {
+    Sector* at = p.Of(kind).walker->GetSector();
+    if (!at) return nullptr;
+    const auto d = OpenWays(p, *at);
+    Sector* best = nullptr;
+    int bestSteps = 1000;
+    auto consider = [&](Sector* s) {
+        if (!s) return;
+        for (Sector* n : p.Map().GetNeighbours(*s)) {
+            const int steps = n == at ? 0 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
+            if (steps < bestSteps) {
+                best = s;
+                bestSteps = steps;
+            }
+        }
+    };
+    for (Den* den : p.Roster().GetDens()) consider(den->walker.GetSector());
+    for (Enemy* e : p.Roster().GetEnemies())
+        if (IsFoe(*e, p.Current() == 23)) consider(e->walker.GetSector());
+    return best;
+}
+
 void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int level) {
-    auto target = [&p] { return NearestFoe(p); };
     for (T kind : fighters) {
-        if (p.Current() != level || !target()) return;
+        if (p.Current() != level || !NearestFoe(p)) return;
         if (p.IsDown(kind)) continue;
         p.Arm(kind);
+        Sector* first = NearestFoeFor(p, kind);
+        if (!first) continue;
+        const SectorCoord foeAt = first->position;
+        auto target = [&p, foeAt]() -> Sector* {
+            Sector* s = p.At(foeAt);
+            return s && s->walkPlace->walker ? s : nullptr;
+        };
         const bool near = WalkUpTo(p, kind, target);
         if (std::getenv("C20_DUMP")) {
             const Sector* at = p.Of(kind).walker->GetSector();
             std::cerr << "  fight day " << p.Day() << " vorlin " << int(kind) << " at " << at->position.x << "," << at->position.y
-                      << " target " << target()->position.x << "," << target()->position.y << " near " << near << " power " << p.Of(kind).parameters.power << "\n";
+                      << " target " << foeAt.x << "," << foeAt.y << " near " << near << " power " << p.Of(kind).parameters.power << "\n";
         }
         if (!near) continue;
+        // A creature in the fog is scouted first by those who can.
+        if (target() && target()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind));
         while (p.Current() == level && target() && !p.IsDown(kind) && p.Strike(*target(), p.Of(kind))) {
             p.engine->RunFor(1.5);
             p.PressOk();
@@ -182,7 +219,13 @@ void LeadThisTurn(CampaignPlayer& p) {
             if (!peasant || !here || here == &p.Village()) return;
             // Near home the peasant finds the village by itself once its Vorlin is inside.
             const bool peasantNearHome = StepsBetween(p, *peasant, p.Village()) <= 2;
-            if (!peasantNearHome && StepsBetween(p, *here, *peasant) >= 2) return;
+            const int apart = StepsBetween(p, *here, *peasant);
+            // Too far ahead, the Vorlin goes back for the peasant, which lost sight of it.
+            if (apart > 3) {
+                if (!StepToward(p, master, *peasant, true)) return;
+                continue;
+            }
+            if (!peasantNearHome && apart >= 3) return;
             if (!StepToward(p, master, p.Village())) return;
         }
         return;
