@@ -36,25 +36,6 @@ int StepsBetween(CampaignPlayer& p, const Sector& from, const Sector& to) {
     return d.count(&from) ? d.at(&from) : 1000;
 }
 
-// The den or foe nearest to the village, or null.
-Sector* NearestFoe(CampaignPlayer& p) {
-    const auto d = p.Distances(p.Village());
-    Sector* best = nullptr;
-    int bestSteps = std::numeric_limits<int>::max();
-    auto consider = [&](Sector* s) {
-        if (!s) return;
-        const int steps = d.count(s) ? d.at(s) : 1000;
-        if (steps < bestSteps) {
-            best = s;
-            bestSteps = steps;
-        }
-    };
-    for (Den* den : p.Roster().GetDens()) consider(den->walker.GetSector());
-    for (Enemy* e : p.Roster().GetEnemies())
-        if (IsFoe(*e, p.Current() == 23)) consider(e->walker.GetSector());
-    return best;
-}
-
 // The quartz axe, the only blade that hurts the witch, and the armour that turns the blows of her
 // creatures, for the Warrior; the crossbow and the ranger's coat for the Scout, a coat for the
 // Finder too: the witch's creatures strike hard and the peasants follow only a living Vorlin.
@@ -121,55 +102,59 @@ bool WalkUpTo(CampaignPlayer& p, T kind, Target target) {
 
 // This turn's blows of the fighters at the foe nearest to the village; the clock is not ended.
 // The den or foe the Vorlin reaches in the fewest open steps (a slug's poison closes the ground
-// around it), or null.
+// around it), or null. The Finder's bombs go to dens first, which send out new creatures every
+// turn; the witch comes last, as she rises again while any of her creatures is left.
 Sector* NearestFoeFor(CampaignPlayer& p, T kind) {
     Sector* at = p.Of(kind).walker->GetSector();
     if (!at) return nullptr;
     const auto d = OpenWays(p, *at);
+    const bool witchToo = p.Current() == 23;
+    int others = p.Roster().GetDensCount();
+    for (Enemy* e : p.Roster().GetEnemies()) others += IsFoe(*e, false);
     Sector* best = nullptr;
-    int bestSteps = 1000;
-    auto consider = [&](Sector* s) {
+    int bestCost = 1000;
+    auto consider = [&](Sector* s, int extra) {
         if (!s) return;
         for (Sector* n : p.Map().GetNeighbours(*s)) {
             const int steps = n == at ? 0 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
-            if (steps < bestSteps) {
+            if (steps < 1000 && steps + extra < bestCost) {
                 best = s;
-                bestSteps = steps;
+                bestCost = steps + extra;
             }
         }
     };
-    for (Den* den : p.Roster().GetDens()) consider(den->walker.GetSector());
+    for (Den* den : p.Roster().GetDens()) consider(den->walker.GetSector(), kind == T::FINDER ? -4 : 0);
     for (Enemy* e : p.Roster().GetEnemies())
-        if (IsFoe(*e, p.Current() == 23)) consider(e->walker.GetSector());
+        if (IsFoe(*e, witchToo)) consider(e->walker.GetSector(), IsFoe(*e, false) || others == 0 ? 0 : 100);
     return best;
 }
 
+// This turn's blows of the fighters, each walking up to the foe it reaches soonest and striking
+// while its steps last, then on to the next; the clock is not ended.
 void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int level) {
-    for (T kind : fighters) {
-        if (p.Current() != level || !NearestFoe(p)) return;
-        if (p.IsDown(kind)) continue;
-        p.Arm(kind);
-        Sector* first = NearestFoeFor(p, kind);
-        if (!first) continue;
-        const SectorCoord foeAt = first->position;
-        auto target = [&p, foeAt]() -> Sector* {
-            Sector* s = p.At(foeAt);
-            return s && s->walkPlace->walker ? s : nullptr;
-        };
-        const bool near = WalkUpTo(p, kind, target);
-        if (std::getenv("C20_DUMP")) {
-            const Sector* at = p.Of(kind).walker->GetSector();
-            std::cerr << "  fight day " << p.Day() << " vorlin " << int(kind) << " at " << at->position.x << "," << at->position.y
-                      << " target " << foeAt.x << "," << foeAt.y << " near " << near << " power " << p.Of(kind).parameters.power << "\n";
+    for (T kind : fighters)
+        for (int foe = 0; foe < 4 && p.Current() == level && !p.IsDown(kind) && p.Of(kind).parameters.power > 0; ++foe) {
+            p.Arm(kind);
+            Sector* first = NearestFoeFor(p, kind);
+            if (!first) break;
+            const SectorCoord foeAt = first->position;
+            auto target = [&p, foeAt]() -> Sector* {
+                Sector* s = p.At(foeAt);
+                return s && s->walkPlace->walker ? s : nullptr;
+            };
+            if (!WalkUpTo(p, kind, target)) break;
+            // A creature in the fog is scouted first by those who can.
+            if (target()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind));
+            int blows = 0;
+            for (; blows < 8 && p.Current() == level && target() && !p.IsDown(kind); ++blows) {
+                // The Finder's quartz bombs, one thrown per step, burst dens and the witch alike.
+                if (kind == T::FINDER) p.HandIfMissing(T::FINDER, FindKinds::QuartzBomb);
+                if (!p.Strike(*target(), p.Of(kind))) break;
+                p.engine->RunFor(1.5);
+                p.PressOk();
+            }
+            if (target()) break;  // still standing: no steps left for it
         }
-        if (!near) continue;
-        // A creature in the fog is scouted first by those who can.
-        if (target() && target()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind));
-        while (p.Current() == level && target() && !p.IsDown(kind) && p.Strike(*target(), p.Of(kind))) {
-            p.engine->RunFor(1.5);
-            p.PressOk();
-        }
-    }
 }
 
 // Every foe fought, turn after turn, until the level ends.
