@@ -10,6 +10,7 @@
 #include "map/WeatherManager.h"
 #include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
+#include "units/actions/ActionRemWeb.h"
 #include "units/actions/ActionTalk.h"
 #include "units/actions/ActionTrap.h"
 
@@ -54,16 +55,21 @@ void HealBand(CampaignPlayer& p) {
 
 // One step of the Vorlin toward the sector through the move buttons, a fogged sector scouted
 // first by a Vorlin who cannot walk into fog; false when no step is allowed.
-// Steps to `to` over ground a Vorlin may walk now: no poison, web or storm on the way.
-std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to) {
+// Steps to `to` over ground the Vorlin may walk now: no storm, and no poison or web unless it can
+// clear them first.
+bool ClearsWays(CampaignPlayer& p, T kind) {
+    return kind == T::SCOUT || p.Of(kind).inventory.HasFind(FindKinds::RangerCoat);
+}
+
+std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to, bool clears) {
     std::map<const Sector*, int> d{{&to, 0}};
     std::deque<const Sector*> open{&to};
     while (!open.empty()) {
         const Sector* s = open.front();
         open.pop_front();
         for (Sector* n : p.Map().GetNeighbours(*s))
-            if (n && !d.count(n) && n->surface.IsAvForVorlinMoving() && !n->walkPlace->isPoison && !n->walkPlace->isWeb &&
-                !n->storm.isStorm) {
+            if (n && !d.count(n) && n->surface.IsAvForVorlinMoving() && !n->storm.isStorm &&
+                (clears || (!n->walkPlace->isPoison && !n->walkPlace->isWeb))) {
                 d[n] = d[s] + 1;
                 open.push_back(n);
             }
@@ -74,13 +80,14 @@ std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to) {
 // With `sideways` a step that keeps the distance is taken too, around a Vorlin or a creature in
 // the way.
 bool StepToward(CampaignPlayer& p, T kind, const Sector& to, bool sideways = false) {
-    const auto d = OpenWays(p, to);
+    const auto d = OpenWays(p, to, ClearsWays(p, kind));
     Sector* at = p.Of(kind).walker->GetSector();
     if (!at) return false;
     const int here = d.count(at) ? d.at(at) : 1000;
     for (Sector* n : p.Map().GetNeighbours(*at)) {
         if (!n || !d.count(n) || d.at(n) > here || (d.at(n) == here && !sideways) || n->walkPlace->walker) continue;
         if (n->walkPlace->IsFog() && !p.PressIfAllowed<ActionGoToFog>(*n, p.Of(kind))) p.PressIfAllowed<ActionResearch>(*n, p.Of(kind));
+        if (n->walkPlace->isPoison || n->walkPlace->isWeb) p.PressIfAllowed<ActionRemWeb>(*n, p.Of(kind));
         if (p.Of(kind).walker->GetSector() == at && !p.PressIfAllowed<ActionGo>(*n, p.Of(kind))) continue;
         p.PressOk();  // an event met on the way
         return true;
@@ -107,7 +114,7 @@ bool WalkUpTo(CampaignPlayer& p, T kind, Target target) {
 Sector* NearestFoeFor(CampaignPlayer& p, T kind) {
     Sector* at = p.Of(kind).walker->GetSector();
     if (!at) return nullptr;
-    const auto d = OpenWays(p, *at);
+    const auto d = OpenWays(p, *at, ClearsWays(p, kind));
     const bool witchToo = p.Current() == 23;
     int others = p.Roster().GetDensCount();
     for (Enemy* e : p.Roster().GetEnemies()) others += IsFoe(*e, false);
@@ -274,25 +281,29 @@ Sector* Wizard(CampaignPlayer& p) {
     return nullptr;
 }
 
-// The nearest free Vorlin walks up to the wizard and talks; with `wish` it carries the find he
-// asks for.
-void TalkToWizard(CampaignPlayer& p, int level, FindKinds wish) {
+// Every free Vorlin walks toward the wizard; the first beside him scouts his fog when he stands in
+// it, and talks. With `level27` the talker carries the sweet he wished for.
+void TalkToWizard(CampaignPlayer& p, int level) {
     auto wizard = [&p] { return Wizard(p); };
-    for (int turn = 0; turn < 20 && p.Current() == level && !p.HasFatalFailure(); ++turn) {
+    for (int turn = 0; turn < 30 && p.Current() == level && !p.HasFatalFailure(); ++turn) {
         ASSERT_NE(wizard(), nullptr) << "level " << level << ": the wizard on the map";
-        T who = T::SCOUT;
-        int best = 1000;
-        for (T k : {T::SCOUT, T::WARRIOR, T::FINDER, T::PRINCESS}) {
-            const Sector* at = p.IsDown(k) ? nullptr : p.Of(k).walker->GetSector();
-            const int steps = at ? StepsBetween(p, *at, *wizard()) : 1000;
-            if (steps < best) {
-                best = steps;
-                who = k;
+        for (T k : {T::SCOUT, T::FINDER, T::WARRIOR, T::PRINCESS}) {
+            if (p.IsDown(k)) continue;
+            const bool near = WalkUpTo(p, k, wizard);
+            if (std::getenv("C20_DUMP")) {
+                const Sector* at = p.Of(k).walker->GetSector();
+                const auto d = OpenWays(p, *wizard(), ClearsWays(p, k));
+                std::cerr << "  wizard day " << p.Day() << " at " << wizard()->position.x << "," << wizard()->position.y << " fog " << wizard()->walkPlace->IsFog()
+                          << " vorlin " << int(k) << " at " << at->position.x << "," << at->position.y << " near " << near << " power " << p.Of(k).parameters.power
+                          << " open " << (d.count(at) ? d.at(at) : -1) << "\n";
+                for (Sector* n : p.Map().GetNeighbours(*wizard()))
+                    if (n) std::cerr << "    nb " << n->position.x << "," << n->position.y << " walk " << n->surface.IsAvForVorlinMoving() << " poison " << n->walkPlace->isPoison << " web " << n->walkPlace->isWeb << " walker " << (n->walkPlace->walker ? int(n->walkPlace->walker->walkerType) : -1) << " surf " << int(n->surface.surfaceType) << "\n";
             }
-        }
-        if (best < 1000) {
-            if (wish != FindKinds::None) p.HandIfMissing(who, wish);
-            if (WalkUpTo(p, who, wizard) && p.PressIfAllowed<ActionTalk>(*wizard(), p.Of(who))) {
+            if (!near) continue;
+            const FindKinds wish = WeatherManager::Instance->wishes.wish;
+            if (level == 27 && wish != FindKinds::None) p.HandIfMissing(k, wish);
+            if (wizard()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*wizard(), p.Of(k));
+            if (p.PressIfAllowed<ActionTalk>(*wizard(), p.Of(k))) {
                 p.PressOk();
                 if (p.Current() != level) return;
             }
@@ -332,8 +343,8 @@ void PlayLevels20To27(CampaignPlayer& p, int level) {
         case 22: RescueAndClear(p, 22, 6); break;
         case 24: break;
         case 25: Level25(p); break;
-        case 26: TalkToWizard(p, 26, FindKinds::None); break;
-        case 27: TalkToWizard(p, 27, WeatherManager::Instance->wishes.wish); break;
+        case 26:
+        case 27: TalkToWizard(p, level); break;
         default: break;
     }
     // What the level judges at an end of turn.
