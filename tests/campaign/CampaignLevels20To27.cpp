@@ -1,15 +1,11 @@
 // Levels 20 to 27: the witch's creatures cleared, the peasants led home, the witch fought until she
 // stays down, a trap laid by the Princess, the evil wizard met and his wish for a sweet brought to him.
-#include <cstdlib>
-#include <iostream>
 #include <deque>
 #include <limits>
 #include <map>
 
 #include "campaign/CampaignPlayer.h"
 #include "map/WeatherManager.h"
-#include "map/MapEventsManager.h"
-#include "map/QuestManager.h"
 #include "units/actions/ActionRemWeb.h"
 #include "units/actions/ActionTalk.h"
 #include "units/actions/ActionTrap.h"
@@ -158,6 +154,8 @@ void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int lev
                 if (kind == T::FINDER) p.HandIfMissing(T::FINDER, FindKinds::QuartzBomb);
                 if (!p.Strike(*target(), p.Of(kind))) break;
                 p.engine->RunFor(1.5);
+                // A beaten den fades before it leaves the map: waited out, as its picture plays.
+                p.engine->RunUntil([&] { return !target() || target()->walkPlace->walker->IsAlive(); }, 5);
                 p.PressOk();
             }
             if (target()) break;  // still standing: no steps left for it
@@ -192,15 +190,6 @@ Enemy* FreePeasant(CampaignPlayer& p) {
 // This turn's part of a rescue: a peasant met is talked into following, and its Vorlin walks
 // home a step or two ahead of it, so it keeps following, into the village once it is near.
 void LeadThisTurn(CampaignPlayer& p) {
-    if (std::getenv("C20_DUMP")) {
-        Enemy* l = LedPeasant(p);
-        Enemy* f = FreePeasant(p);
-        std::cerr << "  lead day " << p.Day() << " home " << p.Levels().curLevel->target->savedVorlins;
-        if (l) std::cerr << " led at " << l->walker.GetSector()->position.x << "," << l->walker.GetSector()->position.y << " master " << int(l->properties.master)
-                         << " master at " << p.Of(l->properties.master).walker->GetSector()->position.x << "," << p.Of(l->properties.master).walker->GetSector()->position.y;
-        if (f) std::cerr << " free at " << f->walker.GetSector()->position.x << "," << f->walker.GetSector()->position.y;
-        std::cerr << "\n";
-    }
     if (Enemy* led = LedPeasant(p)) {
         const T master = led->properties.master;
         if (master == T::NONE || p.IsDown(master)) return;
@@ -229,11 +218,7 @@ void LeadThisTurn(CampaignPlayer& p) {
     T who = T::SCOUT;
     if (!p.FirstFree({T::SCOUT, T::FINDER}, who)) return;
     auto peasant = [&p, at] { return p.At(at); };
-    const bool near = WalkUpTo(p, who, peasant);
-    bool talked = near && p.Press<ActionTalk>(at, who);
-    if (std::getenv("C20_DUMP"))
-        std::cerr << "   rescuer " << int(who) << " at " << p.Of(who).walker->GetSector()->position.x << "," << p.Of(who).walker->GetSector()->position.y
-                  << " near " << near << " talked " << talked << " power " << p.Of(who).parameters.power << " fog " << p.At(at)->walkPlace->IsFog() << "\n";
+    if (WalkUpTo(p, who, peasant)) p.Press<ActionTalk>(at, who);
 }
 
 int SavedHome(CampaignPlayer& p) { return p.Levels().curLevel->target->savedVorlins; }
@@ -241,7 +226,7 @@ int SavedHome(CampaignPlayer& p) { return p.Levels().curLevel->target->savedVorl
 // Peasants led home until `home` of them arrived, the Warrior and the Finder keeping the witch's
 // creatures off them; then every foe fought until the level ends.
 void RescueAndClear(CampaignPlayer& p, int level, int home) {
-    for (int turn = 0; turn < 80 && p.Current() == level && SavedHome(p) < home && !p.HasFatalFailure(); ++turn) {
+    for (int turn = 0; turn < 100 && p.Current() == level && SavedHome(p) < home && !p.HasFatalFailure(); ++turn) {
         HealBand(p);
         LeadThisTurn(p);
         if (p.Current() != level) return;
@@ -290,15 +275,6 @@ void TalkToWizard(CampaignPlayer& p, int level) {
         for (T k : {T::SCOUT, T::FINDER, T::WARRIOR, T::PRINCESS}) {
             if (p.IsDown(k)) continue;
             const bool near = WalkUpTo(p, k, wizard);
-            if (std::getenv("C20_DUMP")) {
-                const Sector* at = p.Of(k).walker->GetSector();
-                const auto d = OpenWays(p, *wizard(), ClearsWays(p, k));
-                std::cerr << "  wizard day " << p.Day() << " at " << wizard()->position.x << "," << wizard()->position.y << " fog " << wizard()->walkPlace->IsFog()
-                          << " vorlin " << int(k) << " at " << at->position.x << "," << at->position.y << " near " << near << " power " << p.Of(k).parameters.power
-                          << " open " << (d.count(at) ? d.at(at) : -1) << "\n";
-                for (Sector* n : p.Map().GetNeighbours(*wizard()))
-                    if (n) std::cerr << "    nb " << n->position.x << "," << n->position.y << " walk " << n->surface.IsAvForVorlinMoving() << " poison " << n->walkPlace->isPoison << " web " << n->walkPlace->isWeb << " walker " << (n->walkPlace->walker ? int(n->walkPlace->walker->walkerType) : -1) << " surf " << int(n->surface.surfaceType) << "\n";
-            }
             if (!near) continue;
             const FindKinds wish = WeatherManager::Instance->wishes.wish;
             if (level == 27 && wish != FindKinds::None) p.HandIfMissing(k, wish);
@@ -312,29 +288,9 @@ void TalkToWizard(CampaignPlayer& p, int level) {
     }
 }
 
-void Dump(CampaignPlayer& p, const char* what) {
-    if (!std::getenv("C20_DUMP")) return;
-    std::cerr << "state " << int(GameManager::Instance->gameState) << " button " << p.IsOpen("Canvas/Interface/ButtonSceneDialog") << " interface " << p.IsOpen("Canvas/Interface")
-              << " modal " << p.IsOpen("Canvas/Interface/ModalDialog") << " dlgactive " << DialogManager::Instance->isActiveDialog << " mapevent " << MapEventsManager::Instance->isDialog << " quest " << QuestManager::Instance->isDialog << " clock " << p.Hud().GetClock().isMove << "\n";
-    std::cerr << "== " << what << " level " << p.Current() << " day " << p.Day() << " dialog " << p.Levels().IsCurrentDialogShowed() << "\n";
-    for (Den* d : p.Roster().GetDens()) {
-        const Sector* s = d->walker.GetSector();
-        std::cerr << "  den kind " << int(d->properties.enemyKind) << " hp " << d->properties.health << " at " << s->position.x << "," << s->position.y << " r" << s->position.radius << " fog " << s->walkPlace->IsFog() << "\n";
-    }
-    for (Enemy* e : p.Roster().GetEnemies()) {
-        const Sector* s = e->walker.GetSector();
-        std::cerr << "  enemy kind " << int(e->properties.kind) << " wt " << int(e->walker.walkerType) << " slave " << e->properties.isSlave << " master " << int(e->properties.master) << " hp " << e->properties.health << " at " << (s ? s->position.x : -99) << "," << (s ? s->position.y : -99) << " r" << (s ? s->position.radius : -1) << "\n";
-    }
-    for (T k : {T::WARRIOR, T::FINDER, T::SCOUT, T::PRINCESS}) {
-        const Sector* s = p.Of(k).walker->GetSector();
-        std::cerr << "  vorlin " << int(k) << " hp " << p.Of(k).parameters.health << "/" << p.Of(k).parameters.healthMax << " power " << p.Of(k).parameters.power << " down " << p.IsDown(k) << " at " << (s ? s->position.x : -99) << "," << (s ? s->position.y : -99) << " r" << (s ? s->position.radius : -1) << "\n";
-    }
-}
-
 }  // namespace
 
 void PlayLevels20To27(CampaignPlayer& p, int level) {
-    Dump(p, "start");
     Arm(p);
     switch (level) {
         case 20:
@@ -349,7 +305,6 @@ void PlayLevels20To27(CampaignPlayer& p, int level) {
     }
     // What the level judges at an end of turn.
     if (!p.HasFatalFailure()) p.EndTurnsUntil([&] { return p.IsOver() || p.Current() != level; }, 3);
-    if (p.Current() == level) Dump(p, "unfinished");
 }
 
 }  // namespace test
