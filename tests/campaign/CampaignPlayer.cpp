@@ -115,13 +115,18 @@ void CampaignPlayer::EndTurnAndWait() {
         << "the enemies' turn did not hand back on day " << Day();
     const std::string file = GameStateToXml(ActiveSlotsOnly(ReadSaveTree(Main())), XmlLayout::Indented);
     if (reloadEveryTurn) {
+        // The turn's rolls start before the game goes on from its file: a dialog the file opens
+        // may run its first line's script at once, as the running game runs it a moment later.
+        const int day = Day();
         Launch();
         StartToMainMenu();
+        Reseed(day);
         ContinueFromMenu();
         engine->Step();
         AfterLaunch();
+    } else {
+        Reseed();
     }
-    Reseed();
     CountDeaths();
     if (onTurnSaved) onTurnSaved(Day(), file);
     PressOk();
@@ -335,9 +340,11 @@ void CampaignPlayer::AfterLaunch() {
     };
 }
 
-void CampaignPlayer::Reseed() {
+void CampaignPlayer::Reseed() { Reseed(Day()); }
+
+void CampaignPlayer::Reseed(int today) {
     // A mix of the run's seed and the day, so neighbouring days draw unrelated rolls.
-    const uint64_t day = static_cast<uint64_t>(Day());
+    const uint64_t day = static_cast<uint64_t>(today);
     engine->gameRandom().SetSource(std::make_unique<eng::MersenneSource>(seed ^ (day * 0x9E3779B97F4A7C15ull)));
 }
 

@@ -157,6 +157,7 @@ public:
 private:
     void AfterLaunch();
     void Reseed();
+    void Reseed(int day);
     void CountDeaths();
     LevelLog& Entry();
 
