@@ -7,6 +7,8 @@
 
 #include "frame/services/DifficultManager.h"
 #include "units/ActionDictionary.h"
+#include "units/TrollWalkerView.h"
+#include "units/TrollWalkerViewAnimations.h"
 #include "units/actions/ActionBomb.h"
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionFireball.h"
@@ -102,6 +104,7 @@ void CampaignPlayer::PrintLog(std::ostream& out) const {
 }
 
 void CampaignPlayer::EndTurnAndWait() {
+    Settle();
     CountDeaths();
     if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
     ++Entry().turns;
@@ -266,6 +269,25 @@ void CampaignPlayer::Heal(TrollTypes kind) {
     }
 }
 
+void CampaignPlayer::Settle() {
+    // What a sector does to a Vorlin (frost, poison, a web) lands when its walk has played, so
+    // the figures come to rest too.
+    engine->RunUntil(
+        [this] {
+            for (const Den* d : Roster().GetDens())
+                if (d->properties.IsDead()) return false;
+            for (const Enemy* e : Roster().GetEnemies())
+                if (e->properties.IsDead()) return false;
+            for (TrollTypes kind : kBand)
+                if (const ITroll* t = TrollsManager::Instance->GetTroll(kind); t && t->walker)
+                    if (const auto* view = dynamic_cast<const TrollWalkerView*>(t->walker->figure.get());
+                        view && view->animations && view->animations->IsMoving())
+                        return false;
+            return true;
+        },
+        5);
+}
+
 void CampaignPlayer::Arm(TrollTypes kind) {
     // Each kind fights with its own action: the Warrior's club, the Scout's bow, the Princess's
     // wand, the Finder's bombs (one used up at each throw).
@@ -286,8 +308,10 @@ void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const st
             if (IsDown(kind)) continue;
             Arm(kind);
             if (!WalkNextTo(Of(kind), target, 0)) continue;
-            while (!done() && target() && !IsDown(kind) && Strike(*target(), Of(kind))) {
+            // Only where a button would show: the target may have moved on or been replaced.
+            while (!done() && target() && !IsDown(kind) && IsNextTo(Of(kind), *target()) && Strike(*target(), Of(kind))) {
                 engine->RunFor(1.5);
+                Settle();
                 if (done()) return;
                 PressOk();
             }

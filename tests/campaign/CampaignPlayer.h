@@ -96,6 +96,10 @@ public:
     // when the run asks, the next turn's seed, and the turn's messages closed.
     void EndTurnAndWait();
     void NextTurn() override { EndTurnAndWait(); }
+    void AfterPress() override { Settle(); }
+    // Beaten enemies and dens leave the map after their pictures: the next choice waits for
+    // that, so it is the same whether the map's pictures play or not.
+    void Settle();
     int Day() { return WorldManager::Instance->worldTime.daySinceBegin; }
     // The current level's number, 1-based (the one being played).
     int Current() { return LevelNum() + 1; }

@@ -59,8 +59,11 @@ protected:
         if (!ActionButtonCalls::Refresh(a, &t) || a.state != ActionStates::Allowed) return false;
         ActionButtonCalls::Press(a, &t);
         engine->RunFor(1.5);
+        AfterPress();
         return true;
     }
+    // What a play waits for after each press beyond the action's own pictures.
+    virtual void AfterPress() {}
     // One move onto a known neighbouring sector, else scouting or walking into a fogged one;
     // false when nothing is allowed.
     bool MoveOrScoutOnce(ITroll& t) {
