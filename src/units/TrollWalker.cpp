@@ -143,7 +143,7 @@ void TrollWalker::FinishGoToSector() {
     } else if (place.isPoison) {
         StepToPoison();
     } else if (p.health <= 0) {
-        p.Die();
+        if (!p.isDead) p.Die();
     } else if (IsSnow(s->surface.surfaceType) && !troll->inventory.HasFind(FindKinds::WinterSpiderCoat) && !p.isWeb) {
         CheckFroze();
     }
@@ -240,6 +240,12 @@ void TrollWalker::FinishAttackEnemy(Sector* target) {
     if (other && other != this) {
         if (BattleManager* battle = Battle()) battle->ProcessBattle(*this, *other, false);
         other->CheckDead();
+    }
+    // A Vorlin the answer took its last health from dies now, not once its figure has walked
+    // back: the enemies' turn may hand back, and the game be saved, before the walk ends.
+    if (troll->parameters.health <= 0) {
+        CheckDead();
+        return;
     }
     WalkBack();
 }

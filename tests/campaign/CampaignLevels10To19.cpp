@@ -53,6 +53,17 @@ void CloseMessages(CampaignPlayer& p) {
 void Settle(CampaignPlayer& p) {
     const std::string cards = "Canvas/Interface/MapEventPlace/MapEventDialog";
     const std::string quest = "Canvas/Interface/QuestPlace/QuestSectorDialog";
+    // A foe or den struck down falls over its own pictures, which may outlast the blow's; the next
+    // step waits for the fall, so what follows never depends on how long a picture plays.
+    p.engine->RunUntil(
+        [&p] {
+            for (Enemy* e : p.Roster().GetEnemies())
+                if (e->properties.IsDead() && !e->isRemoved) return false;
+            for (Den* d : p.Roster().GetDens())
+                if (d->properties.IsDead() && !d->isRemoved) return false;
+            return true;
+        },
+        10);
     CloseMessages(p);
     for (int i = 0; i < 20 && (MapEventsManager::Instance->isDialog || QuestManager::Instance->isDialog); ++i) {
         if (p.IsOpen(cards)) {
@@ -70,10 +81,28 @@ void Settle(CampaignPlayer& p) {
     EXPECT_FALSE(MapEventsManager::Instance->isDialog || QuestManager::Instance->isDialog) << "a window stays open";
 }
 
-// The clock, then whatever the enemies' turn left open closed.
+bool WalkUp(CampaignPlayer& p, T kind, const std::function<Sector*()>& target);
+
+// A Vorlin caught in a web is cut free by another at once: the web's countdown is not in the
+// saved game, so a web left to run out would end at another turn after a load.
+void FreeTheWebbed(CampaignPlayer& p) {
+    for (T caught : {T::WARRIOR, T::FINDER, T::SCOUT}) {
+        if (!p.Of(caught).parameters.isWeb || p.Of(caught).parameters.IsDead()) continue;
+        auto where = [&p, caught] { return p.Of(caught).walker->GetSector(); };
+        for (T helper : {T::SCOUT, T::WARRIOR, T::FINDER})
+            if (helper != caught && !p.IsDown(helper) && WalkUp(p, helper, where) &&
+                p.PressIfAllowed<ActionRemWeb>(*where(), p.Of(helper))) {
+                Settle(p);
+                break;
+            }
+    }
+}
+
+// The clock, then whatever the enemies' turn left open closed and its webs cut.
 void NextTurn(CampaignPlayer& p) {
     p.EndTurnAndWait();
     Settle(p);
+    FreeTheWebbed(p);
 }
 
 // The first sector holding a find of the kind.
@@ -179,11 +208,13 @@ void PatchUp(CampaignPlayer& p) {
 }
 
 // Arms for the fights of the snow: armour that little snow spiders and scorpions barely dent, the
-// Warrior's mace and the Scout's crossbow, which shoots from two sectors away.
+// Warrior's mace, the Scout's crossbow, which shoots from two sectors away, and the snow spider's
+// coat, which keeps webs and frost off.
 void Arm(CampaignPlayer& p) {
     for (auto [kind, find] : {std::pair{T::WARRIOR, FindKinds::Armor}, std::pair{T::WARRIOR, FindKinds::Mace},
-                              std::pair{T::SCOUT, FindKinds::Crossbow}, std::pair{T::SCOUT, FindKinds::RangerCoat},
-                              std::pair{T::FINDER, FindKinds::PaidSquashyArmor}})
+                              std::pair{T::SCOUT, FindKinds::Crossbow},
+                              std::pair{T::FINDER, FindKinds::PaidSquashyArmor}, std::pair{T::WARRIOR, FindKinds::WinterSpiderCoat},
+                              std::pair{T::FINDER, FindKinds::WinterSpiderCoat}, std::pair{T::SCOUT, FindKinds::WinterSpiderCoat}})
         if (!p.Of(kind).inventory.IsFull()) p.HandIfMissing(kind, find);
 }
 

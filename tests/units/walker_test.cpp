@@ -8,6 +8,9 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/routine.h"
+#include "enemies/Enemy.h"
+#include "map/MapManager.h"
+#include "units/WalkersManager.h"
 
 namespace {
 
@@ -36,6 +39,23 @@ public:
 private:
     static eng::Routine Walk(float s, std::function<void()> arrived) {
         co_await eng::Wait(s);
+        arrived();
+    }
+};
+
+// A figure whose walk back after a blow takes a long stretch of the engine clock.
+class SlowBackFigure : public eng::Component, public ITrollFigure {
+public:
+    int walksBack = 0;
+    void WalkToStartPosition(std::function<void()> arrived) override { arrived(); }
+    void WalkBack(std::function<void()> arrived) override {
+        ++walksBack;
+        StartRoutine("back", Back(std::move(arrived)));
+    }
+
+private:
+    static eng::Routine Back(std::function<void()> arrived) {
+        co_await eng::Wait(10);
         arrived();
     }
 };
@@ -157,4 +177,41 @@ TEST_F(VorlinWalker, AFiguresWalkRunsTheArrivalWhenTheClockEndsIt) {
     engine.RunFor(1.0f);
     EXPECT_FALSE(s.parameters.isPoisoned);
     EXPECT_TRUE(second.walkPlace->isPoison);
+}
+
+// A Vorlin whose answer to a blow leaves it no health dies as the blow lands: the enemies' turn
+// may hand back, and the game be saved, long before its figure would have walked back.
+TEST_F(VorlinWalker, AnAnswerThatTakesTheLastHealthKillsAtOnceNotAfterTheWalkBack) {
+    ITroll& f = Finder();
+    eng::GameObject* o = engine.scene().CreateObject("FinderFigure");
+    auto* figure = o->AddComponent<SlowBackFigure>();
+    f.walker->figure = eng::Handle<ITrollFigure>(figure, *figure);
+    Sector& own = Ground(6, 5);
+    f.SetupPosition(&own);
+    f.parameters.power = 2;
+    Sector& theirs = Ground(6, 4);
+    Enemy* scorpion = MapManager::Instance->walkersManager->CreateEnemy(&theirs, EnemyKinds::Scorpion);
+    ASSERT_NE(scorpion, nullptr);
+    ASSERT_GT(scorpion->walker.GetAttack(), f.parameters.defend + f.parameters.health) << "the scorpion's blow is deadly";
+
+    auto* trolls = static_cast<TrollWalker*>(f.walker.get());
+    trolls->FinishAttackEnemy(&theirs);
+    EXPECT_TRUE(f.parameters.isDead) << "dead when the blow lands";
+    EXPECT_TRUE(f.walker->IsAtVillage());
+    EXPECT_EQ(own.walkPlace->walker.get(), nullptr);
+    EXPECT_EQ(f.parameters.power, 0);
+    EXPECT_EQ(figure->walksBack, 0) << "no walk back for the dead";
+
+    // A blow it survives still walks back, and the arrival finds nothing to do.
+    ITroll& w = Warrior();
+    w.SetLevel(4);
+    w.parameters.health = w.parameters.healthMax;
+    eng::GameObject* o2 = engine.scene().CreateObject("WarriorFigure");
+    auto* figure2 = o2->AddComponent<SlowBackFigure>();
+    w.walker->figure = eng::Handle<ITrollFigure>(figure2, *figure2);
+    w.SetupPosition(&own);
+    static_cast<TrollWalker*>(w.walker.get())->FinishAttackEnemy(&theirs);
+    EXPECT_EQ(figure2->walksBack, 1);
+    engine.RunFor(11);
+    EXPECT_FALSE(w.parameters.isDead);
 }
