@@ -13,6 +13,7 @@
 #include "items/FindsManager.h"
 #include "map/WorldManager.h"
 #include "textquest/TQManager.h"
+#include "textquest/TQScreen.h"
 #include "units/WalkersManager.h"
 #include "units/actions/ActionTalk.h"
 #include "save/lGameState.h"
@@ -378,6 +379,32 @@ TEST_F(LateLevels, Level18StartsTheQuestClearsTheMapAndBringsTheBandHome) {
     EXPECT_EQ(LevelNum(), 17) << "only the quest's end counts";
     Report(LevelTargetActions::QuestFinished);
     EXPECT_EQ(LevelNum(), 18);
+}
+
+TEST_F(LateLevels, Level18SavedBeforeItsDialogContinuesToTheDialogThenTheBook) {
+    StartPastFirstDialog();
+    EnterBeforeDialog(18);
+    Put(EnemyKinds::Scorpion, 3);
+    GameManager::Instance->Save();
+    Launch();
+    StartToMainMenu();
+    ASSERT_TRUE(TQManager::Instance->isActiveQuest);
+    ContinueFromMenu();
+    ASSERT_TRUE(engine->RunUntil([] { return GameManager::Instance->gameState == GameStates::SceneDialog; }, 3))
+        << "the level's dialog opens by itself, not the book over it";
+    FinishSceneDialog();
+    engine->RunFor(1.1);
+    EXPECT_EQ(Roster().GetEnemiesCount(), 0) << "the step after the dialog cleared the map";
+    EXPECT_EQ(Of(TrollTypes::SCOUT).walker->GetSector(), &VillageSector());
+    EXPECT_EQ(ScreenManager::Instance->currentScreen, static_cast<DialogScreen*>(ScreenManager::Instance->tqScreen))
+        << "the book after the dialog";
+
+    // Once the dialog was read, a new start goes straight back to the book.
+    Launch();
+    StartToMainMenu();
+    ContinueFromMenu();
+    engine->Step();
+    EXPECT_EQ(ScreenManager::Instance->currentScreen, static_cast<DialogScreen*>(ScreenManager::Instance->tqScreen));
 }
 
 // --- Level 19 -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "frame/ui/MainMenuScreen.h"
 
+#include "campaign/LevelManager.h"
 #include "engine/engine.h"
 #include "frame/base/AppAddresses.h"
 #include "frame/flow/GameManager.h"
@@ -15,6 +16,9 @@
 namespace {
 
 bool IsQuestRunning() { return TQManager::Instance && TQManager::Instance->isActiveQuest; }
+// The book's level opens it once its dialog was read: a game saved before that goes on in the
+// village, where the dialog opens by itself and then the book.
+bool IsQuestWaitingForDialog() { return LevelManager::Instance && LevelManager::Instance->IsNeedToAutoOpenDialog(); }
 Interface* Hud() { return ScreenManager::Instance ? ScreenManager::Instance->interfaceBlock : nullptr; }
 
 }  // namespace
@@ -39,7 +43,7 @@ void MainMenuScreen::ProcessBackButton() { Exit(); }
 void MainMenuScreen::ContinueGame() {
     PlaySound(Sounds::ButtonClick);
     auto* sm = ScreenManager::Instance;
-    if (IsQuestRunning())
+    if (IsQuestRunning() && !IsQuestWaitingForDialog())
         sm->OpenScreen(sm->tqScreen, this);
     else if (dialogFrom == sm->loadingScreen || !dialogFrom)
         sm->OpenScreen(sm->villageScreen, this);
