@@ -119,7 +119,8 @@ Sector* NearestFoeFor(CampaignPlayer& p, T kind) {
     auto consider = [&](Sector* s, int extra) {
         if (!s) return;
         for (Sector* n : p.Map().GetNeighbours(*s)) {
-            const int steps = n == at ? 0 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
+            // What stands beside the Vorlin comes first: it may bar every way on.
+            const int steps = n == at ? -10 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
             if (steps < 1000 && steps + extra < bestCost) {
                 best = s;
                 bestCost = steps + extra;
@@ -145,7 +146,9 @@ void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int lev
                 Sector* s = p.At(foeAt);
                 return s && s->walkPlace->walker ? s : nullptr;
             };
-            if (!WalkUpTo(p, kind, target)) break;
+            // Where its own way finds no step, the plain walk through the move buttons.
+            const Sector* from = p.Of(kind).walker->GetSector();
+            if (!WalkUpTo(p, kind, target) && (p.Of(kind).walker->GetSector() != from || !p.WalkNextTo(p.Of(kind), target, 0))) break;
             // A creature in the fog is scouted first by those who can.
             if (target()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind));
             int blows = 0;
