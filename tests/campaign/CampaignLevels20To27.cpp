@@ -1,7 +1,6 @@
 // Levels 20 to 27: the witch's creatures cleared, the peasants led home, the witch fought until she
 // stays down, a trap laid by the Princess, the evil wizard met and his wish for a sweet brought to him.
 #include <deque>
-#include <limits>
 #include <map>
 
 #include "campaign/CampaignPlayer.h"
@@ -18,10 +17,9 @@ using T = TrollTypes;
 
 bool IsPeasant(EnemyKinds k) { return k == EnemyKinds::PeasantMale || k == EnemyKinds::PeasantFemale; }
 
-// What the band must beat: dens and creatures that are nobody's pet; peasants, traders and the
-// wizard are talked to, not fought.
-// The witch only on the level that asks for her end: nothing but the quartz axe hurts her, and
-// her blows are the hardest.
+// What the band must beat: creatures that are nobody's pet; peasants, traders and the wizard are
+// talked to, not fought. The witch only on the level that asks for her end: nothing but the
+// quartz axe and the bombs hurt her, and her blows are the hardest.
 bool IsFoe(const Enemy& e, bool witchToo) {
     const EnemyKinds k = e.properties.kind;
     if (k == EnemyKinds::Winterella || k == EnemyKinds::WinterellaDead) return witchToo;
@@ -49,14 +47,13 @@ void HealBand(CampaignPlayer& p) {
         if (!p.IsDown(k) && p.Of(k).parameters.health * 2 < p.Of(k).parameters.healthMax) p.Heal(k);
 }
 
-// One step of the Vorlin toward the sector through the move buttons, a fogged sector scouted
-// first by a Vorlin who cannot walk into fog; false when no step is allowed.
-// Steps to `to` over ground the Vorlin may walk now: no storm, and no poison or web unless it can
-// clear them first.
+// The Scout, and whoever wears the ranger's coat, cut webs and clear poison off a sector.
 bool ClearsWays(CampaignPlayer& p, T kind) {
     return kind == T::SCOUT || p.Of(kind).inventory.HasFind(FindKinds::RangerCoat);
 }
 
+// Steps to `to` over ground the Vorlin may walk now: no storm, and no poison or web unless it can
+// clear them first.
 std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to, bool clears) {
     std::map<const Sector*, int> d{{&to, 0}};
     std::deque<const Sector*> open{&to};
@@ -73,8 +70,9 @@ std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to, bool 
     return d;
 }
 
-// With `sideways` a step that keeps the distance is taken too, around a Vorlin or a creature in
-// the way.
+// One step of the Vorlin toward the sector through the move buttons, a fogged sector scouted and
+// a poisoned or webbed one cleared first; false when no step is allowed. With `sideways` a step
+// that keeps the distance is taken too, around a Vorlin or a creature in the way.
 bool StepToward(CampaignPlayer& p, T kind, const Sector& to, bool sideways = false) {
     const auto d = OpenWays(p, to, ClearsWays(p, kind));
     Sector* at = p.Of(kind).walker->GetSector();
@@ -103,7 +101,6 @@ bool WalkUpTo(CampaignPlayer& p, T kind, Target target) {
     return target() && p.IsNextTo(p.Of(kind), *target());
 }
 
-// This turn's blows of the fighters at the foe nearest to the village; the clock is not ended.
 // The den or foe the Vorlin reaches in the fewest open steps (a slug's poison closes the ground
 // around it), or null. The Finder's bombs go to dens first, which send out new creatures every
 // turn; the witch comes last, as she rises again while any of her creatures is left.
@@ -119,7 +116,8 @@ Sector* NearestFoeFor(CampaignPlayer& p, T kind) {
     auto consider = [&](Sector* s, int extra) {
         if (!s) return;
         for (Sector* n : p.Map().GetNeighbours(*s)) {
-            const int steps = n == at ? 0 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
+            // What stands beside the Vorlin comes first: it may bar every way on.
+            const int steps = n == at ? -10 : d.count(n) && !n->walkPlace->walker ? d.at(n) : 1000;
             if (steps < 1000 && steps + extra < bestCost) {
                 best = s;
                 bestCost = steps + extra;
@@ -145,7 +143,9 @@ void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int lev
                 Sector* s = p.At(foeAt);
                 return s && s->walkPlace->walker ? s : nullptr;
             };
-            if (!WalkUpTo(p, kind, target)) break;
+            // Where its own way finds no step, the plain walk through the move buttons.
+            const Sector* from = p.Of(kind).walker->GetSector();
+            if (!WalkUpTo(p, kind, target) && (p.Of(kind).walker->GetSector() != from || !p.WalkNextTo(p.Of(kind), target, 0))) break;
             // A creature in the fog is scouted first by those who can.
             if (target()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind));
             int blows = 0;
@@ -267,15 +267,14 @@ Sector* Wizard(CampaignPlayer& p) {
 }
 
 // Every free Vorlin walks toward the wizard; the first beside him scouts his fog when he stands in
-// it, and talks. With `level27` the talker carries the sweet he wished for.
+// it, and talks. On level 27 the talker carries the sweet he wished for.
 void TalkToWizard(CampaignPlayer& p, int level) {
     auto wizard = [&p] { return Wizard(p); };
     for (int turn = 0; turn < 30 && p.Current() == level && !p.HasFatalFailure(); ++turn) {
         ASSERT_NE(wizard(), nullptr) << "level " << level << ": the wizard on the map";
         for (T k : {T::SCOUT, T::FINDER, T::WARRIOR, T::PRINCESS}) {
             if (p.IsDown(k)) continue;
-            const bool near = WalkUpTo(p, k, wizard);
-            if (!near) continue;
+            if (!WalkUpTo(p, k, wizard)) continue;
             const FindKinds wish = WeatherManager::Instance->wishes.wish;
             if (level == 27 && wish != FindKinds::None) p.HandIfMissing(k, wish);
             if (wizard()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*wizard(), p.Of(k));
