@@ -13,6 +13,8 @@
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionFireball.h"
 #include "frame/ui/InterfaceTitles.h"
+#include "frame/ui/ModalDialog.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "save/SaveXml.h"
@@ -159,8 +161,12 @@ void CampaignPlayer::PressOk() {
     const std::string ok = std::string(kModalBox) + "/Box/ButtonOk", close = std::string(kModalBox) + "/Box/ButtonClose";
     // The box fades out before its action runs, and the action may show the next message. A task
     // shows only the close button.
+    // A second tap while it fades would start the fade-out again: the box is let fade out.
     for (int i = 0; i < 8 && TaskShown(); ++i) {
-        if (IsOpen(ok))
+        const SmoothlyShowControl* fade = Hud().modalDialog->smoothlyShowControl.get();
+        if (fade && fade->isClose)
+            ;
+        else if (IsOpen(ok))
             Click(ok);
         else if (IsOpen(close))
             Click(close);
