@@ -9,11 +9,10 @@
 
 #include "campaign/CampaignPlayer.h"
 #include "frame/ui/InterfaceTitles.h"
-#include "engine/ui.h"
-#include "frame/ui/ModalDialog.h"
 #include "items/Find.h"
+#include "map/MapEventView.h"
+#include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
-#include "village/IBuildingUpgrade.h"
 #include "map/QuestSectorDialog.h"
 #include "map/SectorPicker.h"
 #include "map/SectorTerramorphingView.h"
@@ -23,6 +22,7 @@
 #include "units/actions/ActionResearchQuest.h"
 #include "units/actions/ActionTake.h"
 #include "units/actions/ActionTransform.h"
+#include "village/IBuildingUpgrade.h"
 
 namespace test {
 
@@ -34,9 +34,12 @@ using F = FindKinds;
 
 constexpr const char* kQuestWindow = "Canvas/Interface/QuestPlace/QuestSectorDialog";
 
-// Turns a level may take counted from its first day, so every loop below ends.
+// Turns a level may take counted from its first day, so every loop below ends. The band walks
+// one or two sectors a turn and waits a week for its dead: the last act gets twice the usual
+// budget, its last battle, with every den and creature of the map to beat, four times.
 bool InBudget(CampaignPlayer& p, int level, int firstDay) {
-    return !p.HasFatalFailure() && !p.IsOver() && p.Current() == level && p.Day() - firstDay < CampaignPlayer::kMaxTurnsPerLevel;
+    const int budget = (level == 32 ? 4 : 2) * CampaignPlayer::kMaxTurnsPerLevel;
+    return !p.HasFatalFailure() && !p.IsOver() && p.Current() == level && p.Day() - firstDay < budget;
 }
 
 // The sector nearest the village, in steps over walkable ground, that `want` accepts; sectors
@@ -112,6 +115,35 @@ int Count(ITroll& t, F kind) {
     return n;
 }
 
+constexpr const char* kEventWindow = "Canvas/Interface/MapEventPlace/MapEventDialog";
+
+// A map event's two cards, opened by a step onto its marker, played as the player does: the
+// first card tapped, shown, and the window closed by a tap, which runs its event.
+void PlayMapEvent(CampaignPlayer& p) {
+    for (int window = 0; window < 4 && MapEventsManager::Instance->isDialog; ++window) {
+        p.engine->RunFor(0.6);
+        if (!p.IsOpen(kEventWindow)) continue;
+        p.Click(std::string(kEventWindow) + "/Card1");
+        EXPECT_TRUE(p.engine->RunUntil(
+            [] {
+                auto* o = eng::Engine::Current().scene().Find(kEventWindow);
+                auto* v = o ? o->GetComponent<MapEventView>() : nullptr;
+                return !v || v->isCardShowed;
+            },
+            5));
+        if (p.IsOpen(kEventWindow)) p.Click(std::string(kEventWindow) + "/Tap");
+        p.engine->RunUntil([] { return !MapEventsManager::Instance->isDialog; }, 5);
+        p.engine->RunFor(1.0);
+        p.PressOk();
+    }
+}
+
+// The level's dialog read when a window kept it from opening as the level began.
+void ReadDialogIfMissed(CampaignPlayer& p) {
+    PlayMapEvent(p);
+    if (!p.Levels().IsCurrentDialogShowed()) p.ReadDialog();
+}
+
 // Steps from every sector to `to` over ground the Vorlin may step on now: no poison or web left
 // uncovered, no one standing there, no storm or burning snow.
 std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, const ITroll& t) {
@@ -157,6 +189,7 @@ bool Approach(CampaignPlayer& p, T kind, const std::function<Sector*()>& target)
                 moved = true;
                 break;
             }
+        PlayMapEvent(p);
         if (!moved) return false;
     }
     return target() && p.IsNextTo(p.Of(kind), *target());
@@ -171,6 +204,7 @@ bool StepOnto(CampaignPlayer& p, T kind, SectorCoord to) {
     const IWalkPlace& place = *sector()->walkPlace;
     if ((place.isPoison || place.isWeb) && !place.walker) p.PressIfAllowed<ActionRemWeb>(*sector(), p.Of(kind));
     if (!p.PressIfAllowed<ActionGo>(*sector(), p.Of(kind))) p.PressIfAllowed<ActionGoToFog>(*sector(), p.Of(kind));
+    PlayMapEvent(p);
     return p.Of(kind).walker->GetSector() == sector();
 }
 
@@ -193,6 +227,23 @@ int ReturnBlow(CampaignPlayer& p, T kind, const Sector& s) {
     return foe ? std::max(0, foe->GetAttack() - p.Of(kind).parameters.defend) : 0;
 }
 
+// The Finder's quartz bombs, the ones a fight uses up, topped up to a few.
+void StockBombs(CampaignPlayer& p) {
+    if (Count(p.Of(T::FINDER), F::QuartzBomb) >= 2) return;
+    for (int i = 0; i < 3; ++i) p.Hand(T::FINDER, F::QuartzBomb);
+}
+
+// The Vorlin, standing next to `target()`, strikes while its steps allow and until `done()`; the
+// Warrior stops while the blow that comes back could kill him.
+void StrikeWhileAble(CampaignPlayer& p, T kind, const std::function<Sector*()>& target, const std::function<bool()>& done) {
+    for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind); ++blow) {
+        if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) return;
+        if (!p.Strike(*target(), p.Of(kind))) return;
+        p.engine->RunFor(1.0);
+        p.PressOk();
+    }
+}
+
 // The band fights what stands on `target()` until `done()`: each Vorlin that can hurt it walks
 // up and strikes while its steps allow, then the turn ends. Bombs, shots and fireballs take no
 // blow back; the Warrior's blade does, so he strikes only while he can take it. Only the quartz
@@ -203,24 +254,44 @@ void Fight(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
         ArmBand(p);
         for (T kind : {T::FINDER, T::SCOUT, T::PRINCESS, T::WARRIOR}) {
             if (done() || !target()) return;
-            if (kind == T::FINDER && Count(p.Of(kind), F::QuartzBomb) < 2)
-                for (int i = 0; i < 3; ++i) p.Hand(kind, F::QuartzBomb);
+            if (kind == T::FINDER) StockBombs(p);
             if (p.IsDown(kind)) continue;
             const bool witch = target()->walkPlace->walker && target()->walkPlace->walker->walkerType == WalkerTypes::Winterella;
             if (witch && !(kind == T::FINDER || (kind == T::WARRIOR && p.Of(kind).inventory.HasFind(F::QuartzAxe)))) continue;
             if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) continue;
-            if (!Approach(p, kind, target)) {
-                continue;
-            }
-            for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind); ++blow) {
-                if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) break;
-                if (!p.Strike(*target(), p.Of(kind))) break;
-                p.engine->RunFor(1.0);
-                p.PressOk();
-            }
+            if (!Approach(p, kind, target)) continue;
+            StrikeWhileAble(p, kind, target, done);
         }
         if (done()) return;
         p.EndTurnAndWait();
+    }
+}
+
+// A creature or den no Vorlin leads standing within two sectors of the sector; null when none.
+Sector* FoeNear(CampaignPlayer& p, const Sector& at) {
+    for (Sector* s : p.Map().GetNeighbours(at, 2)) {
+        const IMapWalker* w = s ? s->walkPlace->walker.get() : nullptr;
+        if (!w || s->walkPlace->IsFog()) continue;
+        if (w->walkerType == WalkerTypes::Den) return s;
+        if (w->walkerType != WalkerTypes::Enemy) continue;
+        const Enemy* e = s->walkPlace->GetEnemy();
+        if (e && !e->properties.isSlave && !e->properties.isTrader && !e->properties.IsDead()) return s;
+    }
+    return nullptr;
+}
+
+// The rest of the band keeps by the Vorlin: each strikes at a creature close to it, or walks up.
+void Escort(CampaignPlayer& p, T guarded) {
+    FreeFromWebs(p);
+    for (T kind : {T::WARRIOR, T::SCOUT, T::FINDER}) {
+        if (kind == guarded || p.IsDown(kind) || p.IsDown(guarded)) continue;
+        auto foe = [&p, guarded]() { return FoeNear(p, *p.Of(guarded).walker->GetSector()); };
+        if (foe()) {
+            if (kind == T::FINDER) StockBombs(p);
+            if (Approach(p, kind, foe)) StrikeWhileAble(p, kind, foe, [] { return false; });
+        } else {
+            Approach(p, kind, [&p, guarded]() -> Sector* { return p.Of(guarded).walker->GetSector(); });
+        }
     }
 }
 
@@ -229,6 +300,9 @@ void Fight(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
 void BlowOutStorms(CampaignPlayer& p, int level, int firstDay, const std::function<bool()>& done) {
     p.HandIfMissing(T::PRINCESS, F::SunMagigWand);
     while (InBudget(p, level, firstDay) && !done() && NearestStorm(p)) {
+        ArmBand(p);
+        Escort(p, T::PRINCESS);
+        if (!NearestStorm(p) || done() || !InBudget(p, level, firstDay)) break;
         if (!p.IsDown(T::PRINCESS) && Approach(p, T::PRINCESS, [&p] { return NearestStorm(p); })) {
             for (int shot = 0; shot < 4 && !done() && NearestStorm(p) && p.IsNextTo(p.Of(T::PRINCESS), *NearestStorm(p)); ++shot)
                 if (!p.PressIfAllowed<ActionFireball>(*NearestStorm(p), p.Of(T::PRINCESS))) break;
@@ -400,18 +474,31 @@ void Level30(CampaignPlayer& p) {
     }
 }
 
-// The nearest den, else the nearest creature no Vorlin leads, the witch among them; null when the
-// map is clear.
+// The den or creature no Vorlin leads, the witch among them, nearest the Warrior (the village
+// while he is down): the band fights what comes at it first. Null when the map is clear.
 Sector* NearestFoe(CampaignPlayer& p) {
-    auto den = Nearest(p, [](const Sector& s) { return s.walkPlace->walker && s.walkPlace->walker->walkerType == WalkerTypes::Den; });
-    if (den) return p.At(*den);
-    auto foe = Nearest(p, [](const Sector& s) {
-        const IMapWalker* w = s.walkPlace->walker.get();
-        if (!w || (w->walkerType != WalkerTypes::Enemy && w->walkerType != WalkerTypes::Winterella)) return false;
-        const Enemy* e = s.walkPlace->GetEnemy();
-        return e && !e->properties.isSlave && !e->properties.isTrader && !e->properties.IsDead();
-    });
-    return foe ? p.At(*foe) : nullptr;
+    const Sector& from = p.IsDown(T::WARRIOR) ? p.Village() : *p.Of(T::WARRIOR).walker->GetSector();
+    const auto d = p.Distances(from);
+    Sector* best = nullptr;
+    int bestSteps = std::numeric_limits<int>::max();
+    for (Sector* s : p.Map().GetAllSectors()) {
+        const IMapWalker* w = s->walkPlace->walker.get();
+        if (!w) continue;
+        bool foe = w->walkerType == WalkerTypes::Den;
+        if (w->walkerType == WalkerTypes::Enemy || w->walkerType == WalkerTypes::Winterella) {
+            const Enemy* e = s->walkPlace->GetEnemy();
+            foe = e && !e->properties.isSlave && !e->properties.isTrader && !e->properties.IsDead();
+        }
+        if (!foe) continue;
+        int steps = 1000;
+        for (Sector* n : p.Map().GetNeighbours(*s))
+            if (n && d.count(n)) steps = std::min(steps, d.at(n) + 1);
+        if (steps < bestSteps) {
+            best = s;
+            bestSteps = steps;
+        }
+    }
+    return best;
 }
 
 // 32: the storms blown out, so no creature or witch comes out of them, then every den and
@@ -440,6 +527,7 @@ void Level33(CampaignPlayer& p) {
 }  // namespace
 
 void PlayLevels28To34(CampaignPlayer& p, int level) {
+    if (level < 33) ReadDialogIfMissed(p);
     switch (level) {
         case 28: Level28(p); break;
         case 29: Level29(p); break;
