@@ -161,14 +161,13 @@ void CampaignPlayer::PressOk() {
     const std::string ok = std::string(kModalBox) + "/Box/ButtonOk", close = std::string(kModalBox) + "/Box/ButtonClose";
     // The box fades out before its action runs, and the action may show the next message. A task
     // shows only the close button.
-    // A second tap while it fades would start the fade-out again: the box is let fade out.
+    // A second tap while it fades would start the fade-out again: a closing box is let fade out.
     for (int i = 0; i < 8 && TaskShown(); ++i) {
         const SmoothlyShowControl* fade = Hud().modalDialog->smoothlyShowControl.get();
-        if (fade && fade->isClose)
-            ;
-        else if (IsOpen(ok))
+        const bool closing = fade && fade->isClose;
+        if (!closing && IsOpen(ok))
             Click(ok);
-        else if (IsOpen(close))
+        else if (!closing && IsOpen(close))
             Click(close);
         engine->RunFor(0.6);
     }
