@@ -42,8 +42,10 @@ void MakeQuestSector(const QuestSector& q) {
     place.ClearWeb();
     if (q.guard != EnemyKinds::None && MapManager::Instance->walkersManager)
         MapManager::Instance->walkersManager->CreateEnemy(s, q.guard);
-    // The surface alone: the sector keeps the find table it had.
+    // The find table follows the new surface, as a load of the game hands it out by surface:
+    // kept from the old ground, it grew finds until the next load and then stopped.
     s->surface.Setup(q.surface);
+    s->resourceSpawn.UpdateAvResourcesFromCurLevel();
     place.DelTorch();
     if (QuestManager::Instance) {
         auto quest = std::make_shared<lQuests>();

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "engine/log.h"
+#include "enemies/EnemiesWalkersManager.h"
+#include "enemies/Enemy.h"
+#include "map/MapManager.h"
+#include "units/WalkersManager.h"
 #include "frame/base/IHud.h"
 #include "frame/flow/GameManager.h"
 #include "frame/services/DialogManager.h"
@@ -54,6 +58,11 @@ void LevelManager::SetupLevel(const std::shared_ptr<Level>& level) {
     } catch (const std::exception& e) {
         eng::Log::Error("level " + std::to_string(level->num + 1) + " set-up failed: " + e.what());
     }
+    // The creatures already on the map take the new level's health bonus, as they would from a
+    // load of this level: a maximum kept from the old one regenerated them differently.
+    if (MapManager::Instance && MapManager::Instance->walkersManager)
+        if (EnemiesWalkersManager* roster = MapManager::Instance->walkersManager->GetEnemyManager())
+            for (Enemy* e : roster->GetEnemies()) e->properties.FollowLevelHealthBonus();
 }
 
 void LevelManager::SetupNextLevel() {

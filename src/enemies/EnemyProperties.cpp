@@ -26,6 +26,7 @@ void EnemyProperties::Setup(const sEnemy& row) {
     AIRadius = row.AIRadius;
     name = row.Name();
     power = powerMax = row.power;
+    rowHealthMax = row.healthMax;
     health = healthMax = row.healthMax + LevelEnemyHealthBonus();
     findKinds = row.findKinds;
     surfaces = row.surfaces;
@@ -34,6 +35,8 @@ void EnemyProperties::Setup(const sEnemy& row) {
     master = TrollTypes::NONE;
     isFinallyDead = false;
 }
+
+void EnemyProperties::FollowLevelHealthBonus() { healthMax = rowHealthMax + LevelEnemyHealthBonus(); }
 
 void EnemyProperties::Setup(const lEnemy& saved) {
     power = saved.power;

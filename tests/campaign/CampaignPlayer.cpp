@@ -13,6 +13,8 @@
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionFireball.h"
 #include "frame/ui/InterfaceTitles.h"
+#include "frame/ui/ModalDialog.h"
+#include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "save/SaveXml.h"
@@ -159,10 +161,13 @@ void CampaignPlayer::PressOk() {
     const std::string ok = std::string(kModalBox) + "/Box/ButtonOk", close = std::string(kModalBox) + "/Box/ButtonClose";
     // The box fades out before its action runs, and the action may show the next message. A task
     // shows only the close button.
+    // A second tap while it fades would start the fade-out again: a closing box is let fade out.
     for (int i = 0; i < 8 && TaskShown(); ++i) {
-        if (IsOpen(ok))
+        const SmoothlyShowControl* fade = Hud().modalDialog->smoothlyShowControl.get();
+        const bool closing = fade && fade->isClose;
+        if (!closing && IsOpen(ok))
             Click(ok);
-        else if (IsOpen(close))
+        else if (!closing && IsOpen(close))
             Click(close);
         engine->RunFor(0.6);
     }

@@ -49,6 +49,10 @@ TEST_F(DialogScriptsQuests, AcademyTombAndHoleWithTheirGuardsAndQueues) {
     for (const Case& c : cases) {
         centred.clear();
         Hud().OpenVillage();
+        // Every outer sector grows acorns, whatever the level's tables.
+        for (Sector* o : MapManager::Instance->sectorsStructure->GetAllSectors())
+            if (o->position.radius == 6 && o->surface.surfaceType < SurfaceTypes::QuestAcademy)
+                o->resourceSpawn.SetAvailableResources({{static_cast<int>(FindKinds::Acorn), 5}});
         c.run();
         Sector* s = OnlyOf(c.surface);
         ASSERT_NE(s, nullptr);
@@ -69,7 +73,22 @@ TEST_F(DialogScriptsQuests, AcademyTombAndHoleWithTheirGuardsAndQueues) {
         std::vector<M> events;
         for (int e : saved.quests->mapEvents) events.push_back(static_cast<M>(e));
         EXPECT_EQ(events, c.events);
+        // A quest ground grows nothing, now as after a load of that save.
+        EXPECT_FALSE(s->resourceSpawn.IsFindGenerator());
     }
+    // The same game started again from its file: each quest sector grows what it grew before.
+    const SurfaceTypes quests[] = {SurfaceTypes::QuestAcademy, SurfaceTypes::QuestCave, SurfaceTypes::QuestHole};
+    auto growing = [&] {
+        std::vector<bool> out;
+        for (SurfaceTypes t : quests) out.push_back(OnlyOf(t) && OnlyOf(t)->resourceSpawn.IsFindGenerator());
+        return out;
+    };
+    const std::vector<bool> before = growing();
+    Launch();
+    StartToMainMenu();
+    ContinueFromMenu();
+    engine->Step();
+    EXPECT_EQ(growing(), before);
     // The tomb never took the academy, the hole neither of them.
     EXPECT_NE(OnlyOf(SurfaceTypes::QuestAcademy), nullptr);
     EXPECT_NE(OnlyOf(SurfaceTypes::QuestCave), nullptr);
