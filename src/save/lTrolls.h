@@ -31,8 +31,6 @@ struct lTroll {
     int defendPotion = 0;
     bool isAttention = false;
     bool isFrozen = false;
-    // The web's days left; files written before it was kept load 0, which frees at the next turn.
-    int daysInWeb = 0;
 
     static constexpr int BagCellsOf(TrollTypes type) {
         return type == TrollTypes::FINDER ? kFinderBagCells : kBagCells;
@@ -41,7 +39,7 @@ struct lTroll {
     void Setup(int level_, int health_, const std::string& trollName_, TrollTypes trollType_,
                int defendBonusTurns_, int attackBonusTurns_, int power_, bool isWeb_, bool isPoison_,
                int x_, int y_, const std::vector<int>& inventory_, int attackPotion_,
-               int defendPotion_, bool isAttention_, bool isFrozen_, int daysInWeb_) {
+               int defendPotion_, bool isAttention_, bool isFrozen_) {
         level = level_;
         health = health_;
         trollName = trollName_;
@@ -60,7 +58,6 @@ struct lTroll {
         defendPotion = defendPotion_;
         isAttention = isAttention_;
         isFrozen = isFrozen_;
-        daysInWeb = daysInWeb_;
     }
 
     template <class Self, class Fields>
@@ -83,7 +80,6 @@ struct lTroll {
         f.Elem("defendPotion", r.defendPotion);
         f.Elem("isAttention", r.isAttention);
         f.Elem("isFrozen", r.isFrozen);
-        f.Elem("daysInWeb", r.daysInWeb);
     }
 
     bool operator==(const lTroll&) const = default;

@@ -175,6 +175,6 @@ const lTroll& ITroll::GetSaveStructure() {
     const TrollParameters& p = parameters;
     record.Setup(p.level, p.health, p.trollName, trollType, p.defendBonusTurns, p.attackBonusTurns, p.power, p.isWeb,
                  p.isPoisoned, x, y, inventory.GetSaveStructure(), p.attackPotion, p.defendPotion, isAttention,
-                 p.isFrozen, p.daysInWeb);
+                 p.isFrozen);
     return record;
 }

@@ -164,7 +164,6 @@ void TrollParameters::Setup(const lTroll& record) {
     isDead = health <= 0;
     isPoisoned = record.isPoison;
     isWeb = record.isWeb;
-    daysInWeb = record.isWeb ? record.daysInWeb : 0;
     trollName = record.trollName;
     isFrozen = record.isFrozen;
     CalcMood();

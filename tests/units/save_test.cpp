@@ -109,24 +109,6 @@ TEST_F(VorlinSave, AVorlinSavedBeforeItsDeathCheckLoadsAsItsDeathLeavesIt) {
         << "nobody keeps watch where it fell";
 }
 
-TEST_F(VorlinSave, AWebKeepsItsDaysLeftThroughALoad) {
-    NewGame();
-    Trolls().warrior->parameters.Web();
-    Trolls().warrior->parameters.ProcessTurn();
-    const int left = Trolls().warrior->parameters.daysInWeb;
-    ASSERT_GT(left, 1);
-    GameManager::Instance->Save();
-    Launch();
-    StartToMainMenu();
-    TrollParameters& loaded = Trolls().warrior->parameters;
-    ASSERT_TRUE(loaded.isWeb);
-    EXPECT_EQ(loaded.daysInWeb, left);
-    for (int day = 1; day < left; ++day) loaded.ProcessTurn();
-    EXPECT_TRUE(loaded.isWeb) << "still held the day before its last";
-    loaded.ProcessTurn();
-    EXPECT_FALSE(loaded.isWeb) << "freed on its last day";
-}
-
 TEST_F(VorlinSave, ABagOrAPlaceOffTheRecordsDamagesTheFile) {
     struct Case {
         const char* name;
