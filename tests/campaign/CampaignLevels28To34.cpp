@@ -378,7 +378,9 @@ void Level28(CampaignPlayer& p) {
             continue;
         }
         const auto snow = Nearest(p, [](const Sector& s) {
+            // The Princess cannot clear poison or webs herself.
             return IsSnow(s) && !s.resource.IsMapEvent() && !s.changeSurfaceProcessor.isChanging && !s.storm.isStorm &&
+                   !s.walkPlace->isPoison && !s.walkPlace->isWeb &&
                    (!s.walkPlace->walker || s.walkPlace->walker->walkerType == WalkerTypes::Troll);
         });
         ASSERT_TRUE(snow) << "no snowy sector left to restore";
