@@ -139,6 +139,8 @@ TEST_F(Screens, TheBackKeyFollowsEachScreensRule) {
 
 TEST_F(Screens, ContinuingGoesWhereTheMenuWasOpenedFrom) {
     StartNewGameFromMenu();
+    // Read, so no level dialog waits to open before the book.
+    FinishSceneDialog();
     sm->OpenScreen(sm->mapScreen);
     sm->OpenScreen(sm->mainMenuScreen);
     ContinueFromMenu();
