@@ -14,6 +14,7 @@
 #include "items/CellControllerUpgrade.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
+#include "textquest/QuestRoads.h"
 #include "textquest/TQManager.h"
 #include "textquest/TQPageWidgets.h"
 #include "textquest/TQSceneView.h"
@@ -513,23 +514,9 @@ void Level18(CampaignPlayer& p) {
     ASSERT_TRUE(p.engine->RunUntil([&] { return sm.currentScreen == static_cast<DialogScreen*>(sm.tqScreen); }, 8))
         << "the book did not open";
     p.engine->RunFor(1.0);
-    // The road that keeps the hero alive: the potion for the sword, the key, the acorn for the
-    // freed Vorlins, the stone against the web, and the right answer to the bookworm's riddle.
-    const A road[] = {A::Interlude_Run,
-                      A::Q1S1A1_LookAround,
-                      A::Q1S1A0_Wait,
-                      A::Q1S1A4_GivePotion,
-                      A::Q1S2A_StealKey,
-                      A::Q1S5A_LookAround,
-                      A::Q1S5A_GiveAcorn,
-                      A::Q1S5A_AskForFight,
-                      A::Q1S5A_AttackGuardPrisonOpen,
-                      A::Q1S6A_LookAround,
-                      A::Q1S6A_ThrowStoneToWebWithVorlins,
-                      A::Q1S7A_AskForCrystal,
-                      A::Q1S7A_AgreeToRiddles,
-                      A::Q1S7A_Answer_WisdomOfAncestors,
-                      A::Q1S8A_TakeCrystal};
+    // The winning road, then the crystal taken.
+    std::vector<A> road = QuestWinningRoad();
+    road.push_back(A::Q1S8A_TakeCrystal);
     for (A a : road) ASSERT_TRUE(Choose(p, a)) << "the page does not offer " << TQActionName(a);
     // The book closes on the village; the next level's dialog follows.
     ASSERT_TRUE(p.engine->RunUntil([] { return !TQManager::Instance->isActiveQuest; }, 8)) << "the book did not close";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "textquest/QuestRoads.h"
 #include "textquest/TQManager.h"
 #include "textquest/TQPageWidgets.h"
 #include "textquest/TQQuest1.h"
@@ -72,23 +73,7 @@ protected:
         for (TQActionKinds a : road) ASSERT_TRUE(Choose(a)) << "not offered: " << TQActionName(a);
     }
 
-    static std::vector<TQActionKinds> WinningRoad() {
-        using A = TQActionKinds;
-        return {A::Interlude_Run,
-                A::Q1S1A1_LookAround,
-                A::Q1S1A0_Wait,
-                A::Q1S1A4_GivePotion,
-                A::Q1S2A_StealKey,
-                A::Q1S5A_LookAround,
-                A::Q1S5A_GiveAcorn,
-                A::Q1S5A_AskForFight,
-                A::Q1S5A_AttackGuardPrisonOpen,
-                A::Q1S6A_LookAround,
-                A::Q1S6A_ThrowStoneToWebWithVorlins,
-                A::Q1S7A_AskForCrystal,
-                A::Q1S7A_AgreeToRiddles,
-                A::Q1S7A_Answer_WisdomOfAncestors};
-    }
+    static std::vector<TQActionKinds> WinningRoad() { return QuestWinningRoad(); }
 };
 
 }  // namespace test
