@@ -345,8 +345,19 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             Fight(p, guarded, [&] { return !InBudget(p, level, firstDay) || !guarded(); });
             continue;
         }
-        T who = T::WARRIOR;
-        if (!p.FirstFree({T::WARRIOR, T::PRINCESS, T::SCOUT}, who)) {
+        // The cards hand finds into the explorer's bag: whoever goes needs room in it.
+        T who = T::NONE;
+        bool anyRoom = false;
+        for (T kind : {T::WARRIOR, T::PRINCESS, T::SCOUT, T::FINDER}) {
+            if (p.Of(kind).inventory.IsFull()) continue;
+            anyRoom = true;
+            if (who == T::NONE && !p.IsDown(kind)) who = kind;
+        }
+        if (!anyRoom) {
+            ADD_FAILURE() << "every bag full at the quest on day " << p.Day();
+            return;
+        }
+        if (who == T::NONE) {
             p.EndTurnAndWait();
             continue;
         }
