@@ -19,6 +19,7 @@
 #include "map/SectorView.h"
 #include "units/actions/ActionFireball.h"
 #include "units/actions/ActionRemWeb.h"
+#include "units/actions/ActionResearch.h"
 #include "units/actions/ActionResearchQuest.h"
 #include "units/actions/ActionTake.h"
 #include "units/actions/ActionTransform.h"
@@ -167,6 +168,21 @@ std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, cons
     return d;
 }
 
+// One step onto the neighbouring sector, or, for a Vorlin whose coat keeps it from walking
+// blind into fog, the sector scouted first, its poison or web cleared where the Vorlin can, then
+// the step; true when anything was done (the scouting alone counts: the way is known now).
+bool StepOrScout(CampaignPlayer& p, T kind, SectorCoord to) {
+    if (p.PressIfAllowed<ActionGo>(*p.At(to), p.Of(kind)) || p.PressIfAllowed<ActionGoToFog>(*p.At(to), p.Of(kind))) return true;
+    if (!p.PressIfAllowed<ActionResearch>(*p.At(to), p.Of(kind))) return false;
+    PlayMapEvent(p);
+    p.PressOk();
+    const IWalkPlace& place = *p.At(to)->walkPlace;
+    if ((place.isPoison || place.isWeb) && !place.walker) p.PressIfAllowed<ActionRemWeb>(*p.At(to), p.Of(kind));
+    p.PressIfAllowed<ActionGo>(*p.At(to), p.Of(kind));
+    PlayMapEvent(p);
+    return true;
+}
+
 // This turn's steps of the Vorlin toward `target()` (which may move), through the move buttons,
 // around poison, webs and whoever stands in the way; true once it stands next to it.
 bool Approach(CampaignPlayer& p, T kind, const std::function<Sector*()>& target) {
@@ -185,7 +201,7 @@ bool Approach(CampaignPlayer& p, T kind, const std::function<Sector*()>& target)
         std::sort(closer.begin(), closer.end(), [&d](Sector* a, Sector* b) { return d.at(a) < d.at(b); });
         bool moved = false;
         for (Sector* n : closer)
-            if (p.PressIfAllowed<ActionGo>(*n, p.Of(kind)) || p.PressIfAllowed<ActionGoToFog>(*n, p.Of(kind))) {
+            if (StepOrScout(p, kind, n->position)) {
                 moved = true;
                 break;
             }
@@ -329,8 +345,19 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             Fight(p, guarded, [&] { return !InBudget(p, level, firstDay) || !guarded(); });
             continue;
         }
-        T who = T::WARRIOR;
-        if (!p.FirstFree({T::WARRIOR, T::PRINCESS, T::SCOUT}, who)) {
+        // The cards hand finds into the explorer's bag: whoever goes needs room in it.
+        T who = T::NONE;
+        bool anyRoom = false;
+        for (T kind : {T::WARRIOR, T::PRINCESS, T::SCOUT, T::FINDER}) {
+            if (p.Of(kind).inventory.IsFull()) continue;
+            anyRoom = true;
+            if (who == T::NONE && !p.IsDown(kind)) who = kind;
+        }
+        if (!anyRoom) {
+            ADD_FAILURE() << "every bag full at the quest on day " << p.Day();
+            return;
+        }
+        if (who == T::NONE) {
             p.EndTurnAndWait();
             continue;
         }
@@ -437,13 +464,18 @@ void Level29(CampaignPlayer& p) {
     };
     auto guarded = [&p, seed]() -> Sector* {
         Sector* s = seed();
-        return s && s->walkPlace->walker && s->walkPlace->walker->walkerType != WalkerTypes::Troll ? s : nullptr;
+        // A stump beaten to nothing fades away on its own: it guards no more.
+        const IMapWalker* w = s ? s->walkPlace->walker.get() : nullptr;
+        return w && w->walkerType != WalkerTypes::Troll && w->IsAlive() ? s : nullptr;
     };
     ASSERT_NE(seed(), nullptr) << "the dialog hid the seed under a stump";
     ArmBand(p);
     while (InBudget(p, 29, firstDay)) {
         if (guarded()) {
             Fight(p, guarded, [&] { return !InBudget(p, 29, firstDay) || !guarded(); });
+            // The stump's fading and the last bomb's flight played out before the seed is sought.
+            p.engine->RunFor(3.0);
+            p.PressOk();
             continue;
         }
         if (!seed()) {
