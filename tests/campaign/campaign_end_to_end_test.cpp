@@ -17,7 +17,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kPlayedLevels = 9;
 #else
-constexpr int kPlayedLevels = 28;
+constexpr int kPlayedLevels = 29;
 #endif
 
 class Campaign : public test::CampaignPlayer, public ::testing::WithParamInterface<DifKinds> {
