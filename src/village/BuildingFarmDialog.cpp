@@ -3,7 +3,7 @@
 #include "frame/services/SoundManager.h"
 #include "village/Building.h"
 #include "village/BuildingFarmGardens.h"
-#include "village/BuildingInfo.h"
+#include "village/BuildingRoomPages.h"
 #include "village/BuildingUpgradeBlock.h"
 
 void BuildingFarmDialog::Initialize() {
@@ -28,16 +28,12 @@ void BuildingFarmDialog::Open(DialogScreen* from) {
 
 void BuildingFarmDialog::ShowFarm() {
     UpdateView();
-    if (farmPage) farmPage->Show();
-    if (upgradeBlock) upgradeBlock->Close();
-    if (info) info->CloseUpgrade();
+    SwitchRoomPage(farmPage, upgradeBlock, info, false);
 }
 
 void BuildingFarmDialog::ShowUpgrade() {
     UpdateView();
-    if (farmPage) farmPage->Close();
-    if (upgradeBlock) upgradeBlock->Show();
-    if (info) info->ShowUpgrade();
+    SwitchRoomPage(farmPage, upgradeBlock, info, true);
 }
 
 void BuildingFarmDialog::UpdateView() {

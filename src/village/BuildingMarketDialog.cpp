@@ -2,8 +2,8 @@
 
 #include "frame/services/SoundManager.h"
 #include "village/Building.h"
-#include "village/BuildingInfo.h"
 #include "village/BuildingMarketPage.h"
+#include "village/BuildingRoomPages.h"
 #include "village/BuildingUpgradeBlock.h"
 
 void BuildingMarketDialog::Initialize() {
@@ -24,16 +24,12 @@ void BuildingMarketDialog::Open(DialogScreen* from) {
 
 void BuildingMarketDialog::ShowMarketPage() {
     UpdateView();
-    if (market) market->Show();
-    if (upgradeBlock) upgradeBlock->Close();
-    if (info) info->CloseUpgrade();
+    SwitchRoomPage(market, upgradeBlock, info, false);
 }
 
 void BuildingMarketDialog::ShowUpgrade() {
     UpdateView();
-    if (market) market->Close();
-    if (upgradeBlock) upgradeBlock->Show();
-    if (info) info->ShowUpgrade();
+    SwitchRoomPage(market, upgradeBlock, info, true);
 }
 
 void BuildingMarketDialog::UpdateView() {
