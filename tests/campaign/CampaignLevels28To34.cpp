@@ -110,6 +110,18 @@ void ArmBand(CampaignPlayer& p) {
     p.Heal(T::WARRIOR);
 }
 
+// From the tomb's level on webs lie thick under the fog: the Warrior wears the ranger's coat as
+// the Scout and the Finder already do, and the Princess too once her bag has no tomb's finds to
+// take, so whoever walks scouts the fog first and cuts the webs in it, or a friend free. A web's
+// hold is not in the saved file, so a Vorlin still held a turn after it was caught would be
+// freed early by a restart.
+void CoatBand(CampaignPlayer& p, bool princessToo) {
+    for (T kind : {T::WARRIOR, T::SCOUT, T::FINDER}) p.HandIfMissing(kind, F::RangerCoat);
+    if (princessToo) p.HandIfMissing(T::PRINCESS, F::RangerCoat);
+}
+
+bool CutsWebs(CampaignPlayer& p, T kind) { return kind == T::SCOUT || p.Of(kind).inventory.HasFind(F::RangerCoat); }
+
 int Count(ITroll& t, F kind) {
     int n = 0;
     for (const auto& f : t.inventory.finds) n += f && f->kind == kind;
@@ -145,13 +157,16 @@ void ReadDialogIfMissed(CampaignPlayer& p) {
     if (!p.Levels().IsCurrentDialogShowed()) p.ReadDialog();
 }
 
-// Steps from every sector to `to` over ground the Vorlin may step on now: no poison or web left
-// uncovered, no one standing there, no storm or burning snow.
-std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, const ITroll& t) {
-    auto open = [&t](const Sector& s) {
+// Steps from every sector to `to` over ground the Vorlin may step on now: no one standing there,
+// no storm or burning snow, no poison left uncovered and no web, even one under fog, unless the
+// Vorlin cuts them. A web's hold is not in the saved file, so a Vorlin caught far from anyone who
+// could cut it free would be freed early by a restart.
+std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, ITroll& t) {
+    const bool cuts = CutsWebs(p, t.trollType);
+    auto open = [&t, cuts](const Sector& s) {
         const IWalkPlace& place = *s.walkPlace;
         if (!s.surface.IsAvForVorlinMoving()) return false;
-        if (!place.IsFog() && (place.isPoison || place.isWeb)) return false;
+        if (!cuts && (place.isWeb || (!place.IsFog() && place.isPoison))) return false;
         return !place.walker || place.walker.get() == t.walker.get();
     };
     std::map<const Sector*, int> d{{&to, 0}};
@@ -172,6 +187,8 @@ std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, cons
 // blind into fog, the sector scouted first, its poison or web cleared where the Vorlin can, then
 // the step; true when anything was done (the scouting alone counts: the way is known now).
 bool StepOrScout(CampaignPlayer& p, T kind, SectorCoord to) {
+    const IWalkPlace& marked = *p.At(to)->walkPlace;
+    if (!marked.IsFog() && (marked.isPoison || marked.isWeb) && !marked.walker) p.PressIfAllowed<ActionRemWeb>(*p.At(to), p.Of(kind));
     if (p.PressIfAllowed<ActionGo>(*p.At(to), p.Of(kind)) || p.PressIfAllowed<ActionGoToFog>(*p.At(to), p.Of(kind))) return true;
     if (!p.PressIfAllowed<ActionResearch>(*p.At(to), p.Of(kind))) return false;
     PlayMapEvent(p);
@@ -211,30 +228,40 @@ bool Approach(CampaignPlayer& p, T kind, const std::function<Sector*()>& target)
     return target() && p.IsNextTo(p.Of(kind), *target());
 }
 
-// This turn's steps toward the sector and onto it; a poisoned or webbed sector is cleared first
-// when the Scout is the one walking. True when the Vorlin stands on it.
+// This turn's steps toward the sector and onto it, scouted and cleared of poison or web first by
+// a Vorlin who can. True when the Vorlin stands on it.
 bool StepOnto(CampaignPlayer& p, T kind, SectorCoord to) {
     auto sector = [&p, to] { return p.At(to); };
     if (p.Of(kind).walker->GetSector() == sector()) return true;
     if (!Approach(p, kind, sector)) return false;
-    const IWalkPlace& place = *sector()->walkPlace;
-    if ((place.isPoison || place.isWeb) && !place.walker) p.PressIfAllowed<ActionRemWeb>(*sector(), p.Of(kind));
-    if (!p.PressIfAllowed<ActionGo>(*sector(), p.Of(kind))) p.PressIfAllowed<ActionGoToFog>(*sector(), p.Of(kind));
+    StepOrScout(p, kind, to);
     PlayMapEvent(p);
     return p.Of(kind).walker->GetSector() == sector();
 }
 
-// The Scout cuts free the Vorlins held by webs, walking up to each; false when none is held.
+// The Vorlins held by webs cut free by the Scout, or by a friend in the ranger's coat, walking up
+// to each; false when none is held.
 bool FreeFromWebs(CampaignPlayer& p) {
     bool any = false;
-    for (T held : {T::WARRIOR, T::FINDER, T::PRINCESS}) {
+    for (T held : {T::WARRIOR, T::FINDER, T::PRINCESS, T::SCOUT}) {
         if (!p.Of(held).parameters.isWeb || p.Of(held).parameters.IsDead()) continue;
         any = true;
-        if (p.IsDown(T::SCOUT)) return true;
         auto at = [&p, held]() -> Sector* { return p.Of(held).parameters.isWeb ? p.Of(held).walker->GetSector() : nullptr; };
-        if (Approach(p, T::SCOUT, at) && at()) p.PressIfAllowed<ActionRemWeb>(*at(), p.Of(T::SCOUT));
+        for (T cutter : {T::SCOUT, T::FINDER, T::WARRIOR, T::PRINCESS}) {
+            if (!at()) break;
+            if (cutter == held || p.IsDown(cutter) || !CutsWebs(p, cutter)) continue;
+            if (Approach(p, cutter, at) && at()) p.PressIfAllowed<ActionRemWeb>(*at(), p.Of(cutter));
+        }
     }
     return any;
+}
+
+// The turn ended with whoever a web caught on the way cut free, and again first thing in the
+// next turn, while the band has all its steps.
+void EndTurn(CampaignPlayer& p) {
+    FreeFromWebs(p);
+    p.EndTurnAndWait();
+    FreeFromWebs(p);
 }
 
 // A blow that comes back: what the foe on the sector returns to the Vorlin's melee blow.
@@ -255,7 +282,10 @@ void StrikeWhileAble(CampaignPlayer& p, T kind, const std::function<Sector*()>& 
     for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind); ++blow) {
         if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) return;
         if (!p.Strike(*target(), p.Of(kind))) return;
+        // A beaten foe leaves the map when its fall has played, however long the camera takes
+        // to get there: the next choice waits for it.
         p.engine->RunFor(1.0);
+        p.Settle();
         p.PressOk();
     }
 }
@@ -272,6 +302,9 @@ void Fight(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
             if (done() || !target()) return;
             if (kind == T::FINDER) StockBombs(p);
             if (p.IsDown(kind)) continue;
+            // From the tomb on, the Princess, who cannot cut webs, keeps out of the fights she
+            // would walk to through the webbed fog.
+            if (kind == T::PRINCESS && !CutsWebs(p, kind) && p.Current() >= 30) continue;
             const bool witch = target()->walkPlace->walker && target()->walkPlace->walker->walkerType == WalkerTypes::Winterella;
             if (witch && !(kind == T::FINDER || (kind == T::WARRIOR && p.Of(kind).inventory.HasFind(F::QuartzAxe)))) continue;
             if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) continue;
@@ -279,7 +312,7 @@ void Fight(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
             StrikeWhileAble(p, kind, target, done);
         }
         if (done()) return;
-        p.EndTurnAndWait();
+        EndTurn(p);
     }
 }
 
@@ -323,7 +356,7 @@ void BlowOutStorms(CampaignPlayer& p, int level, int firstDay, const std::functi
             for (int shot = 0; shot < 4 && !done() && NearestStorm(p) && p.IsNextTo(p.Of(T::PRINCESS), *NearestStorm(p)); ++shot)
                 if (!p.PressIfAllowed<ActionFireball>(*NearestStorm(p), p.Of(T::PRINCESS))) break;
         }
-        if (InBudget(p, level, firstDay) && !done()) p.EndTurnAndWait();
+        if (InBudget(p, level, firstDay) && !done()) EndTurn(p);
     }
 }
 
@@ -345,10 +378,11 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             Fight(p, guarded, [&] { return !InBudget(p, level, firstDay) || !guarded(); });
             continue;
         }
-        // The cards hand finds into the explorer's bag: whoever goes needs room in it.
+        // The cards hand finds into the explorer's bag: whoever goes needs room in it. Those who
+        // cut webs go first, since they scout the fog before each step and clear the webs in it.
         T who = T::NONE;
         bool anyRoom = false;
-        for (T kind : {T::WARRIOR, T::PRINCESS, T::SCOUT, T::FINDER}) {
+        for (T kind : {T::WARRIOR, T::SCOUT, T::FINDER, T::PRINCESS}) {
             if (p.Of(kind).inventory.IsFull()) continue;
             anyRoom = true;
             if (who == T::NONE && !p.IsDown(kind)) who = kind;
@@ -358,12 +392,12 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             return;
         }
         if (who == T::NONE) {
-            p.EndTurnAndWait();
+            EndTurn(p);
             continue;
         }
         const SectorCoord at = quest()->position;
         if (!StepOnto(p, who, at) || !quest()) {
-            if (InBudget(p, level, firstDay)) p.EndTurnAndWait();
+            if (InBudget(p, level, firstDay)) EndTurn(p);
             continue;
         }
         if (p.Of(who).inventory.IsFull()) {
@@ -384,7 +418,7 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             p.engine->RunFor(1.5);
             p.PressOk();
         }
-        if (InBudget(p, level, firstDay) && quest()) p.EndTurnAndWait();
+        if (InBudget(p, level, firstDay) && quest()) EndTurn(p);
     }
 }
 
@@ -401,7 +435,7 @@ void Level28(CampaignPlayer& p) {
     };
     while (InBudget(p, 28, firstDay)) {
         if (changing() || p.IsDown(T::PRINCESS)) {
-            p.EndTurnAndWait();
+            EndTurn(p);
             continue;
         }
         const auto snow = Nearest(p, [](const Sector& s) {
@@ -412,13 +446,13 @@ void Level28(CampaignPlayer& p) {
         });
         ASSERT_TRUE(snow) << "no snowy sector left to restore";
         if (!StepOnto(p, T::PRINCESS, *snow)) {
-            if (InBudget(p, 28, firstDay)) p.EndTurnAndWait();
+            if (InBudget(p, 28, firstDay)) EndTurn(p);
             continue;
         }
         Sector& s = *p.At(*snow);
         ActionTransform& change = *p.Panel(s).Get<ActionTransform>();
         if (!ActionButtonCalls::Refresh(change, &p.Of(T::PRINCESS)) || change.state != ActionStates::Allowed) {
-            p.EndTurnAndWait();
+            EndTurn(p);
             continue;
         }
         ActionButtonCalls::Press(change, &p.Of(T::PRINCESS));
@@ -434,7 +468,7 @@ void Level28(CampaignPlayer& p) {
         forest->GetComponent<PickerChoice>()->OnTap(eng::PointerEvent{});
         p.engine->RunFor(1.5);
         ASSERT_TRUE(s.changeSurfaceProcessor.isChanging) << "the forest did not start growing";
-        p.EndTurnAndWait();
+        EndTurn(p);
     }
 }
 
@@ -479,17 +513,17 @@ void Level29(CampaignPlayer& p) {
             continue;
         }
         if (!seed()) {
-            p.EndTurnAndWait();
+            EndTurn(p);
             continue;
         }
         const SectorCoord at = seed()->position;
         T who = T::FINDER;
         if (!NearestFree(p, {T::FINDER, T::SCOUT, T::WARRIOR}, at, who)) {
-            p.EndTurnAndWait();
+            EndTurn(p);
             continue;
         }
         if (StepOnto(p, who, at) && p.Current() == 29 && p.Press<ActionTake>(at, who)) continue;
-        if (InBudget(p, 29, firstDay)) p.EndTurnAndWait();
+        if (InBudget(p, 29, firstDay)) EndTurn(p);
     }
 }
 
@@ -497,13 +531,15 @@ void Level29(CampaignPlayer& p) {
 void Level30(CampaignPlayer& p) {
     const int firstDay = p.Day();
     ArmBand(p);
+    CoatBand(p, false);
     ExploreQuest(p, SurfaceTypes::QuestCave, 30, firstDay);
+    CoatBand(p, true);
     while (InBudget(p, 30, firstDay)) {
         if (LivingWitch(p)) {
             ArmBand(p);
             Fight(p, [&p] { return LivingWitch(p); }, [&] { return !InBudget(p, 30, firstDay) || !LivingWitch(p); });
         } else {
-            p.EndTurnAndWait();
+            EndTurn(p);
         }
     }
 }
@@ -540,6 +576,7 @@ Sector* NearestFoe(CampaignPlayer& p) {
 void Level32(CampaignPlayer& p) {
     const int firstDay = p.Day();
     ArmBand(p);
+    CoatBand(p, true);
     while (InBudget(p, 32, firstDay)) {
         if (NearestStorm(p)) {
             BlowOutStorms(p, 32, firstDay, [] { return false; });
@@ -547,7 +584,7 @@ void Level32(CampaignPlayer& p) {
         }
         Fight(p, [&p] { return NearestFoe(p); }, [&] { return !InBudget(p, 32, firstDay) || NearestStorm(p) || !NearestFoe(p); },
               CampaignPlayer::kMaxTurnsPerLevel);
-        if (InBudget(p, 32, firstDay) && !NearestStorm(p) && !NearestFoe(p)) p.EndTurnAndWait();
+        if (InBudget(p, 32, firstDay) && !NearestStorm(p) && !NearestFoe(p)) EndTurn(p);
     }
 }
 
@@ -568,6 +605,7 @@ void PlayLevels28To34(CampaignPlayer& p, int level) {
         case 30: Level30(p); break;
         case 31: {
             const int firstDay = p.Day();
+            CoatBand(p, true);
             BlowOutStorms(p, 31, firstDay, [] { return false; });
             break;
         }

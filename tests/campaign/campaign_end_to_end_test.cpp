@@ -1,9 +1,9 @@
 // The campaign from a new game, played twice on one seed: once straight through, once starting the
 // game again from its file at every ended turn. Both runs must write the same file at every turn
 // and end on the same file. The replay log and the wall time of each run go to the test's output.
-// The suite plays Normal through the levels whose plays hold (kPlayedLevels; the sanitizer build a
-// shorter stretch, for time); VORLINS_CAMPAIGN_UNTIL=N plays through level N, 34 to the titles and
-// the main menu. scripts/campaign.sh plays every difficulty.
+// The suite plays Normal to the titles and the main menu (the sanitizer build a shorter stretch,
+// for time); VORLINS_CAMPAIGN_UNTIL=N plays through level N, 34 to the titles and the main menu.
+// scripts/campaign.sh plays every difficulty.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kPlayedLevels = 9;
 #else
-constexpr int kPlayedLevels = 29;
+constexpr int kPlayedLevels = test::CampaignPlayer::kLevels;
 #endif
 
 class Campaign : public test::CampaignPlayer, public ::testing::WithParamInterface<DifKinds> {
