@@ -14,11 +14,16 @@
 #include "units/actions/ActionFireball.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "frame/ui/ModalDialog.h"
+#include "frame/ui/ScreenManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "save/SaveXml.h"
 #include "support/MainSaveFile.h"
+#include "village/BuildingLiveHouseDialog.h"
+#include "village/BuildingView.h"
+#include "map/MapScreen.h"
+#include "village/VillageScreen.h"
 
 namespace test {
 
@@ -135,6 +140,55 @@ void CampaignPlayer::EndTurnAndWait() {
     CountDeaths();
     if (onTurnSaved) onTurnSaved(Day(), file);
     PressOk();
+    ReviveThroughHouses();
+}
+
+void CampaignPlayer::ReviveThroughHouses() {
+    const IDifLevel* dif = DifficultManager::Instance ? DifficultManager::Instance->difLevel : nullptr;
+    if (!dif || !dif->isResurrectWithDelevelingOnly || GameManager::Instance->gameState != GameStates::PlayerTurn) return;
+    struct House {
+        TrollTypes kind;
+        BuildingTypes type;
+        const char* figure;
+        BuildingLiveHouseDialog* ScreenManager::*dialog;
+    };
+    static constexpr House kHouses[] = {
+        {TrollTypes::WARRIOR, BuildingTypes::BARRACKS, "BARRACKS", &ScreenManager::buildingWarriors},
+        {TrollTypes::SCOUT, BuildingTypes::SCOUTS, "SCOUTS", &ScreenManager::buildingScouts},
+        {TrollTypes::FINDER, BuildingTypes::FINDERS, "FINDERS", &ScreenManager::buildingFinders},
+        {TrollTypes::PRINCESS, BuildingTypes::PRINCESS, "PRINCESS", &ScreenManager::buildingPrincess}};
+    bool anyDead = false;
+    for (const House& h : kHouses) anyDead |= Of(h.kind).parameters.IsDead();
+    if (!anyDead) return;
+    // The HUD's village button, each dead Vorlin's house, its resurrect button, the house's close
+    // button; then the map again. The revival costs the house a level, which the house is given
+    // back through its upgrade cells, since the levels' targets ask for houses of a level.
+    ScreenManager& sm = *ScreenManager::Instance;
+    Click("Canvas/Interface/ButtonVillage");
+    engine->RunFor(1.5);
+    ASSERT_EQ(sm.currentScreen, static_cast<DialogScreen*>(sm.villageScreen)) << "the village did not open";
+    for (const House& h : kHouses) {
+        if (!Of(h.kind).parameters.IsDead()) continue;
+        eng::GameObject* figure = sm.villageScreen->gameObject()->Find(std::string("Buildings/") + h.figure);
+        ASSERT_NE(figure, nullptr) << h.figure;
+        figure->GetComponent<BuildingTouch>()->OnTouch();
+        engine->RunFor(1.0);
+        BuildingLiveHouseDialog* dialog = sm.*h.dialog;
+        ASSERT_EQ(sm.currentScreen, static_cast<DialogScreen*>(dialog)) << "the house did not open: " << h.figure;
+        eng::GameObject* revive = dialog->gameObject()->Find("Citizen/Out/ButtonResurrect");
+        ASSERT_TRUE(revive && revive->activeInHierarchy()) << "no resurrect button in " << h.figure;
+        const int level = Bld(h.type).GetLevel();
+        revive->GetComponent<eng::Button>()->Click();
+        engine->RunFor(1.5);
+        EXPECT_FALSE(Of(h.kind).parameters.IsDead()) << h.figure;
+        while (Bld(h.type).GetLevel() < level && !HasFatalFailure()) Upgrade(h.type);
+        dialog->gameObject()->Find("ButtonClose")->GetComponent<eng::Button>()->Click();
+        engine->RunFor(1.5);
+    }
+    Click("Canvas/Interface/ButtonMap");
+    engine->RunFor(1.5);
+    ASSERT_EQ(sm.currentScreen, static_cast<DialogScreen*>(sm.mapScreen)) << "the map did not open again";
+    Settle();
 }
 
 void CampaignPlayer::TurnCards() {

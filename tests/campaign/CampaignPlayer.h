@@ -100,6 +100,9 @@ public:
     // Beaten enemies and dens leave the map after their pictures: the next choice waits for
     // that, so it is the same whether the map's pictures play or not.
     void Settle();
+    // On the difficulty that brings the dead back only at a cost, each dead Vorlin brought back
+    // through its house's dialog.
+    void ReviveThroughHouses();
     int Day() { return WorldManager::Instance->worldTime.daySinceBegin; }
     // The current level's number, 1-based (the one being played).
     int Current() { return LevelNum() + 1; }
