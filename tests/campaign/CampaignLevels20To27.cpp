@@ -274,9 +274,12 @@ void TalkToWizard(CampaignPlayer& p, int level) {
         ASSERT_NE(wizard(), nullptr) << "level " << level << ": the wizard on the map";
         for (T k : {T::SCOUT, T::FINDER, T::WARRIOR, T::PRINCESS}) {
             if (p.IsDown(k)) continue;
-            if (!WalkUpTo(p, k, wizard)) continue;
+            // The wish goes to him in the bag of whoever talks: a full bag has no room for it.
             const FindKinds wish = WeatherManager::Instance->wishes.wish;
-            if (level == 27 && wish != FindKinds::None) p.HandIfMissing(k, wish);
+            const bool bringsWish = level == 27 && wish != FindKinds::None;
+            if (bringsWish && p.Of(k).inventory.IsFull() && !p.Of(k).inventory.HasFind(wish)) continue;
+            if (!WalkUpTo(p, k, wizard)) continue;
+            if (bringsWish) p.HandIfMissing(k, wish);
             if (wizard()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*wizard(), p.Of(k));
             if (p.PressIfAllowed<ActionTalk>(*wizard(), p.Of(k))) {
                 p.PressOk();

@@ -279,6 +279,12 @@ void StockBombs(CampaignPlayer& p) {
 // The Vorlin, standing next to `target()`, strikes while its steps allow and until `done()`; the
 // Warrior stops while the blow that comes back could kill him.
 void StrikeWhileAble(CampaignPlayer& p, T kind, const std::function<Sector*()>& target, const std::function<bool()>& done) {
+    // A foe under fog is scouted first by whoever can: a coat keeps its wearer from striking
+    // blind into the fog.
+    if (target() && target()->walkPlace->IsFog() && p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind))) {
+        PlayMapEvent(p);
+        p.PressOk();
+    }
     for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind); ++blow) {
         if (kind == T::WARRIOR && p.Of(kind).parameters.health <= ReturnBlow(p, kind, *target())) return;
         if (!p.Strike(*target(), p.Of(kind))) return;
@@ -396,7 +402,10 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             continue;
         }
         const SectorCoord at = quest()->position;
-        if (!StepOnto(p, who, at) || !quest()) {
+        // The rest of the band keeps by the explorer and beats what comes at it on the way.
+        const bool there = StepOnto(p, who, at) && quest();
+        Escort(p, who);
+        if (!there || !quest()) {
             if (InBudget(p, level, firstDay)) EndTurn(p);
             continue;
         }

@@ -299,8 +299,8 @@ Sector* CampaignPlayer::EnemyOf(EnemyKinds kind) {
 }
 
 void CampaignPlayer::Hand(TrollTypes kind, FindKinds find) {
-    GiveFind(Of(kind), find);
-    ++Entry().findsHandedOver;
+    // A full bag takes nothing, and nothing is counted.
+    if (GiveFind(Of(kind), find)) ++Entry().findsHandedOver;
 }
 
 bool CampaignPlayer::Strike(Sector& s, ITroll& t) {

@@ -157,7 +157,7 @@ protected:
         return false;
     }
     // A find of `kind` in the Vorlin's bag, as one made in the workshop or bought would be.
-    void GiveFind(ITroll& t, FindKinds kind) { t.inventory.AddFindAtFreeCell(FindsManager::Instance->CreateFind(kind)); }
+    bool GiveFind(ITroll& t, FindKinds kind) { return t.inventory.AddFindAtFreeCell(FindsManager::Instance->CreateFind(kind)); }
     // The building's next step, its three finds dropped into its upgrade cells as the page does.
     void UpgradeThroughCells(Building& b) {
         const int level = b.GetLevel();
