@@ -481,12 +481,12 @@ void Level28(CampaignPlayer& p) {
     }
 }
 
-// Of these kinds, the one free to act that stands nearest the sector.
+// Of these kinds, the one free to act and with room in its bag that stands nearest the sector.
 bool NearestFree(CampaignPlayer& p, std::initializer_list<T> kinds, SectorCoord to, T& out) {
     const auto d = p.Distances(*p.At(to));
     int best = std::numeric_limits<int>::max();
     for (T kind : kinds) {
-        if (p.IsDown(kind)) continue;
+        if (p.IsDown(kind) || p.Of(kind).inventory.IsFull()) continue;
         const Sector* at = p.Of(kind).walker->GetSector();
         const int steps = at && d.count(at) ? d.at(at) : 1000;
         if (steps < best) {
@@ -531,7 +531,9 @@ void Level29(CampaignPlayer& p) {
             EndTurn(p);
             continue;
         }
-        if (StepOnto(p, who, at) && p.Current() == 29 && p.Press<ActionTake>(at, who)) continue;
+        // Taken, the seed leaves the map; a take that did not take it (no room after all) ends
+        // the turn like any other failed try.
+        if (StepOnto(p, who, at) && p.Current() == 29 && p.Press<ActionTake>(at, who) && !seed()) continue;
         if (InBudget(p, 29, firstDay)) EndTurn(p);
     }
 }
