@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The campaign played twice on one seed in every difficulty, to the end titles unless
-# VORLINS_CAMPAIGN_UNTIL=N says a level (the suite plays Normal through the levels whose plays hold):
+# VORLINS_CAMPAIGN_UNTIL=N says a level (the suite plays Normal only):
 # straight through, then starting the game again from its file at every ended turn; both runs
 # must write the same file at every turn. Prints each run's replay log and wall time.
 #   scripts/campaign.sh               every difficulty, to the titles
