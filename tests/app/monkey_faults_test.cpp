@@ -70,6 +70,7 @@ TEST_F(MonkeyFaults, AFindDroppedPastASmallBagStaysWhereItWas) {
     for (int slot : {6, 8, 11}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         ICellController* past = view->cells[static_cast<size_t>(slot)];
+        EXPECT_EQ(past->state, CellStates::BLOCKED) << "a cell past the bag looks closed";
         EXPECT_FALSE(past->IsAvailable(*wood));
         CellsManager::Instance->FindIsDroppedOnCell(wood, past);
         engine->Step();
@@ -80,6 +81,10 @@ TEST_F(MonkeyFaults, AFindDroppedPastASmallBagStaysWhereItWas) {
         const test::FindLedger ledger = test::CheckFindLedger(engine->scene());
         EXPECT_TRUE(ledger.faults.empty()) << ledger.faults.front();
     }
+
+    // The Finder's bag has every cell of its view.
+    for (CellControllerTrollInventory* cell : BagView(*TrollsManager::Instance->finder)->cells)
+        EXPECT_NE(cell->state, CellStates::BLOCKED) << "the Finder's slot " << cell->index;
 
     // A slot the bag has takes it, and the bag records it there.
     CellsManager::Instance->FindIsDroppedOnCell(wood, view->cells[2]);

@@ -95,6 +95,13 @@ TEST_P(VillageShots, VillageAndDialogs) {
     ASSERT_TRUE(engine->SaveScreenshot(file("house_description")));
     closeBox();
     ASSERT_TRUE(engine->SaveScreenshot(file("house_bag")));
+    // The bag's second page: a bag of six has no slots there, so its cells are closed.
+    eng::GameObject* right = sm->buildingScouts->gameObject()->Find("Citizen/Bag/Right");
+    ASSERT_NE(right, nullptr);
+    right->GetComponent<eng::Button>()->Click();
+    engine->RunFor(0.3);
+    ASSERT_TRUE(engine->SaveScreenshot(file("house_bag_page2")));
+    right->GetComponent<eng::Button>()->Click();
     // Its upgrade page with one find laid in.
     sm->buildingScouts->ShowUpgrade();
     scouts.upgradeInventory.PlaceFind(0, *FindsManager::Instance->CreateFind(scouts.upgradeInventory.cells[0].requFind));
