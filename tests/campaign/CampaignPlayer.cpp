@@ -18,11 +18,11 @@
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
+#include "map/MapScreen.h"
 #include "save/SaveXml.h"
 #include "support/MainSaveFile.h"
 #include "village/BuildingLiveHouseDialog.h"
 #include "village/BuildingView.h"
-#include "map/MapScreen.h"
 #include "village/VillageScreen.h"
 
 namespace test {
