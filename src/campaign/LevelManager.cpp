@@ -5,7 +5,6 @@
 
 #include "engine/log.h"
 #include "enemies/EnemiesWalkersManager.h"
-#include "enemies/Enemy.h"
 #include "map/MapManager.h"
 #include "units/WalkersManager.h"
 #include "frame/base/IHud.h"
@@ -62,7 +61,7 @@ void LevelManager::SetupLevel(const std::shared_ptr<Level>& level) {
     // load of this level: a maximum kept from the old one regenerated them differently.
     if (MapManager::Instance && MapManager::Instance->walkersManager)
         if (EnemiesWalkersManager* roster = MapManager::Instance->walkersManager->GetEnemyManager())
-            for (Enemy* e : roster->GetEnemies()) e->properties.FollowLevelHealthBonus();
+            roster->FollowLevelHealthBonus();
 }
 
 void LevelManager::SetupNextLevel() {

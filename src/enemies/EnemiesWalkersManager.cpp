@@ -35,6 +35,11 @@ void EnemiesWalkersManager::Initialize() {
     ClearEnemiesAndDens();
 }
 
+void EnemiesWalkersManager::FollowLevelHealthBonus() {
+    if (!enemyBuilder) return;
+    for (Enemy* e : enemies_) e->properties.FollowLevelHealthBonus(GetSEnemy(e->properties.kind));
+}
+
 void EnemiesWalkersManager::ClearEnemiesAndDens() {
     StopAllRoutines();
     phase_ = Phase::Idle;

@@ -59,6 +59,8 @@ public:
     // Every pet runs free again.
     void FreeSlaves();
     const sEnemy& GetSEnemy(EnemyKinds kind) const { return enemyBuilder->GetSEnemy(kind); }
+    // Every creature's maximum health follows the current level's bonus (a new level began).
+    void FollowLevelHealthBonus();
     const sDen& GetSDen(EnemyKinds kind) const { return enemyBuilder->GetSDen(kind); }
     std::string GetEnemyDenSprite(EnemyKinds kind) const { return enemyAssets->GetSpriteDen(kind); }
     Sounds GetEnemySoundDeath(EnemyKinds kind) const { return enemyAssets->GetSoundDeath(kind); }

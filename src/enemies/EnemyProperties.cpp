@@ -26,7 +26,6 @@ void EnemyProperties::Setup(const sEnemy& row) {
     AIRadius = row.AIRadius;
     name = row.Name();
     power = powerMax = row.power;
-    rowHealthMax = row.healthMax;
     health = healthMax = row.healthMax + LevelEnemyHealthBonus();
     findKinds = row.findKinds;
     surfaces = row.surfaces;
@@ -36,7 +35,7 @@ void EnemyProperties::Setup(const sEnemy& row) {
     isFinallyDead = false;
 }
 
-void EnemyProperties::FollowLevelHealthBonus() { healthMax = rowHealthMax + LevelEnemyHealthBonus(); }
+void EnemyProperties::FollowLevelHealthBonus(const sEnemy& row) { healthMax = row.healthMax + LevelEnemyHealthBonus(); }
 
 void EnemyProperties::Setup(const lEnemy& saved) {
     power = saved.power;

@@ -20,8 +20,6 @@ public:
     int powerMax = 0;
     int health = 1;
     int healthMax = 1;
-    // The kind's row maximum, before the level's bonus.
-    int rowHealthMax = 1;
     int regeneration = 0;
     int attack = 0;
     int AIRadius = 0;
@@ -51,9 +49,9 @@ public:
     void Initialize(Enemy* owner) { enemy = owner; }
     // From the kind's row: health and its maximum include the current level's health bonus.
     void Setup(const sEnemy& row);
-    // The maximum follows a new level's health bonus, as a load under that level sets it; the
-    // health stays.
-    void FollowLevelHealthBonus();
+    // The maximum follows a new level's health bonus over the kind's row, as a load under that
+    // level sets it; the health stays.
+    void FollowLevelHealthBonus(const sEnemy& row);
     // From a saved slot, after the row: the saved health stands even above the maximum.
     void Setup(const lEnemy& saved);
     // The start of an own turn: a dead master frees it, and the change delay counts down.

@@ -36,10 +36,11 @@ void CellControllerTrollInventory::RemoveFind() {
 
 bool CellControllerTrollInventory::IsAvailable(const Find&) const {
     if (!inventory || state == CellStates::BLOCKED) return false;
-    // The view has a cell for every slot of the largest bag; the ones past this Vorlin's bag take nothing.
     const ITroll* troll = inventory->GetTroll();
-    return troll && index < troll->GetInvSize();
+    return troll && !IsPastBag(*troll);
 }
+
+bool CellControllerTrollInventory::IsPastBag(const ITroll& troll) const { return index >= troll.GetInvSize(); }
 
 void CellControllerTrollInventory::PlaceFindOnInventoryOpen(Find* find) {
     Place(find);

@@ -21,6 +21,8 @@ public:
     void Clear();
     // The sound for a usable tool, else the warning of the Vorlin's kind or level.
     void CheckAvailabilityForTroll(const Find& find) const;
+    // The view has a cell for every slot of the largest bag: this one lies past the Vorlin's bag.
+    bool IsPastBag(const ITroll& troll) const;
 
     int index = 0;
     eng::Handle<ICellBagOwner> inventory;

@@ -29,10 +29,8 @@ void BuildingCitizenInventory::Initialize(ITroll* t) {
     troll = t;
     for (CellControllerTrollInventory* cell : cells) {
         cell->inventory = eng::Handle<ICellBagOwner>(this);
-        // The view has a cell for every slot of the largest bag: the ones past this Vorlin's bag
-        // are closed and look it.
-        const bool past = t && cell->index >= t->GetInvSize();
-        if (past)
+        // The cells past this Vorlin's bag take nothing, and look closed.
+        if (t && cell->IsPastBag(*t))
             cell->SetState(CellStates::BLOCKED);
         else if (cell->state == CellStates::BLOCKED)
             cell->SetState(CellStates::FREE);

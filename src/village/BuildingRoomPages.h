@@ -6,22 +6,7 @@
 
 template <class Page>
 void SwitchRoomPage(Page* page, BuildingUpgradeBlock* upgradeBlock, BuildingInfo* info, bool showUpgrade) {
-    if (page) {
-        if (showUpgrade)
-            page->Close();
-        else
-            page->Show();
-    }
-    if (upgradeBlock) {
-        if (showUpgrade)
-            upgradeBlock->Show();
-        else
-            upgradeBlock->Close();
-    }
-    if (info) {
-        if (showUpgrade)
-            info->ShowUpgrade();
-        else
-            info->CloseUpgrade();
-    }
+    if (page) showUpgrade ? page->Close() : page->Show();
+    if (upgradeBlock) showUpgrade ? upgradeBlock->Show() : upgradeBlock->Close();
+    if (info) showUpgrade ? info->ShowUpgrade() : info->CloseUpgrade();
 }

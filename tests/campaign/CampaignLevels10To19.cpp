@@ -68,13 +68,9 @@ void Settle(CampaignPlayer& p) {
     CloseMessages(p);
     for (int i = 0; i < 20 && (MapEventsManager::Instance->isDialog || QuestManager::Instance->isDialog); ++i) {
         if (p.IsOpen(cards)) {
-            p.Click(cards + "/Card1");
-            p.engine->RunFor(1.5);
-            p.Click(cards + "/Tap");
+            p.PlayMapEventCard();
         } else if (p.IsOpen(quest + "/Cards/Card0")) {
-            p.Click(quest + "/Cards/Card0");
-            p.engine->RunFor(1.5);
-            if (p.IsOpen(quest + "/Tap")) p.Click(quest + "/Tap");
+            p.PlayQuestCard();
         }
         p.engine->RunFor(0.6);
         p.PressOk();

@@ -1,6 +1,5 @@
 // Levels 20 to 27: the witch's creatures cleared, the peasants led home, the witch fought until she
 // stays down, a trap laid by the Princess, the evil wizard met and his wish for a sweet brought to him.
-#include <deque>
 #include <map>
 
 #include "campaign/CampaignPlayer.h"
@@ -55,19 +54,9 @@ bool ClearsWays(CampaignPlayer& p, T kind) {
 // Steps to `to` over ground the Vorlin may walk now: no storm, and no poison or web unless it can
 // clear them first.
 std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to, bool clears) {
-    std::map<const Sector*, int> d{{&to, 0}};
-    std::deque<const Sector*> open{&to};
-    while (!open.empty()) {
-        const Sector* s = open.front();
-        open.pop_front();
-        for (Sector* n : p.Map().GetNeighbours(*s))
-            if (n && !d.count(n) && n->surface.IsAvForVorlinMoving() && !n->storm.isStorm &&
-                (clears || (!n->walkPlace->isPoison && !n->walkPlace->isWeb))) {
-                d[n] = d[s] + 1;
-                open.push_back(n);
-            }
-    }
-    return d;
+    return p.Distances(to, [clears](const Sector& n) {
+        return n.surface.IsAvForVorlinMoving() && !n.storm.isStorm && (clears || (!n.walkPlace->isPoison && !n.walkPlace->isWeb));
+    });
 }
 
 // One step of the Vorlin toward the sector through the move buttons, a fogged sector scouted and

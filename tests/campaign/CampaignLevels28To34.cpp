@@ -2,7 +2,6 @@
 // stump, the witch out of the storms and the Scorpion King's tomb, a storm blown out, the last
 // battle against the witch reborn in her creatures, and the closing dialog with the titles.
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <limits>
 #include <optional>
@@ -10,10 +9,8 @@
 #include "campaign/CampaignPlayer.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "items/Find.h"
-#include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
-#include "map/QuestSectorDialog.h"
 #include "map/SectorPicker.h"
 #include "map/SectorTerramorphingView.h"
 #include "map/SectorView.h"
@@ -31,9 +28,6 @@ namespace {
 
 using T = TrollTypes;
 using F = FindKinds;
-
-
-constexpr const char* kQuestWindow = "Canvas/Interface/QuestPlace/QuestSectorDialog";
 
 // Turns a level may take counted from its first day, so every loop below ends. The band walks
 // one or two sectors a turn and waits a week for its dead: the last act gets twice the usual
@@ -136,16 +130,7 @@ void PlayMapEvent(CampaignPlayer& p) {
     for (int window = 0; window < 4 && MapEventsManager::Instance->isDialog; ++window) {
         p.engine->RunFor(0.6);
         if (!p.IsOpen(kEventWindow)) continue;
-        p.Click(std::string(kEventWindow) + "/Card1");
-        EXPECT_TRUE(p.engine->RunUntil(
-            [] {
-                auto* o = eng::Engine::Current().scene().Find(kEventWindow);
-                auto* v = o ? o->GetComponent<MapEventView>() : nullptr;
-                return !v || v->isCardShowed;
-            },
-            5));
-        if (p.IsOpen(kEventWindow)) p.Click(std::string(kEventWindow) + "/Tap");
-        p.engine->RunUntil([] { return !MapEventsManager::Instance->isDialog; }, 5);
+        EXPECT_TRUE(p.PlayMapEventCard());
         p.engine->RunFor(1.0);
         p.PressOk();
     }
@@ -169,18 +154,7 @@ std::map<const Sector*, int> OpenSteps(CampaignPlayer& p, const Sector& to, ITro
         if (!cuts && (place.isWeb || (!place.IsFog() && place.isPoison))) return false;
         return !place.walker || place.walker.get() == t.walker.get();
     };
-    std::map<const Sector*, int> d{{&to, 0}};
-    std::deque<const Sector*> queue{&to};
-    while (!queue.empty()) {
-        const Sector* s = queue.front();
-        queue.pop_front();
-        for (Sector* n : p.Map().GetNeighbours(*s))
-            if (n && !d.count(n) && open(*n)) {
-                d[n] = d[s] + 1;
-                queue.push_back(n);
-            }
-    }
-    return d;
+    return p.Distances(to, open);
 }
 
 // One step onto the neighbouring sector, or, for a Vorlin whose coat keeps it from walking
@@ -414,15 +388,7 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
             return;
         }
         if (p.PressIfAllowed<ActionResearchQuest>(*p.At(at), p.Of(who))) {
-            p.Click(std::string(kQuestWindow) + "/Cards/Card0");
-            EXPECT_TRUE(p.engine->RunUntil(
-                [] {
-                    auto* o = eng::Engine::Current().scene().Find(kQuestWindow);
-                    auto* d = o ? o->GetComponent<QuestSectorDialog>() : nullptr;
-                    return !d || d->isCardShowed;
-                },
-                5));
-            if (p.IsOpen(kQuestWindow)) p.Click(std::string(kQuestWindow) + "/Tap");
+            EXPECT_TRUE(p.PlayQuestCard());
             EXPECT_TRUE(p.engine->RunUntil([] { return !QuestManager::Instance->isDialog; }, 5));
             p.engine->RunFor(1.5);
             p.PressOk();

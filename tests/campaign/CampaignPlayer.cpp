@@ -19,6 +19,8 @@
 #include "map/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "map/MapScreen.h"
+#include "map/QuestManager.h"
+#include "map/QuestSectorDialog.h"
 #include "save/SaveXml.h"
 #include "support/MainSaveFile.h"
 #include "village/BuildingLiveHouseDialog.h"
@@ -194,20 +196,29 @@ void CampaignPlayer::ReviveThroughHouses() {
 void CampaignPlayer::TurnCards() {
     // A walk onto an event's marker deals two cards half a second later: the first turned, then
     // the background tapped once it faces up, which runs its event and closes the window.
-    const std::string cards = "Canvas/Interface/MapEventPlace/MapEventDialog";
     for (int i = 0; i < 4 && MapEventsManager::Instance && MapEventsManager::Instance->isDialog; ++i) {
-        if (IsOpen(cards + "/Card1")) Click(cards + "/Card1");
-        engine->RunUntil(
-            [&] {
-                const eng::GameObject* o = Find(cards);
-                const MapEventView* view = o ? o->GetComponent<MapEventView>() : nullptr;
-                return !MapEventsManager::Instance->isDialog || (view && view->isCardShowed);
-            },
-            5);
-        if (IsOpen(cards + "/Tap")) Click(cards + "/Tap");
-        engine->RunUntil([] { return !MapEventsManager::Instance->isDialog; }, 5);
+        PlayMapEventCard();
         engine->Step();
     }
+}
+
+bool CampaignPlayer::PlayCard(const std::string& window, const std::string& card, const std::function<bool()>& faceUp,
+                              const std::function<bool()>& closed) {
+    if (IsOpen(window + card)) Click(window + card);
+    const bool up = engine->RunUntil([&] { return closed() || faceUp(); }, 5);
+    if (IsOpen(window + "/Tap")) Click(window + "/Tap");
+    engine->RunUntil(closed, 5);
+    return up;
+}
+
+bool CampaignPlayer::PlayMapEventCard() {
+    const std::string window = "Canvas/Interface/MapEventPlace/MapEventDialog";
+    return PlayCard(window, "/Card1", FaceUp<MapEventView>(window), [] { return !MapEventsManager::Instance->isDialog; });
+}
+
+bool CampaignPlayer::PlayQuestCard() {
+    const std::string window = "Canvas/Interface/QuestPlace/QuestSectorDialog";
+    return PlayCard(window, "/Cards/Card0", FaceUp<QuestSectorDialog>(window), [] { return !QuestManager::Instance->isDialog; });
 }
 
 void CampaignPlayer::PressOk() {

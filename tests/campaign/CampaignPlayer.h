@@ -111,6 +111,24 @@ public:
     void PressOk();
     // The cards of an event met on the map turned and closed, when their window is open.
     void TurnCards();
+    // A window of cards played as the player does: `card` tapped, its face waited for, then the
+    // window's background tapped, which runs the card and closes the window once `closed()`.
+    // False when the card did not turn up.
+    bool PlayCard(const std::string& window, const std::string& card, const std::function<bool()>& faceUp,
+                  const std::function<bool()>& closed);
+    // The map event's window: its first card played.
+    bool PlayMapEventCard();
+    // A quest sector's window: its first card played.
+    bool PlayQuestCard();
+    // Whether the card window `window` (a `Window` component) shows its card's face.
+    template <class Window>
+    std::function<bool()> FaceUp(std::string window) {
+        return [this, window] {
+            const eng::GameObject* o = Find(window);
+            const Window* w = o ? o->GetComponent<Window>() : nullptr;
+            return w && w->isCardShowed;
+        };
+    }
     // The scene dialog on screen, or the one the HUD's button opens, tapped through to its end,
     // its task closed and its after-dialog step run. False when there was none to read.
     bool ReadDialog();

@@ -89,15 +89,20 @@ protected:
     }
     // Steps over walkable ground from every sector to `to`, walkers not counted.
     std::map<const Sector*, int> Distances(const Sector& to) {
+        return Distances(to, [](const Sector& s) { return s.surface.IsAvForVorlinMoving(); });
+    }
+    // Steps from every sector to `to` over the sectors `open` accepts (`to` itself counts as 0).
+    template <class Open>
+    std::map<const Sector*, int> Distances(const Sector& to, Open open) {
         std::map<const Sector*, int> d{{&to, 0}};
-        std::deque<const Sector*> open{&to};
-        while (!open.empty()) {
-            const Sector* s = open.front();
-            open.pop_front();
+        std::deque<const Sector*> queue{&to};
+        while (!queue.empty()) {
+            const Sector* s = queue.front();
+            queue.pop_front();
             for (Sector* n : Map().GetNeighbours(*s))
-                if (n && !d.count(n) && n->surface.IsAvForVorlinMoving()) {
+                if (n && !d.count(n) && open(*n)) {
                     d[n] = d[s] + 1;
-                    open.push_back(n);
+                    queue.push_back(n);
                 }
         }
         return d;
