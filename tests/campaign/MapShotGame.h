@@ -78,5 +78,9 @@ protected:
 
 inline const auto kMapShotSizes = ::testing::Values(MapShot{1280, 720, "en"}, MapShot{1280, 720, "ru"},
                                                     MapShot{1920, 1080, "en"}, MapShot{1920, 1080, "ru"});
+// "en_1280": a case's name that stays the same from build to build.
+inline std::string MapShotName(const ::testing::TestParamInfo<MapShot>& i) {
+    return std::string(i.param.lang) + "_" + std::to_string(i.param.w);
+}
 
 }  // namespace test

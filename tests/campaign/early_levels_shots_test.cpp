@@ -77,6 +77,7 @@ TEST_P(EarlyLevelsShots, TaskVillageBadgesAndScorpion) {
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, EarlyLevelsShots,
                          ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
-                                           Shot{"ru", 1920, 1080}));
+                                           Shot{"ru", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.lang) + "_" + std::to_string(i.param.w); });
 
 }  // namespace

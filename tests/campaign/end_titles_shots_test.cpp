@@ -37,6 +37,7 @@ TEST_P(EndTitlesShots, TitlesAfterTheClosingDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EndTitlesShots,
                          ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+                                           Shot{1920, 1080, "ru"}),
+                         [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.lang) + "_" + std::to_string(i.param.w); });
 
 }  // namespace

@@ -54,6 +54,6 @@ TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
     save("level19_cataclysm");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace

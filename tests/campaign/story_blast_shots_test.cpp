@@ -70,6 +70,6 @@ TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
     save("level30_storm", 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace

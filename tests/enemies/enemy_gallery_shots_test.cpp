@@ -97,7 +97,7 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace enemytest

@@ -85,7 +85,7 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

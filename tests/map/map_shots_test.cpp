@@ -130,7 +130,7 @@ TEST_P(MapShots, TheMapScreen) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, MapShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

@@ -84,7 +84,7 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace unitstest
