@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite.
 # With VORLINS_SANITIZE=1 it builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Warnings are errors here. VORLINS_JOBS sets the build and test jobs (default: every core).
+# Warnings are errors here. VORLINS_JOBS sets the build and test jobs (default: every core);
+# VORLINS_TEST_EXCLUDE, a ctest regular expression, leaves out the tests it matches.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -17,4 +18,4 @@ else
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$dir"
-ctest --output-on-failure -j"${VORLINS_JOBS:-$(nproc)}"
+ctest --output-on-failure -j"${VORLINS_JOBS:-$(nproc)}" ${VORLINS_TEST_EXCLUDE:+-E "$VORLINS_TEST_EXCLUDE"}

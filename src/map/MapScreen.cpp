@@ -106,17 +106,19 @@ void MapScreen::FitBorders() {
 }
 
 void MapScreen::SetActionHooks() {
+    // Held by this screen: a world built after it has gone falls back to the stand-ins.
     ActionHooks& h = ActionWorld::hooks;
-    h.closeActions = [this] { CloseActions(); };
-    h.showActionsIfSelected = [this](ITroll& t) { ShowActionsIfSelected(t); };
-    h.showActionsForCurrentTroll = [this] { ShowActionsForCurrentTroll(); };
-    h.centerMap = [this](Sector& s) {
-        if (SectorView* v = SectorsView::ViewOf(s)) CenterMap(v->GetLocalPosition(), nullptr);
-    };
-    h.showSelection = [](Sector& s, SelectionMarks mark) {
-        if (SectorView* v = SectorsView::ViewOf(s))
-            v->ShowSelection(mark == SelectionMarks::Go ? SectorViewSelectionTypes::Go : SectorViewSelectionTypes::Enemy);
-    };
+    h.closeActions = {*this, [this] { CloseActions(); }};
+    h.showActionsIfSelected = {*this, [this](ITroll& t) { ShowActionsIfSelected(t); }};
+    h.showActionsForCurrentTroll = {*this, [this] { ShowActionsForCurrentTroll(); }};
+    h.centerMap = {*this, [this](Sector& s) {
+                       if (SectorView* v = SectorsView::ViewOf(s)) CenterMap(v->GetLocalPosition(), nullptr);
+                   }};
+    h.showSelection = {*this, [](Sector& s, SelectionMarks mark) {
+                           if (SectorView* v = SectorsView::ViewOf(s))
+                               v->ShowSelection(mark == SelectionMarks::Go ? SectorViewSelectionTypes::Go
+                                                                           : SectorViewSelectionTypes::Enemy);
+                       }};
 }
 
 void MapScreen::MakeFigures() {

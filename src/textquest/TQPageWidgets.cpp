@@ -4,6 +4,7 @@
 #include "frame/services/SoundManager.h"
 #include "localisation/LSM.h"
 #include "textquest/TQManager.h"
+#include "textquest/TQSceneView.h"
 
 bool TQActionView::Draw(TQActionKinds kind) {
     const TQsAction* row =
@@ -53,5 +54,6 @@ void TQPlayerParsView::UpdateView(int value) {
 }
 
 void TQPlayerBagView::UpdateView(const TQPlayerInv& inv) {
-    if (text) text->SetText(inv.ToString());
+    // Its box grows down to hold the list, as the page's other running texts do.
+    TQSetTopText(text, inv.ToString());
 }

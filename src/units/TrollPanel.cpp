@@ -95,7 +95,7 @@ bool TrollPanel::IsHudActive() {
 void TrollPanel::Initialize() {
     isInventoryOpen = false;
     if (trolls) trolls->Initialize(this, owner);
-    ActionWorld::hooks.openExchangeInventory = [this](ITroll& from, ITroll& to) { OpenExchangeInventory(from, to); };
+    ActionWorld::hooks.openExchangeInventory = {*this, [this](ITroll& from, ITroll& to) { OpenExchangeInventory(from, to); }};
 }
 
 void TrollPanel::UpdateView() {

@@ -1,15 +1,14 @@
 #pragma once
 // The real game in the software renderer at one screen size and language, past level 1's dialog
-// and on the map screen, for pictures of the map written only when VORLINS_SHOTS_DIR names a
-// folder (the software frames are slow). `MapShotGame` plays the generated level; `ShotGame`
+// and on the map screen, for pictures of the map checked as a player would look at them (written
+// when VORLINS_SHOTS_DIR names a folder). `MapShotGame` plays the generated level; `ShotGame`
 // wraps one of the cleared-stage fixtures of the map, units and enemies tests.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "campaign/CampaignGame.h"
 #include "engine/camera.h"
 #include "map/MapScreen.h"
+#include "support/Pictures.h"
 
 namespace test {
 
@@ -18,11 +17,15 @@ struct MapShot {
     const char* lang;
 };
 
-// Writes `dir/prefix_name_WxH_lang.png` of what the engine shows now.
-inline void SaveShot(eng::Engine& engine, const std::filesystem::path& dir, const MapShot& shot, const std::string& prefix,
-                     const std::string& name) {
+// The map screen's object, the window in front of most map pictures.
+inline std::string MapFront() { return ScreenManager::Instance->mapScreen->gameObject()->Path(); }
+
+// Checks what the engine shows now, with `front` in front (the map screen when empty), as
+// `prefix_name_WxH_lang.png`.
+inline void SaveShot(eng::Engine& engine, const MapShot& shot, const std::string& prefix, const std::string& name,
+                     const std::string& front = "") {
     const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-    EXPECT_TRUE(engine.SaveScreenshot(dir / (prefix + "_" + name + "_" + tag + ".png"))) << name;
+    CheckPicture(engine, front.empty() ? MapFront() : front, prefix + "_" + name + "_" + tag + ".png");
 }
 
 // A cleared-stage fixture (`unitstest::ActionsGame` or one built on it) set up by hand inside a
@@ -54,13 +57,7 @@ struct ShotGame : Base {
 
 class MapShotGame : public CampaignGame, public ::testing::WithParamInterface<MapShot> {
 protected:
-    std::filesystem::path dir;
-
-    // False without a folder to write into.
-    bool LaunchOnMap() {
-        const char* out = std::getenv("VORLINS_SHOTS_DIR");
-        if (!out) return false;
-        dir = out;
+    void LaunchOnMap() {
         const MapShot shot = GetParam();
         Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
         StartToNewGame();
@@ -69,18 +66,21 @@ protected:
         CloseTask();
         ScreenManager::Instance->OpenScreen(ScreenManager::Instance->mapScreen);
         engine->RunFor(1);
-        return true;
     }
     eng::Camera& Camera() { return *ScreenManager::Instance->mapScreen->camera; }
     // `prefix_name_WxH_lang.png`, `after` seconds from now.
-    void Save(const std::string& prefix, const std::string& name, float after) {
+    void Save(const std::string& prefix, const std::string& name, float after, const std::string& front = "") {
         engine->scene().MarkDirty();
         engine->RunFor(after);
-        SaveShot(*engine, dir, GetParam(), prefix, name);
+        SaveShot(*engine, GetParam(), prefix, name, front);
     }
 };
 
 inline const auto kMapShotSizes = ::testing::Values(MapShot{1280, 720, "en"}, MapShot{1280, 720, "ru"},
                                                     MapShot{1920, 1080, "en"}, MapShot{1920, 1080, "ru"});
+// "en_1280": a case's name that stays the same from build to build.
+inline std::string MapShotName(const ::testing::TestParamInfo<MapShot>& i) {
+    return std::string(i.param.lang) + "_" + std::to_string(i.param.w);
+}
 
 }  // namespace test

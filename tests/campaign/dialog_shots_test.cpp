@@ -1,12 +1,9 @@
-// Pictures of level 1's scene dialog and its task through the scripted runner, in both languages
-// and at both screen sizes, written only when VORLINS_SHOTS_DIR names a folder (the runner's
-// software frames are slow).
-#include <cstdlib>
-#include <filesystem>
+// Pictures of level 1's scene dialog and its task, played from the first screen by the runner's
+// script, in both languages and at both screen sizes, each checked as a player would look at it.
 #include <string>
 
 #include "support/GameFixture.h"
-#include "support/Runner.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -15,21 +12,22 @@ class SceneDialogShots : public test::GameFixture {};
 }  // namespace
 
 TEST_F(SceneDialogShots, TheWindowInBothSizesAndLanguages) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    for (const char* size : {"1280x720", "1920x1080"})
+    const std::string box = std::string(kModalBox) + "/Box";
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
         for (const char* lang : {"en", "ru"}) {
-            const std::string name = std::string(size) + "-" + lang;
-            const auto out = std::filesystem::path(dir) / "scene-dialog" / name;
-            std::filesystem::create_directories(out);
+            const std::string name = std::to_string(w) + "x" + std::to_string(h) + "-" + lang;
+            SCOPED_TRACE(name);
             std::filesystem::remove_all(dataDir);
             std::filesystem::create_directories(dataDir);
-            std::string log;
-            ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "campaign/scripts/scene_dialog_shots.txt", out, size, lang, log),
-                      0)
-                << name << "\n" << log;
-            for (const char* shot : {"dialog_line1.png", "dialog_line2.png", "dialog_line3_slide.png", "dialog_line3.png", "dialog_line6.png",
-                                      "dialog_line11.png", "task.png"})
-                EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << name << " " << shot;
+            Launch(eng::Backend::Software, w, h, lang);
+            test::PlayPictureScript(*engine, "campaign/scripts/scene_dialog_shots.txt", dataDir,
+                                    std::filesystem::path("scene-dialog") / name,
+                                    {{"dialog_line1.png", kSceneDialog},
+                                     {"dialog_line2.png", kSceneDialog},
+                                     {"dialog_line3_slide.png", {kSceneDialog, std::string(kSceneDialog) + "/Left/Portrait"}},
+                                     {"dialog_line3.png", kSceneDialog},
+                                     {"dialog_line6.png", kSceneDialog},
+                                     {"dialog_line11.png", kSceneDialog},
+                                     {"task.png", box}});
         }
 }

@@ -1,17 +1,18 @@
 // Pictures of what the early levels' dialogs show: level 1's task message, level 3's village with
 // the market's and the workshop's badges (reached with the village button after the dialog), and the map centred on level 6's scorpion, in both
-// languages and at both screen sizes; written only when VORLINS_SHOTS_DIR names a folder.
+// languages and at both screen sizes, each checked as a player would look at it (written when
+// VORLINS_SHOTS_DIR names a folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "campaign/CampaignGame.h"
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/Enemy.h"
 #include "map/MapManager.h"
+#include "map/MapScreen.h"
+#include "support/Pictures.h"
 #include "units/WalkersManager.h"
 #include "village/VillageScreen.h"
 
@@ -25,19 +26,17 @@ struct Shot {
 class EarlyLevelsShots : public test::CampaignGame, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(EarlyLevelsShots, TaskVillageBadgesAndScorpion) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot s = GetParam();
-    auto file = [&](const char* what) {
-        return std::filesystem::path(dir) / "early-levels" / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
+    auto check = [&](const std::string& front, const char* what) {
+        test::CheckPicture(*engine, front, "early-levels/" + std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     };
-    std::filesystem::create_directories(std::filesystem::path(dir) / "early-levels");
+    const std::string box = std::string(kModalBox) + "/Box";
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
     FinishSceneDialog();
     engine->RunFor(0.6);
     ASSERT_TRUE(TaskShown());
-    ASSERT_TRUE(engine->SaveScreenshot(file("level1_task")));
+    check(box, "level1_task");
     CloseTask();
     engine->RunFor(1.1);
 
@@ -54,7 +53,7 @@ TEST_P(EarlyLevelsShots, TaskVillageBadgesAndScorpion) {
     engine->RunFor(1.0);
     CloseTask();
     ASSERT_TRUE(ScreenManager::Instance->currentScreen == static_cast<DialogScreen*>(ScreenManager::Instance->villageScreen));
-    ASSERT_TRUE(engine->SaveScreenshot(file("level3_village_badges")));
+    check("Canvas/Village", "level3_village_badges");
 
     // Level 6: its fourth line brings the scorpion and centres the map on it.
     Levels().SetupLevel(5);
@@ -69,15 +68,16 @@ TEST_P(EarlyLevelsShots, TaskVillageBadgesAndScorpion) {
     const auto& enemies = MapManager::Instance->walkersManager->GetEnemyManager()->GetEnemies();
     ASSERT_TRUE(std::any_of(enemies.begin(), enemies.end(),
                             [](const Enemy* e) { return e->properties.kind == EnemyKinds::Scorpion; }));
-    ASSERT_TRUE(engine->SaveScreenshot(file("level6_scorpion_dialog")));
+    check(kSceneDialog, "level6_scorpion_dialog");
     FinishSceneDialog();
     CloseTask();
     engine->RunFor(1.5);
-    ASSERT_TRUE(engine->SaveScreenshot(file("level6_scorpion_map")));
+    check(ScreenManager::Instance->mapScreen->gameObject()->Path(), "level6_scorpion_map");
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, EarlyLevelsShots,
                          ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
-                                           Shot{"ru", 1920, 1080}));
+                                           Shot{"ru", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.lang) + "_" + std::to_string(i.param.w); });
 
 }  // namespace

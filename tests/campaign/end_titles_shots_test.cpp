@@ -1,12 +1,12 @@
-// With VORLINS_SHOTS_DIR set, pictures of the end of the game: the closing level's dialog read
-// to its end, then the titles over the village a second later, at 1280x720 and 1920x1080, in
-// English and Russian.
-#include <cstdlib>
-#include <filesystem>
+// Pictures of the end of the game: the closing level's dialog read to its end, then the titles
+// over the village a second later, at 1280x720 and 1920x1080, in English and Russian, checked as
+// a player would look at them.
+#include <string>
 
 #include "campaign/CampaignGame.h"
 #include "frame/base/IHud.h"
 #include "frame/ui/InterfaceTitles.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ struct Shot {
 class EndTitlesShots : public test::CampaignGame, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(EndTitlesShots, TitlesAfterTheClosingDialog) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot shot = GetParam();
     Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
     StartToNewGame();
@@ -33,13 +31,13 @@ TEST_P(EndTitlesShots, TitlesAfterTheClosingDialog) {
     // The step a second after the dialog, the flash and the titles' fade-in.
     engine->RunFor(1.1 + 2.5);
     ASSERT_TRUE(Hud().titles->isTitles);
-    engine->scene().MarkDirty();
     const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-    EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / ("end_titles_" + tag + ".png")));
+    test::CheckPicture(*engine, "Canvas/Interface/TitlesPlace/Titles", "end_titles_" + tag + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EndTitlesShots,
                          ::testing::Values(Shot{1280, 720, "en"}, Shot{1280, 720, "ru"}, Shot{1920, 1080, "en"},
-                                           Shot{1920, 1080, "ru"}));
+                                           Shot{1920, 1080, "ru"}),
+                         [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.lang) + "_" + std::to_string(i.param.w); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of the map on three later levels: the map panned to the
+// Pictures of the map on three later levels: the map panned to the
 // trader on level 15, level 17's two snow sectors with their guards and dens, and level 19's
 // fogged map just after the cataclysm; at 1280x720 and 1920x1080, in English and Russian.
 #include "campaign/MapShotGame.h"
@@ -14,7 +14,7 @@ namespace {
 class LateLevelShots : public test::MapShotGame {};
 
 TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
-    if (!LaunchOnMap()) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    LaunchOnMap();
     SectorsStructure& map = *MapManager::Instance->sectorsStructure;
     EnemiesWalkersManager& roster = *MapManager::Instance->walkersManager->GetEnemyManager();
     // Past the fog clouds' one-second clearing.
@@ -54,6 +54,6 @@ TEST_P(LateLevelShots, TraderCataclysmSnowAndGuards) {
     save("level19_cataclysm");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, LateLevelShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of the story's blasts on the map as a player sees them:
+// Pictures of the story's blasts on the map as a player sees them:
 // level 23's witch arriving in her blast behind the dialog, level 24's great freeze
 // under its flashes, and level 30's storm, where the map centres on it;
 // at 1280x720 and 1920x1080, in English and Russian.
@@ -15,13 +15,13 @@ namespace {
 class StoryBlastShots : public test::MapShotGame {};
 
 TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
-    if (!LaunchOnMap()) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
+    LaunchOnMap();
     auto* sm = ScreenManager::Instance;
     SectorsStructure& map = *MapManager::Instance->sectorsStructure;
     EnemiesWalkersManager& roster = *MapManager::Instance->walkersManager->GetEnemyManager();
-    auto save = [&](const std::string& name, float after) {
+    auto save = [&](const std::string& name, float after, const std::string& front = "") {
         CloseTask();
-        Save("blast", name, after);
+        Save("blast", name, after, front);
     };
     // The level's dialog opened by the HUD, read up to its command's line, then tapped to its
     // close; the blast plays on under the closing fade.
@@ -33,7 +33,7 @@ TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
         ASSERT_NE(Window(), nullptr);
         for (int i = 1; i < line; ++i) Tap();
         engine->RunFor(0.1);
-        if (!during.empty()) save(during, 1.0f);
+        if (!during.empty()) save(during, 1.0f, kSceneDialog);
         for (int i = 0; i < 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++i) Tap();
     };
     auto uncoverAll = [&] {
@@ -70,6 +70,6 @@ TEST_P(StoryBlastShots, WitchFreezeAndStorm) {
     save("level30_storm", 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, StoryBlastShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of every enemy kind and every den kind standing on the
+// Pictures of every enemy kind and every den kind standing on the
 // map, with their badges, a led pet, a led peasant, a frozen enemy and the evil wizard's wish;
 // the same crowd in a walk, a win and a death frame; a close-up; and the box a tap on a figure
 // opens. At 1280x720 and 1920x1080, in English and Russian.
@@ -32,8 +32,6 @@ const EnemyKinds kDens[] = {EnemyKinds::Ant, EnemyKinds::Bee, EnemyKinds::Scorpi
                             EnemyKinds::SnowSpider, EnemyKinds::SnowSpiderLittle, EnemyKinds::Slug, EnemyKinds::Stump};
 
 TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const test::MapShot shot = GetParam();
     test::ShotGame<EnemyFiguresGame> g;
     g.Start(shot, 1);
@@ -73,10 +71,10 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     ScreenManager::Instance->mapScreen->CloseActions();
     e.RunFor(2);
 
-    auto save = [&](const std::string& name) {
+    auto save = [&](const std::string& name, const std::string& front = "") {
         e.scene().MarkDirty();
         e.RunFor(0.05);
-        test::SaveShot(e, dir, shot, "enemies", name);
+        test::SaveShot(e, shot, "enemies", name, front);
     };
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
     cam.size = 5.7f;
@@ -95,12 +93,11 @@ TEST_P(EnemyGalleryShots, EveryEnemyAndDenKind) {
     ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
     EnemyFiguresGame::View(*crowd[15]).enemy->gameObject()->GetComponent<EnemyViewTouchController>()->ProcessTouch();
     e.RunFor(1);
-    save("box");
-    ActionWorld::hooks.isLevelWithWeather = nullptr;
+    save("box", "Canvas/Interface/ModalDialog/Box");
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, EnemyGalleryShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace enemytest

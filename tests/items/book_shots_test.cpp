@@ -1,16 +1,17 @@
 // Pictures of the cells mid-drag, the find menu, the book's contents and detail pages, in both
-// languages and at two screen sizes (only when VORLINS_SHOTS_DIR names a folder to write to), and
-// the check that every page's texts fit.
+// languages and at two screen sizes, each checked as a player would look at it (written when
+// VORLINS_SHOTS_DIR names a folder), and the check that every page's texts fit.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
-#include "../support/GameFixture.h"
+#include "support/GameFixture.h"
+#include "support/Pictures.h"
 #include "campaign/LevelManager.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
 #include "frame/ui/Interface.h"
+#include "frame/ui/InterfaceCells.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/BookOfRecipesBookmarks.h"
 #include "items/BookOfRecipesDialog.h"
@@ -38,32 +39,32 @@ struct Shot {
 class BookShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(BookShots, CellsMenuContentsAndPages) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
+    // Level 1's dialog and its task are put away first: the cells are tapped on the village.
+    engine->RunFor(1.5);
+    FinishSceneDialog();
     auto* sm = ScreenManager::Instance;
+    sm->interfaceBlock->CloseAllModalDialogs();
     LevelManager::Instance->SwitchBook(true);
     WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
     sm->OpenScreen(sm->villageScreen);
     engine->RunFor(1);
-    // A row of HUD cells as the HUD will hold them.
-    eng::GameObject* row = eng::ui::Node(sm->interfaceBlock->gameObject(), "TestCells", {-200, -282}, {700, 100});
-    row->SetSiblingIndex(0);
+    // The HUD's own row of cells with a few finds in it, one cell closed.
     const K kinds[] = {K::Torch, K::Wood, K::None, K::Blueberry, K::None, K::SwordSteel};
+    InterfaceCells& hud = sm->interfaceBlock->cells;
+    ASSERT_GE(hud.CellCount(), 6u);
     std::vector<ICellController*> cells;
-    for (int i = 0; i < 6; ++i) {
-        auto* c = MakeCell<CellController>(row, "Cell" + std::to_string(i), {-260.f + 104 * i, 0}, CellTypes::Inventory);
-        c->Initialize();
+    for (size_t i = 0; i < 6; ++i) {
+        CellController* c = hud.cells[i].get();
         if (kinds[i] != K::None) c->PlaceFind(FindsManager::Instance->CreateFind(kinds[i]));
         cells.push_back(c);
     }
     cells[4]->SetState(CellStates::BLOCKED);
-    CellsManager::Instance->AddCellsBelow(*row);
     auto at = [&](ICellController* c) { return eng::UiScreenRect(*c->gameObject())->Center(); };
-    auto file = [&](const char* what) {
-        return (std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png"));
+    auto check = [&](const eng::GameObject& front, const char* what) {
+        test::CheckPicture(*engine, front.Path(), std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     };
     auto& in = engine->input();
     // Mid-drag: the wood lifted between two cells, the cells that take it lit.
@@ -73,7 +74,7 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
     eng::Vec2 a = at(cells[1]), b = at(cells[2]);
     in.MoveTo({(a.x + b.x) / 2, a.y - 30});
     engine->Step();
-    ASSERT_TRUE(engine->SaveScreenshot(file("cells_drag")));
+    check(*hud.row, "cells_drag");
     in.MoveTo(b);
     engine->Step();
     in.Release();
@@ -83,25 +84,24 @@ TEST_P(BookShots, CellsMenuContentsAndPages) {
     engine->Step();
     in.Release();
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("menu")));
     // The menu's book item: the torch's page.
     ASSERT_TRUE(sm->interfaceBlock->findMenu->IsOpen());
+    check(*sm->interfaceBlock->findMenu->gameObject(), "menu");
     in.PressAt(eng::UiScreenRect(*sm->interfaceBlock->findMenu->openBook->gameObject())->Center());
     engine->Step();
     in.Release();
     engine->RunFor(0.3);
     ASSERT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->bookOfRecipes));
-    row->SetActive(false);  // the book screen shows no HUD cells
-    ASSERT_TRUE(engine->SaveScreenshot(file("page_torch")));
+    check(*sm->bookOfRecipes->gameObject(), "page_torch");
     sm->bookOfRecipes->OpenPage(K::Wood);
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("page_wood")));
+    check(*sm->bookOfRecipes->gameObject(), "page_wood");
     sm->bookOfRecipes->OpenPage(K::TorchCrystal);  // beyond a level 2 workshop
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("page_unknown")));
+    check(*sm->bookOfRecipes->gameObject(), "page_unknown");
     sm->bookOfRecipes->bookmarks->OpenContents(FindTypes::RESOURCE);
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("contents")));
+    check(*sm->bookOfRecipes->gameObject(), "contents");
 }
 
 class BookFit : public test::GameFixture, public ::testing::WithParamInterface<const char*> {};

@@ -1,10 +1,8 @@
 // Every dialog line fits the scene-dialog window's text field, and every speaker's name its name
-// field, on both sides, at 1280x720 and 1920x1080 in both languages. With VORLINS_SHOTS_DIR set,
-// a picture of each language's longest line beside the longest name, to look at.
+// field, on both sides, at 1280x720 and 1920x1080 in both languages; and the picture of each
+// language's longest line beside the longest name, checked as a player would look at it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "campaign/SceneDialog.h"
 #include "localisation/LSM.h"
 #include "localisation/text_fit.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -73,15 +72,12 @@ TEST_P(StoryFit, EveryLineAndNameFitsTheWindow) {
             if (room(*name, shown) > room(*name, longestName)) longestName = shown;
         }
     }
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) return;
     // The longest line beside the longest name, on the left side of the open window.
     LabelAt("Left/Field/Text")->SetText(longestLine);
     LabelAt("Left/Field/Name")->SetText(longestName);
     Find(std::string(kSceneDialog) + "/Left/Field")->SetActive(true);
     engine->RunFor(0.5);
-    const std::string file = std::string("dialog_longest_") + lang + "_" + std::to_string(width) + ".png";
-    EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / file)) << file;
+    test::CheckPicture(*engine, kSceneDialog, std::string("dialog_longest_") + lang + "_" + std::to_string(width) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, StoryFit,

@@ -1,14 +1,11 @@
-// Level 1's dialog in the real window through the scripted runner, in both languages and both
-// sizes: with VORLINS_SHOTS_DIR set, a picture at every line that shows something (the three
-// houses, the map), to look at beside the line that announces it.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
+// Level 1's dialog played from the first screen by the runner's script, in both languages and
+// both sizes: a picture at every line that shows something (the three houses, the map), to look
+// at beside the line that announces it, and the task after the dialog, each checked as a player
+// would look at it.
 #include <string>
 
 #include "support/GameFixture.h"
-#include "support/Runner.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -17,22 +14,18 @@ class StoryShots : public test::GameFixture {};
 }  // namespace
 
 TEST_F(StoryShots, LevelOnesCommandLinesInBothLanguagesAndSizes) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    for (const char* size : {"1280x720", "1920x1080"})
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
         for (const char* lang : {"en", "ru"}) {
-            const std::string name = std::string("level1-dialog-") + size + "-" + lang;
-            const std::filesystem::path out = std::filesystem::path(dir) / name;
-            std::filesystem::create_directories(out);
+            const std::string name = "level1-dialog-" + std::to_string(w) + "x" + std::to_string(h) + "-" + lang;
+            SCOPED_TRACE(name);
             std::filesystem::remove_all(dataDir);
             std::filesystem::create_directories(dataDir);
-            std::string log;
-            ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "localisation/scripts/level1_dialog_commands.txt", out, size,
-                                      lang, log),
-                      0)
-                << name << "\n" << log;
-            for (const char* shot : {"line3_finders_house.png", "line4_scouts_house.png", "line5_warriors_house.png",
-                                     "line11_map.png", "after_close.png"})
-                EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << name << " " << shot;
+            Launch(eng::Backend::Software, w, h, lang);
+            test::PlayPictureScript(*engine, "localisation/scripts/level1_dialog_commands.txt", dataDir, name,
+                                    {{"line3_finders_house.png", kSceneDialog},
+                                     {"line4_scouts_house.png", kSceneDialog},
+                                     {"line5_warriors_house.png", kSceneDialog},
+                                     {"line11_map.png", kSceneDialog},
+                                     {"after_close.png", std::string(kModalBox) + "/Box"}});
         }
 }

@@ -3,8 +3,6 @@
 // composed ones with the longest values they can take.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "localisation/TextCase.h"
 #include "localisation/text_fit.h"
 #include "support/GameFixture.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -175,11 +174,9 @@ TEST_F(TextFitFixture, AnUnknownKeyNameShowsNotTranslatedAndIsLoggedOnce) {
     EXPECT_EQ(lines, 1);
 }
 
-// With VORLINS_SHOTS_DIR set, pictures of the fullest message box and the longest task in both
-// languages, to look at.
+// Pictures of the fullest message box and the longest task in both languages, checked as a
+// player would look at them (written when VORLINS_SHOTS_DIR is set).
 TEST_F(TextFitFixture, PicturesOfTheFullestMessageBoxAndTheLongestTask) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     eng::Label* text = LabelAt(Find(std::string(kModalBox) + "/Box/Description"));
     Interface* hud = Find("Canvas/Interface")->GetComponent<Interface>();
     ASSERT_NE(hud, nullptr);
@@ -200,8 +197,8 @@ TEST_F(TextFitFixture, PicturesOfTheFullestMessageBoxAndTheLongestTask) {
         for (const auto& [m, name] : {std::pair{fullest, "message"}, std::pair{task, "task"}}) {
             hud->OpenModalDialog(m.header, m.text, [] {}, name == std::string("task"));
             engine->RunFor(1.5);
-            std::string file = std::string(name) + "_" + (local == Locals::Eng ? "en" : "ru") + ".png";
-            EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / file)) << file;
+            test::CheckPicture(*engine, std::string(kModalBox) + "/Box",
+                               std::string(name) + "_" + (local == Locals::Eng ? "en" : "ru") + ".png");
         }
     }
 }

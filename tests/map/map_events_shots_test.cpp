@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of the map events to look at: the weather widget and its
+// Pictures of the map events to look at: the weather widget and its
 // message, the two-card window with a card face up, the quest window with its row of cards and
 // with a card shown, and the quest sector's marker, at 1280x720 and 1920x1080, in English and
 // Russian.
@@ -21,8 +21,6 @@ namespace {
 class MapEventShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(MapEventShots, CardsQuestAndWeather) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const test::MapShot shot = GetParam();
     struct Game : test::ShotGame<MapScreenGame> {
         void Tap(const std::string& path) { Click(path); }
@@ -30,10 +28,9 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     g.Start(shot, 1.5);
     eng::Engine& e = g.E();
     auto* sm = ScreenManager::Instance;
-    auto save = [&](const std::string& name) {
-        e.scene().MarkDirty();
-        test::SaveShot(e, dir, shot, "events", name);
-    };
+    auto save = [&](const std::string& name, const std::string& front = "") { test::SaveShot(e, shot, "events", name, front); };
+    const std::string cards = "Canvas/Interface/MapEventPlace/MapEventDialog";
+    const std::string quest = "Canvas/Interface/QuestPlace/QuestSectorDialog";
 
     // The weather of a level that has it: a storm, with candy wished for.
     ILevelSetup& level = *LevelManager::Instance->curLevel->levelSetup;
@@ -49,7 +46,7 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     e.RunFor(1);
     g.Tap("Canvas/Interface/Weather");
     e.RunFor(1);
-    save("weather_message");
+    save("weather_message", "Canvas/Interface/ModalDialog/Box");
     sm->interfaceBlock->CloseAllModalDialogs();
 
     // The treasure found by walking onto the marker: the cards, then one turned.
@@ -59,10 +56,10 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     marker.UpdateView();
     g.Press<ActionGo>(marker, scout);
     e.RunFor(1.2);
-    save("cards");
+    save("cards", cards);
     g.Tap("Canvas/Interface/MapEventPlace/MapEventDialog/Card2");
     e.RunFor(1.5);
-    save("card_face");
+    save("card_face", cards);
     g.Tap("Canvas/Interface/MapEventPlace/MapEventDialog/Tap");
     e.RunFor(1.5);
 
@@ -81,14 +78,14 @@ TEST_P(MapEventShots, CardsQuestAndWeather) {
     ITroll& finder = g.Place(TrollTypes::FINDER, hole, 6);
     g.Press<ActionResearchQuest>(hole, finder);
     e.RunFor(1);
-    save("quest_cards");
+    save("quest_cards", quest);
     g.Tap("Canvas/Interface/QuestPlace/QuestSectorDialog/Cards/Card1");
     e.RunFor(2);
-    save("quest_card_face");
+    save("quest_card_face", quest);
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, MapEventShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

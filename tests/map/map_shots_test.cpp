@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of the map screen to look at: the whole map and close-ups
+// Pictures of the map screen to look at: the whole map and close-ups
 // of fog, the selection looks, web, poison, storm, torches, trap, countdown and both pickers, at
 // 1280x720 and 1920x1080, in English and Russian.
 #include <filesystem>
@@ -70,8 +70,6 @@ void Stage(unitstest::ActionsGame& g, eng::Engine& e) {
 }
 
 TEST_P(MapShots, TheMapScreen) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const test::MapShot shot = GetParam();
     test::ShotGame<unitstest::ActionsGame> g;
     g.Start(shot);
@@ -79,7 +77,7 @@ TEST_P(MapShots, TheMapScreen) {
     auto* sm = ScreenManager::Instance;
     sm->OpenScreen(sm->mapScreen);
     Stage(g, e);
-    auto save = [&](const std::string& name) { test::SaveShot(e, dir, shot, "map", name); };
+    auto save = [&](const std::string& name, const std::string& front = "") { test::SaveShot(e, shot, "map", name, front); };
     eng::Camera& cam = *sm->mapScreen->camera;
     auto look = [&](eng::Vec3 at, float size) {
         cam.size = size;
@@ -120,7 +118,7 @@ TEST_P(MapShots, TheMapScreen) {
             look(SectorsView::ViewOf(*s)->gameObject()->position(), 3.63f);
         }
     e.RunFor(1);
-    save("find_info");
+    save("find_info", "Canvas/Interface/ModalDialog/Box");
     // The end of the change: the flash over the sector as it fades out.
     sm->interfaceBlock->CloseAllModalDialogs();
     Sector& changing = *map.GetNeighbour(*map.GetNeighbour(village, 0), 0);
@@ -132,7 +130,7 @@ TEST_P(MapShots, TheMapScreen) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MapShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, MapShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

@@ -1,10 +1,12 @@
 #pragma once
-// A running game with the text quest started on it, as the quest's level starts it, and the
-// player's taps on the quest page.
+// A running game with the text quest started on it, as the quest's level starts it (once its
+// dialog is read and its task put away), and the player's taps on the quest page.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
 #include "support/GameFixture.h"
 #include "textquest/QuestRoads.h"
 #include "textquest/TQManager.h"
@@ -21,6 +23,9 @@ protected:
     void StartQuestOnNewGame() {
         if (!engine) Launch();
         StartToNewGame();
+        // The new game opens level 1's dialog by itself; the quest's book opens after it.
+        FinishSceneDialog();
+        ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
         TQManager::Instance->StartNewQuest(std::make_unique<TQQuest1>());
     }
 

@@ -1,39 +1,34 @@
-// The quest page as a player sees it, rendered with the software renderer at both sizes and in
-// both languages, written only when VORLINS_SHOTS_DIR names a folder (software frames are slow,
-// and slower still under the sanitizers).
-#include <cstdlib>
-#include <filesystem>
+// The quest book as a player sees it, drawn by the software renderer at both sizes and in both
+// languages, each picture checked as a player would look at it (written when VORLINS_SHOTS_DIR
+// names a folder).
+#include <string>
 
 #include "QuestWorld.h"
 #include "frame/ui/ScreenManager.h"
+#include "support/Pictures.h"
+#include "textquest/TQOpeningBookAnimation.h"
 #include "textquest/TQScreen.h"
 
 namespace {
 
-std::filesystem::path ShotsFolder() {
-    auto dir = std::filesystem::path(std::getenv("VORLINS_SHOTS_DIR")) / "textquest";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class QuestShots : public test::QuestWorld, public ::testing::WithParamInterface<std::tuple<int, int, const char*>> {
 protected:
-    void Shot(const std::string& name) {
+    // The page, or another window in front of the page's screen.
+    void Shot(const std::string& name, const std::string& front = kPage) {
         auto [w, h, lang] = GetParam();
         engine->RunFor(1.5);
-        auto file = ShotsFolder() / (name + "-" + std::to_string(w) + "x" + std::to_string(h) + "-" + lang + ".png");
-        ASSERT_TRUE(engine->SaveScreenshot(file)) << file;
+        test::CheckPicture(*engine, front,
+                           "textquest/" + name + "-" + std::to_string(w) + "x" + std::to_string(h) + "-" + lang + ".png");
     }
 };
 
 TEST_P(QuestShots, PrologueSceneResultDeathAndTheBook) {
-    if (!std::getenv("VORLINS_SHOTS_DIR")) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     auto [w, h, lang] = GetParam();
     Launch(eng::Backend::Software, w, h, lang);
     StartQuestOnNewGame();
     TQManager::Instance->OpenBook();
     engine->RunFor(0.6);
-    Shot("book-effect");
+    Shot("book-effect", TQManager::Instance->bookOpening->gameObject()->Path());
     engine->RunFor(5);
     ASSERT_EQ(ScreenManager::Instance->currentScreen, ScreenManager::Instance->tqScreen);
     Shot("prologue");

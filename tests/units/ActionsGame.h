@@ -46,10 +46,6 @@ public:
         LevelManager::Instance->listener = [this](LevelTargetActions a) { heard.push_back(a); };
         if (clearStage) ClearStage();
     }
-    void TearDown() override {
-        ActionWorld::hooks = ActionHooks{};
-        GameFixture::TearDown();
-    }
 
     void Step() { engine->Step(); }
     SectorsStructure& Map() { return *MapManager::Instance->sectorsStructure; }

@@ -2,7 +2,6 @@
 // come too late, the choices that follow a press (torch, surface, hand-over), the wizard's wish,
 // the quest sector, the shown-again pause, taming a second pet, the research rolls and the bow's
 // second ring.
-#include <deque>
 
 #include "ActionsGame.h"
 #include "engine/log.h"
@@ -38,17 +37,16 @@ protected:
     std::string NameOf(F kind) { return FindsManager::Instance->dictionary->GetSFind(kind)->fName(); }
 };
 
-// Integer draws from a script, then from a fixed generator; remembers every range asked.
+// Integer draws from a script, then from a fixed generator; counts the draws. (A vector read in
+// order rather than a deque: GCC 12 at -O3 warns falsely inside std::deque's assign.)
 struct ScriptedSource : eng::RandomSource {
-    std::deque<int> ints;
+    std::vector<int> ints;
     int asked = 0;
     eng::MersenneSource rest{7};
     int NextInt(int min, int max) override {
         ++asked;
-        if (ints.empty()) return rest.NextInt(min, max);
-        const int v = ints.front();
-        ints.pop_front();
-        return v;
+        if (static_cast<size_t>(asked) > ints.size()) return rest.NextInt(min, max);
+        return ints[static_cast<size_t>(asked - 1)];
     }
     float NextUnit() override { return rest.NextUnit(); }
 };

@@ -1,4 +1,4 @@
-// With VORLINS_SHOTS_DIR set, pictures of the Vorlins on the map to look at: the four figures,
+// Pictures of the Vorlins on the map to look at: the four figures,
 // one in a web and one walking, a melee's fight cloud, and the unit panel with the current
 // Vorlin's bag open and an exchange, at 1280x720 and 1920x1080, in English and Russian.
 #include <filesystem>
@@ -16,8 +16,6 @@ namespace {
 class UnitShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const test::MapShot shot = GetParam();
     test::ShotGame<FiguresGame> g;
     g.Start(shot);
@@ -49,7 +47,8 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     sm->mapScreen->SelectTroll(finder);
     sm->mapScreen->CloseActions();
     e.RunFor(1.5);
-    auto save = [&](const std::string& name) { test::SaveShot(e, dir, shot, "units", name); };
+    const std::string panel = sm->mapScreen->trollPanel->gameObject()->Path();
+    auto save = [&](const std::string& name, const std::string& front = "") { test::SaveShot(e, shot, "units", name, front); };
     eng::Camera& cam = *sm->mapScreen->camera;
     auto look = [&](eng::Vec3 at, float size) {
         cam.size = size;
@@ -69,11 +68,11 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     sm->mapScreen->CloseActions();
     sm->mapScreen->trollPanel->OpenInventory();
     e.RunFor(0.5);
-    save("bag");
+    save("bag", panel);
     sm->mapScreen->trollPanel->CloseInventory();
     sm->mapScreen->trollPanel->OpenExchangeInventory(finder, warrior);
     e.RunFor(0.5);
-    save("exchange");
+    save("exchange", panel);
     sm->mapScreen->trollPanel->CloseInventory();
     // A dead Vorlin's card.
     warrior.parameters.health = 0;
@@ -81,11 +80,11 @@ TEST_P(UnitShots, FiguresFightCloudAndThePanelWithABag) {
     e.RunFor(3);
     sm->mapScreen->SelectTroll(warrior);
     e.RunFor(1);
-    save("dead_card");
+    save("dead_card", panel);
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, UnitShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace unitstest

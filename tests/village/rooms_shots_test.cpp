@@ -1,15 +1,14 @@
 // Pictures of the market (its scales in each position), the farm (a growing and a harvested
 // garden, and its upgrade card), the workshop (a lit crystal, the craft under way, the closed
-// book's message), in both languages and at two screen sizes; written only when VORLINS_SHOTS_DIR
-// names a folder.
+// book's message), in both languages and at two screen sizes, each checked as a player would look
+// at it (written when VORLINS_SHOTS_DIR names a folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "RoomsGame.h"
 #include "campaign/LevelManager.h"
+#include "support/Pictures.h"
 #include "village/VillageScreen.h"
 
 namespace {
@@ -29,24 +28,25 @@ protected:
 };
 
 TEST_P(RoomsShots, MarketFarmAndWorkshop) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
     engine->RunFor(1.5);
     if (GameManager::Instance->gameState == GameStates::SceneDialog) FinishSceneDialog();
     auto* sm = ScreenManager::Instance;
-    auto file = [&](const char* what) {
-        return std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
+    // The room open now, unless a box stands in front of it.
+    std::string front;
+    auto check = [&](const char* what, const std::string& window = "") {
+        test::CheckPicture(*engine, window.empty() ? front : window, std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     };
+    const std::string box = "Canvas/Interface/ModalDialog/Box";
     auto closeBox = [&] {
         sm->interfaceBlock->CloseAllModalDialogs();
         engine->RunFor(0.5);
     };
-    auto shoot = [&](const char* what) {
+    auto shoot = [&](const char* what, const std::string& window = "") {
         engine->RunFor(0.3);
-        ASSERT_TRUE(engine->SaveScreenshot(file(what)));
+        check(what, window);
     };
     for (BuildingTypes t : Village::kOrder) V().GetBuilding(t).SwitchOn(true);
     closeBox();
@@ -55,6 +55,7 @@ TEST_P(RoomsShots, MarketFarmAndWorkshop) {
     V().SetupBuilding(BuildingTypes::MARKET, 1, false);
     B(BuildingTypes::MARKET).isLearnOpened = true;
     sm->OpenScreen(&MarketDialog(), sm->villageScreen);
+    front = MarketDialog().gameObject()->Path();
     closeBox();
     shoot("market_empty");
     Drag(Shelf(3), MarketPan(0));
@@ -78,6 +79,7 @@ TEST_P(RoomsShots, MarketFarmAndWorkshop) {
     V().SetupBuilding(BuildingTypes::FARM, 2, false);
     B(BuildingTypes::FARM).isLearnOpened = true;
     sm->OpenScreen(&FarmDialog(), sm->villageScreen);
+    front = FarmDialog().gameObject()->Path();
     closeBox();
     Give(K::Cowberry, 0);
     Drag(HudCell(0), SeedCell(0));
@@ -94,6 +96,7 @@ TEST_P(RoomsShots, MarketFarmAndWorkshop) {
     V().SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
     B(BuildingTypes::WORKSHOP).isLearnOpened = true;
     sm->OpenScreen(&WorkshopDialog(), sm->villageScreen);
+    front = WorkshopDialog().gameObject()->Path();
     closeBox();
     for (int i : {0, 2, 4}) {
         Give(i == 2 ? K::Stone : K::Acorn, 0);
@@ -106,7 +109,7 @@ TEST_P(RoomsShots, MarketFarmAndWorkshop) {
     shoot("workshop_lit");
     Table().Craft();
     engine->RunFor(0.35);
-    ASSERT_TRUE(engine->SaveScreenshot(file("workshop_crafting")));
+    check("workshop_crafting");
     engine->RunFor(2.5);
     Chest().tabs->Prev();
     shoot("workshop_blocked_page");
@@ -115,7 +118,7 @@ TEST_P(RoomsShots, MarketFarmAndWorkshop) {
     Table().UpdateState();
     WorkshopDialog().OpenBookOfRecipes();
     engine->RunFor(1);
-    shoot("workshop_book_closed");
+    shoot("workshop_book_closed", box);
     closeBox();
     WorkshopDialog().ShowUpgrade();
     shoot("workshop_upgrade");

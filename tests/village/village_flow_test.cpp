@@ -1,13 +1,13 @@
-// A new player's way into the Scout's house through the scripted runner, from the first screen:
-// the description only at the first opening, the house page with its perks, a perk's text, the
-// upgrade page, and the ways back. English at 1280x720 always; with VORLINS_SHOTS_DIR set, both
-// languages at both sizes, pictures in its village_flow/<lang>-<size>/ folders.
+// A new player's way into the Scout's house by the runner's script, from the first screen: the
+// description only at the first opening, the house page with its perks, a perk's text, the
+// upgrade page, and the ways back; in both languages at both sizes, each picture checked as a
+// player would look at it (written into village_flow/<lang>-<size>/ when VORLINS_SHOTS_DIR is set).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/GameFixture.h"
+#include "support/Pictures.h"
 #include "support/Runner.h"
 
 namespace {
@@ -16,7 +16,7 @@ using test::ReadTree;
 
 struct FlowRun {
     const char* lang;
-    const char* size;
+    int w, h;
 };
 
 class VillageFlow : public test::GameFixture, public ::testing::WithParamInterface<FlowRun> {};
@@ -26,20 +26,19 @@ const std::string kBox = "Canvas/Interface/ModalDialog/Box";
 
 TEST_P(VillageFlow, TheScoutsHouseFromANewGame) {
     const FlowRun r = GetParam();
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    const bool always = std::string(r.lang) == "en" && std::string(r.size) == "1280x720";
-    if (!dir && !always) GTEST_SKIP() << "set VORLINS_SHOTS_DIR for the other languages and sizes";
-    const std::string name = std::string(r.lang) + "-" + r.size;
-    std::filesystem::path out;
-    if (dir) {
-        out = std::filesystem::path(dir) / "village_flow" / name;
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out);
-    } else {
-        out = test::ScreensFolder("village-flow-" + name);
-    }
-    std::string log;
-    ASSERT_EQ(test::RunScript(dataDir, kDeviceId, "village/scripts/village_flow.txt", out, r.size, r.lang, log), 0) << log;
+    const std::string name = std::string(r.lang) + "-" + std::to_string(r.w) + "x" + std::to_string(r.h);
+    const std::filesystem::path out = test::FreshFolder("village-flow-" + name);
+    Launch(eng::Backend::Software, r.w, r.h, r.lang);
+    test::PlayPictureScript(*engine, "village/scripts/village_flow.txt", out, std::filesystem::path("village_flow") / name,
+                            {{"village_first.png", kSceneDialog},
+                             {"village_task.png", kBox},
+                             {"village.png", "Canvas/Village"},
+                             {"scouts_description.png", kBox},
+                             {"scouts_house.png", kHouse},
+                             {"scouts_perk.png", kBox},
+                             {"scouts_upgrade.png", kHouse},
+                             {"scouts_second.png", kHouse},
+                             {"back_to_village.png", "Canvas/Village"}});
 
     auto village = ReadTree(out / "village.txt");
     EXPECT_EQ(village["Canvas/Village"].state, "active");
@@ -78,13 +77,12 @@ TEST_P(VillageFlow, TheScoutsHouseFromANewGame) {
     auto back = ReadTree(out / "back_to_village.txt");
     EXPECT_EQ(back["Canvas/Village"].state, "active") << "the back key returns to the village";
     EXPECT_EQ(back[kHouse].state, "inactive");
+    std::filesystem::remove_all(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, VillageFlow,
-                         ::testing::Values(FlowRun{"en", "1280x720"}, FlowRun{"ru", "1280x720"}, FlowRun{"en", "1920x1080"},
-                                           FlowRun{"ru", "1920x1080"}),
-                         [](const auto& info) {
-                             return std::string(info.param.lang) + "_" + std::string(info.param.size).substr(0, 4);
-                         });
+                         ::testing::Values(FlowRun{"en", 1280, 720}, FlowRun{"ru", 1280, 720}, FlowRun{"en", 1920, 1080},
+                                           FlowRun{"ru", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.lang) + "_" + std::to_string(info.param.w); });
 
 }  // namespace

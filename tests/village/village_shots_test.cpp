@@ -1,12 +1,13 @@
 // Pictures of the village screen and of each kind of building dialog (a house in its three
 // panel states, its upgrade page, the wall's upgrade page, the Tree), in both languages and at
-// two screen sizes; written only when VORLINS_SHOTS_DIR names a folder.
+// two screen sizes, each checked as a player would look at it (written when VORLINS_SHOTS_DIR
+// names a folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
-#include "../support/GameFixture.h"
+#include "support/GameFixture.h"
+#include "support/Pictures.h"
 #include "frame/services/DifficultManager.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
@@ -32,8 +33,6 @@ struct Shot {
 class VillageShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(VillageShots, VillageAndDialogs) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
@@ -42,14 +41,14 @@ TEST_P(VillageShots, VillageAndDialogs) {
     // What a new game shows first: level 1's scene dialog over the village; read to its end.
     sm->OpenScreen(sm->villageScreen);
     engine->RunFor(1);
-    if (GameManager::Instance->gameState == GameStates::SceneDialog) {
-        ASSERT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) /
-                                           ("village_dialog_" + std::string(s.lang) + "_" + std::to_string(s.w) + ".png")));
-        FinishSceneDialog();
-    }
-    auto file = [&](const char* what) {
-        return (std::filesystem::path(dir) / (std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png"));
+    auto check = [&](const std::string& front, const char* what) {
+        test::CheckPicture(*engine, front, std::string(what) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     };
+    ASSERT_EQ(GameManager::Instance->gameState, GameStates::SceneDialog);
+    check(kSceneDialog, "village_dialog");
+    FinishSceneDialog();
+    const std::string box = std::string(kModalBox) + "/Box", village = "Canvas/Village";
+    auto at = [](eng::Component* screen) { return screen->gameObject()->Path(); };
     auto closeBox = [&] {
         sm->interfaceBlock->CloseAllModalDialogs();
         engine->RunFor(0.5);
@@ -70,16 +69,16 @@ TEST_P(VillageShots, VillageAndDialogs) {
     closeBox();
     sm->OpenScreen(sm->villageScreen);
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("village")));
+    check(village, "village");
     // Every building at level 0, as a new game shows it.
     for (BuildingTypes t : Village::kOrder) v.SetupBuilding(t, 0, false);
     v.UpdateView();
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("village_start")));
+    check(village, "village_start");
     for (BuildingTypes t : Village::kOrder) v.SetupBuilding(t, v.GetBuilding(t).upgrade->GetMaxLevel(), false);
     v.UpdateView();
     engine->RunFor(0.2);
-    ASSERT_TRUE(engine->SaveScreenshot(file("village_top")));
+    check(village, "village_top");
     v.SetupBuilding(BuildingTypes::SCOUTS, 1, false);
     v.SetupBuilding(BuildingTypes::WALL, 1, false);
     v.SetupBuilding(BuildingTypes::TREE, 1, false);
@@ -92,33 +91,33 @@ TEST_P(VillageShots, VillageAndDialogs) {
     scout.inventory.AddFind(2, FindsManager::Instance->CreateFind(FindKinds::Blueberry));
     sm->OpenScreen(sm->buildingScouts, sm->villageScreen);
     engine->RunFor(1.5);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_description")));
+    check(box, "house_description");
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_bag")));
+    check(at(sm->buildingScouts), "house_bag");
     // The bag's second page: a bag of six has no slots there, so its cells are closed.
     eng::GameObject* right = sm->buildingScouts->gameObject()->Find("Citizen/Bag/Right");
     ASSERT_NE(right, nullptr);
     right->GetComponent<eng::Button>()->Click();
     engine->RunFor(0.3);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_bag_page2")));
+    check(at(sm->buildingScouts), "house_bag_page2");
     right->GetComponent<eng::Button>()->Click();
     // Its upgrade page with one find laid in.
     sm->buildingScouts->ShowUpgrade();
     scouts.upgradeInventory.PlaceFind(0, *FindsManager::Instance->CreateFind(scouts.upgradeInventory.cells[0].requFind));
     engine->RunFor(0.5);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_upgrade")));
+    check(at(sm->buildingScouts), "house_upgrade");
     sm->buildingScouts->ShowCitizen();
     // Away on the map, then dead on the hard preset.
     scout.walker->GoToSector(MapManager::Instance->sectorsStructure->GetSector(6, 7));
     sm->buildingScouts->UpdateView();
     engine->RunFor(0.3);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_out")));
+    check(at(sm->buildingScouts), "house_out");
     DifficultManager::Instance->difLevel = &DifficultManager::Instance->lHard;
     scout.parameters.isDead = true;
     scout.parameters.health = 0;
     sm->buildingScouts->UpdateView();
     engine->RunFor(0.3);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_dead")));
+    check(at(sm->buildingScouts), "house_dead");
     sm->buildingScouts->CloseToVillage();
     closeBox();
 
@@ -129,10 +128,10 @@ TEST_P(VillageShots, VillageAndDialogs) {
     finder.inventory.AddFind(0, FindsManager::Instance->CreateFind(FindKinds::StoneAxe));
     sm->OpenScreen(sm->buildingFinders, sm->villageScreen);
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_perks")));
+    check(at(sm->buildingFinders), "house_perks");
     sm->buildingFinders->citizen->perks->perks[0]->ShowDescription();
     engine->RunFor(1.5);
-    ASSERT_TRUE(engine->SaveScreenshot(file("house_perk_description")));
+    check(box, "house_perk_description");
     closeBox();
     sm->buildingFinders->CloseToVillage();
 
@@ -141,21 +140,21 @@ TEST_P(VillageShots, VillageAndDialogs) {
     wall.isLearnOpened = false;
     sm->OpenScreen(sm->buildingWall, sm->villageScreen);
     engine->RunFor(1.5);
-    ASSERT_TRUE(engine->SaveScreenshot(file("wall_description")));
+    check(box, "wall_description");
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("wall_upgrade")));
+    check(at(sm->buildingWall), "wall_upgrade");
     sm->buildingWall->CloseToVillage();
     v.SetupBuilding(BuildingTypes::WALL, 4, false);
     sm->OpenScreen(sm->buildingWall, sm->villageScreen);
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("wall_top")));
+    check(at(sm->buildingWall), "wall_top");
     sm->buildingWall->CloseToVillage();
 
     // The Tree with its pearl page.
     v.GetBuilding(BuildingTypes::TREE).isLearnOpened = true;
     sm->OpenScreen(sm->buildingTree, sm->villageScreen);
     closeBox();
-    ASSERT_TRUE(engine->SaveScreenshot(file("tree")));
+    check(at(sm->buildingTree), "tree");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, VillageShots,

@@ -2,6 +2,7 @@
 
 #include "campaign/LevelManager.h"
 #include "enemies/Enemy.h"
+#include "engine/engine.h"
 #include "frame/base/IHud.h"
 #include "frame/services/SoundManager.h"
 #include "localisation/LSM.h"
@@ -14,6 +15,11 @@
 #include "map/WeatherTypes.h"
 
 ActionHooks ActionWorld::hooks;
+
+std::weak_ptr<eng::Anchor> RunningEngineLife() {
+    if (!eng::Engine::HasCurrent()) return {};
+    return eng::Engine::Current().scene().root().anchor();
+}
 
 namespace {
 EnemiesWalkersManager* Roster() {

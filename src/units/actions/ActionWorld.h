@@ -7,8 +7,8 @@
 // Several of these belong to subsystems that do not offer the call yet. Each such call is a hook
 // with a headless stand-in; the owning subsystem sets the hook when it grows the real call (the
 // map screen sets its three button hooks, the campaign its level switches, the enemies their death
-// check). Setting a hook to empty restores the stand-in.
-#include <functional>
+// check). Setting a hook to empty restores the stand-in, and so does the end of the one that set
+// it: a hook never outlives its setter (see ActionHook.h).
 #include <string>
 
 #include "campaign/LevelTargetActions.h"
@@ -17,6 +17,7 @@
 #include "items/FindKinds.h"
 #include "localisation/LocalStrings.h"
 #include "map/SurfaceTypes.h"
+#include "units/actions/ActionHook.h"
 
 class Enemy;
 class ITroll;
@@ -29,26 +30,26 @@ enum class SelectionMarks : int { Go = 1, Enemy = 2 };
 struct ActionHooks {
     // The map screen: close every sector's buttons; show a Vorlin's buttons when it is selected and
     // it is the player's turn; show the buttons of the Vorlin selected in the unit panel.
-    std::function<void()> closeActions;
-    std::function<void(ITroll&)> showActionsIfSelected;
-    std::function<void()> showActionsForCurrentTroll;
+    ActionHook<void()> closeActions;
+    ActionHook<void(ITroll&)> showActionsIfSelected;
+    ActionHook<void()> showActionsForCurrentTroll;
     // The map screen: centre the camera on a sector's view; mark a sector for a button in the
     // allowed state (the walk's mark, or the mark of a target).
-    std::function<void(Sector&)> centerMap;
-    std::function<void(Sector&, SelectionMarks)> showSelection;
+    ActionHook<void(Sector&)> centerMap;
+    ActionHook<void(Sector&, SelectionMarks)> showSelection;
     // The current level: it has weather (unset: the level's own switch); it allows changing a
     // sector's surface now (unset: the level's own cap).
-    std::function<bool()> isLevelWithWeather;
-    std::function<bool()> isAvChangingSector;
+    ActionHook<bool()> isLevelWithWeather;
+    ActionHook<bool()> isAvChangingSector;
     // The quest card window for a sector (unset: the sector quests' own window).
-    std::function<void(Sector&)> openQuestDialog;
+    ActionHook<void(Sector&)> openQuestDialog;
     // Half a second later, the map-event window of a sector holding the marker (unset: the map
     // events' own check).
-    std::function<void(Sector&, ITroll&)> checkMapEvent;
+    ActionHook<void(Sector&, ITroll&)> checkMapEvent;
     // Replaces the enemy's own death check (its step machinery's), for tests.
-    std::function<void(Enemy&)> checkDeath;
+    ActionHook<void(Enemy&)> checkDeath;
     // The unit panel: the giver's bag opens for handing finds to the receiver (stand-in: none).
-    std::function<void(ITroll& giver, ITroll& receiver)> openExchangeInventory;
+    ActionHook<void(ITroll& giver, ITroll& receiver)> openExchangeInventory;
 };
 
 class ActionWorld {

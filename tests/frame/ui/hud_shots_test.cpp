@@ -1,11 +1,9 @@
-// The HUD played through the scripted runner on a new game's save: village and map with the HUD,
-// the clock's confirmation, the turn and the moon, the shelf, in both languages at two sizes.
-// Only when VORLINS_SHOTS_DIR names a folder (software frames are slow); the pictures go to its
-// hud/<lang>-<size>/ folders.
+// The HUD played by the runner's script on a new game's save: village and map with the HUD, the
+// clock's confirmation, the turn and the moon, the shelf, in both languages at two sizes, each
+// picture checked as a player would look at it (written into hud/<lang>-<size>/ when
+// VORLINS_SHOTS_DIR is set).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -14,6 +12,7 @@
 #include "frame/services/DifficultManager.h"
 #include "support/GameFixture.h"
 #include "support/MainSaveFile.h"
+#include "support/Pictures.h"
 #include "units/TrollsManager.h"
 #include "village/Building.h"
 
@@ -35,7 +34,7 @@ std::map<std::string, std::string> States(const std::filesystem::path& file) {
 
 struct Shot {
     const char* lang;
-    const char* size;
+    int w, h;
 };
 
 class HudShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {
@@ -59,33 +58,28 @@ protected:
         test::WriteSaveTree(file, tree);
         engine.reset();
     }
-    int Run(const std::filesystem::path& out, const std::string& size, const std::string& lang, std::string& log) {
-        std::string cmd = std::string(VORLINS_RUNNER_PATH) + " --quiet --size " + size + " --lang " + lang + " --data '" +
-                          dataDir.string() + "' --out '" + out.string() + "' --device-id " + kDeviceId + " '" +
-                          VORLINS_TESTS_DIR + "/frame/scripts/hud_flow.txt' 2>&1";
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return -1;
-        char buf[512];
-        while (fgets(buf, sizeof buf, pipe)) log += buf;
-        return pclose(pipe);
-    }
 };
 
 TEST_P(HudShots, ClockTurnAndShelfThroughTheRunner) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
-    if (!dir) GTEST_SKIP() << "set VORLINS_SHOTS_DIR to write the pictures";
-    const std::string lang = GetParam().lang, size = GetParam().size;
+    const Shot shot = GetParam();
+    const std::string name = std::string(shot.lang) + "-" + std::to_string(shot.w) + "x" + std::to_string(shot.h);
     PrepareSave();
-    auto out = std::filesystem::path(dir) / "hud" / (lang + "-" + size);
-    std::filesystem::remove_all(out);
-    std::filesystem::create_directories(out);
-    std::string log;
-    ASSERT_EQ(Run(out, size, lang, log), 0) << log;
-    for (const char* shot : {"village.png", "map.png", "confirm.png", "after_turn.png", "shelf.png", "shelf_taken.png"})
-        EXPECT_GT(std::filesystem::file_size(out / shot), 10000u) << shot;
-    EXPECT_EQ(States(out / "village.txt")["Canvas/Interface/Clock"], "active");
-    EXPECT_EQ(States(out / "confirm.txt")["Canvas/Interface/ModalDialog"], "active") << "a Vorlin holds steps: it asks";
-    EXPECT_EQ(States(out / "moon_tap.txt")["Canvas/Interface/ModalDialog"], "inactive") << "a tap while the moon moves";
+    const std::filesystem::path trees = test::FreshFolder(std::string("hud-trees-") + name);
+    Launch(eng::Backend::Software, shot.w, shot.h, shot.lang);
+    const std::string box = std::string(kModalBox) + "/Box";
+    const std::string shelf = "Canvas/Interface/DonateDialogPlace/DonateDialogMagicShop/Panel";
+    test::PlayPictureScript(*engine, "frame/scripts/hud_flow.txt", trees, std::filesystem::path("hud") / name,
+                            {{"village.png", "Canvas/Village"},
+                             {"map.png", "Canvas/Map"},
+                             {"confirm.png", box},
+                             {"after_turn.png", "Canvas/Map"},
+                             {"shelf.png", shelf},
+                             {"shelf_taken.png", shelf},
+                             {"cells.png", "Canvas/Map"}});
+    EXPECT_EQ(States(trees / "village.txt")["Canvas/Interface/Clock"], "active");
+    EXPECT_EQ(States(trees / "confirm.txt")["Canvas/Interface/ModalDialog"], "active") << "a Vorlin holds steps: it asks";
+    EXPECT_EQ(States(trees / "moon_tap.txt")["Canvas/Interface/ModalDialog"], "inactive") << "a tap while the moon moves";
+    std::filesystem::remove_all(trees);
     Launch();
     lGameState saved = test::ReadSaveTree(dataDir / "lbmeiwwc");
     EXPECT_EQ(saved.daySinceBegin, 2) << "the main save holds the new day";
@@ -95,8 +89,8 @@ TEST_P(HudShots, ClockTurnAndShelfThroughTheRunner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudShots,
-                         ::testing::Values(Shot{"en", "1280x720"}, Shot{"ru", "1280x720"}, Shot{"en", "1920x1080"},
-                                           Shot{"ru", "1920x1080"}),
-                         [](const auto& info) { return std::string(info.param.lang) + "_" + std::string(info.param.size).substr(0, 4); });
+                         ::testing::Values(Shot{"en", 1280, 720}, Shot{"ru", 1280, 720}, Shot{"en", 1920, 1080},
+                                           Shot{"ru", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.lang) + "_" + std::to_string(info.param.w); });
 
 }  // namespace
