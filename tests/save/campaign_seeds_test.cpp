@@ -24,7 +24,8 @@ TEST_F(CampaignSeeds, DISABLED_WritesTheFuzzCorpus) {
     std::map<int, std::vector<std::string>> turns;  // by 1-based level, the XML of each ended turn
     const std::string key = SaveKeyText(kDeviceId);
     onTurnSaved = [&](int, const std::string& file) {
-        std::string xml = DecryptSaveText(file, key);
+        // The file ends in a line break, which is not part of the cipher text.
+        std::string xml = DecryptSaveText(std::string_view(file).substr(0, file.find_last_not_of('\n') + 1), key);
         const int level = GameStateFromXml(xml)->level->numLevel + 1;
         if (std::find(wanted.begin(), wanted.end(), level) != wanted.end()) turns[level].push_back(std::move(xml));
     };
@@ -51,7 +52,9 @@ TEST(CampaignSeedFiles, AreValidSavedGamesOfTheirLevel) {
             return std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s.isActive; });
         };
         // From level 5 on the map holds the level's creatures.
-        if (level >= 5) EXPECT_GT(active(tree.enemies->enemies) + active(tree.enemies->dens), 0) << level;
+        if (level >= 5) {
+            EXPECT_GT(active(tree.enemies->enemies) + active(tree.enemies->dens), 0) << level;
+        }
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(RunnerProgram, EndsOnSigtermInTheMiddleOfAWait) {
     const auto started = dataDir / "started.txt";
     {
         std::ofstream out(script);
-        out << "wait 0.1\ntree started.txt\nwait 100000\n";
+        out << "wait 0.1\ntree started.txt\nwait 3600\n";
     }
     const std::string data = dataDir.string(), scriptPath = script.string();
     std::vector<const char*> argv = {VORLINS_RUNNER_PATH, "--quiet", "--data", data.c_str(), "--out", data.c_str(),
