@@ -297,8 +297,7 @@ void CheckGameState(const lGameState& state) {
     if (const lWeather* weather = state.weather.get()) {
         CheckFind({"the weather"}, "wish", weather->wish);
         CheckEnum({"the weather"}, "weather", weather->weather, WeatherTypes::Sun);
-        if (weather->days < 0 || weather->days > LongestWeatherCountdown())
-            Fail({"the weather"}, "has days " + std::to_string(weather->days));
+        CheckRange({"the weather"}, "days", weather->days, 0, LongestWeatherCountdown());
     }
 
     if (const lQuests* quests = state.quests.get()) {

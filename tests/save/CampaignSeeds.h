@@ -13,7 +13,7 @@
 
 namespace savetest {
 
-inline const std::vector<int> kCampaignSeedLevels = {4, 6, 8, 9, 12, 14, 17, 20, 22, 25, 28, 30};
+inline const std::vector<int> kCampaignSeedLevels = {4, 5, 8, 10, 13, 14, 20, 21, 22, 23, 26, 28, 30};
 
 inline std::filesystem::path CampaignSeedFile(int level) {
     char name[32];

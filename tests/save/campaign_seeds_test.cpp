@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <vector>
 
 #include "../../fuzz/save_fuzz_input.h"
 #include "campaign/CampaignPlayer.h"
-#include "save/SaveCipher.h"
 #include "save/SaveXml.h"
 #include "CampaignSeeds.h"
 
@@ -22,17 +22,17 @@ class CampaignSeeds : public test::CampaignPlayer {};
 TEST_F(CampaignSeeds, DISABLED_WritesTheFuzzCorpus) {
     const std::vector<int>& wanted = savetest::kCampaignSeedLevels;
     std::map<int, std::vector<std::string>> turns;  // by 1-based level, the XML of each ended turn
-    const std::string key = SaveKeyText(kDeviceId);
+    // The player hands over each turn's file as indented XML; the seeds keep the game's compact form.
     onTurnSaved = [&](int, const std::string& file) {
-        // The file ends in a line break, which is not part of the cipher text.
-        std::string xml = DecryptSaveText(std::string_view(file).substr(0, file.find_last_not_of('\n') + 1), key);
-        const int level = GameStateFromXml(xml)->level->numLevel + 1;
-        if (std::find(wanted.begin(), wanted.end(), level) != wanted.end()) turns[level].push_back(std::move(xml));
+        const std::unique_ptr<lGameState> tree = GameStateFromXml(file);
+        const int level = tree->level->numLevel + 1;
+        if (std::find(wanted.begin(), wanted.end(), level) != wanted.end()) turns[level].push_back(GameStateToXml(*tree));
     };
     StartCampaign();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough(wanted.back());
     ASSERT_FALSE(HasFatalFailure());
+    PrintLog(std::cout);
     for (int level : wanted) {
         const std::vector<std::string>& files = turns[level];
         ASSERT_FALSE(files.empty()) << "no turn ended on level " << level;

@@ -18,8 +18,8 @@
 
 namespace {
 
-// The file the rows change: level 12, with its village, creatures, dens and counters.
-constexpr int kBaseLevel = 12;
+// The file the rows change: level 14, with its village, creatures, dens and a counter.
+constexpr int kBaseLevel = 14;
 
 template <class Slot>
 Slot& FirstActive(std::vector<Slot>& slots) {
