@@ -4,6 +4,7 @@
 // every turn, and a new run must take the last file up as it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "frame/flow/GameManager.h"
 #include "frame/flow/GameStateGathering.h"
 #include "map/WorldManager.h"
+#include "map/WorldTime.h"
 #include "save/SavedGameFile.h"
 #include "support/MainSaveFile.h"
 
@@ -52,6 +54,9 @@ const std::vector<Hostile>& Rows() {
     static const std::vector<Hostile> rows = {
         {"daySinceBegin", [](lGameState& s) -> int& { return s.daySinceBegin; }, INT_MAX},
         {"daySinceBegin 0", [](lGameState& s) -> int& { return s.daySinceBegin; }, 0},
+        // At the last day the clock stops rather than wraps, and the game goes on saving.
+        {"daySinceBegin at the last day", [](lGameState& s) -> int& { return s.daySinceBegin; }, WorldTime::kLastDay,
+         false, WorldTime::kLastDay},
         {"dayOfWeek", [](lGameState& s) -> int& { return s.dayOfWeek; }, INT_MIN},
         {"level targetValue", [](lGameState& s) -> int& { return s.level->targetValues.at(0); }, INT_MAX},
         {"level targetValue below 0", [](lGameState& s) -> int& { return s.level->targetValues.at(0); }, -5},
@@ -61,6 +66,8 @@ const std::vector<Hostile>& Rows() {
         {"sector walkPrice below 1", [](lGameState& s) -> int& { return OuterSector(s).walkPrice; }, INT_MIN, false, 1},
         {"sector stormLive", [](lGameState& s) -> int& { return OuterSector(s).stormLive; }, INT_MIN},
         {"sector timeWithoutTroll", [](lGameState& s) -> int& { return OuterSector(s).timeWithoutTroll; }, INT_MAX},
+        {"sector timeWithoutTroll at the last day", [](lGameState& s) -> int& { return OuterSector(s).timeWithoutTroll; },
+         WorldTime::kLastDay, false, WorldTime::kLastDay},
         {"sector stepsTillTerramorph", [](lGameState& s) -> int& { return OuterSector(s).stepsTillTerramorph; }, INT_MIN},
         {"enemy health", [](lGameState& s) -> int& { return Enemy(s).health; }, INT_MAX},
         {"enemy health INT_MIN", [](lGameState& s) -> int& { return Enemy(s).health; }, INT_MIN},
@@ -135,10 +142,11 @@ TEST_F(HostileSaves, ANumberOutOfReachIsRefusedOrMendedAndPlayGoesOnSaving) {
             WaitForPlayerTurn();
             ASSERT_FALSE(HasFatalFailure());
         }
-        // Every turn was saved: the last file is readable and three days on.
+        // Every turn was saved: the last file is readable and three days on (the clock stops at
+        // its last day).
         lGameState written = test::ReadSaveTree(Main());
         EXPECT_NO_THROW(ReadPlainSaveFile(test::ReadSaveXml(Main())));
-        EXPECT_EQ(written.daySinceBegin, day + 3);
+        EXPECT_EQ(written.daySinceBegin, std::min(day + 3, WorldTime::kLastDay));
 
         Launch();
         StartToMainMenu();
