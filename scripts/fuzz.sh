@@ -16,8 +16,9 @@ cmake --build "$dir" -j"${VORLINS_JOBS:-$(nproc)}"
 rm -rf "$dir/corpus" "$dir/corpus_xml" "$dir/corpus_script"
 mkdir -p "$dir/corpus" "$dir/corpus_xml" "$dir/corpus_script"
 cp "$root"/fuzz/corpus/* "$dir/corpus"/
-# The XML target's seeds are the XML seeds of the first without their leading byte.
-for seed in "$root"/fuzz/corpus/plain_* "$root"/fuzz/corpus/xml_*; do
+# The XML target's seeds are the XML seeds of the first without their leading byte (the campaign's
+# saved games are plain files).
+for seed in "$root"/fuzz/corpus/plain_* "$root"/fuzz/corpus/xml_* "$root"/fuzz/corpus/campaign_*; do
   tail -c +2 "$seed" > "$dir/corpus_xml/$(basename "$seed")"
 done
 # The script target's seeds are the lines of the runner scripts the tests play.

@@ -10,7 +10,8 @@ void EnemyBadgeNumber::Setup(int value, bool isBonus, bool isEffect, int timeLos
         parameter->Setup(value, isBonus, isEffect, timeLostEffect);
         color_ = parameter->GetColor(value, isBonus, isEffect);
     }
-    const std::string text = std::to_string(std::abs(value));
+    // Widened first: the magnitude of the smallest int has no int.
+    const std::string text = std::to_string(std::abs(static_cast<long long>(value)));
     const float step = digitHeight * 0.62f;
     if (text != text_) {
         text_ = text;

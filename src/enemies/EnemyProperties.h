@@ -60,7 +60,11 @@ public:
     void SpendPower(int value) { power -= value; }
     void RestorePower() { power = powerMax; }
     void Hurt(int value) { health = health - value < 0 ? 0 : health - value; }
-    void Cure(int value) { health = health + value > healthMax ? healthMax : health + value; }
+    // Sums in a wider type: a saved health may stand above the maximum.
+    void Cure(int value) {
+        const long long cured = static_cast<long long>(health) + value;
+        health = cured > healthMax ? healthMax : static_cast<int>(cured);
+    }
     bool IsDead() const { return health <= 0; }
     void Stop() { isStopped = true; }
     void FreeOfStop() { isStopped = false; }

@@ -14,3 +14,7 @@ const EnemyDictionary& KindRows() {
 
 bool SavedEnemyKindHasRow(int kind) { return KindRows().HasEnemy(static_cast<EnemyKinds>(kind)); }
 bool SavedDenKindHasRow(int kind) { return KindRows().HasDen(static_cast<EnemyKinds>(kind)); }
+
+int SavedEnemyRowHealth(int kind) { return KindRows().GetEnemyStructure(static_cast<EnemyKinds>(kind)).healthMax; }
+int SavedEnemyRowPower(int kind) { return KindRows().GetEnemyStructure(static_cast<EnemyKinds>(kind)).power; }
+int SavedDenRowHealth(int kind) { return KindRows().GetDenStructure(static_cast<EnemyKinds>(kind)).health; }

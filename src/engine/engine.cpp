@@ -90,10 +90,19 @@ void Engine::DrawIfNeeded() {
     scene_->ClearDirty();
 }
 
+void Engine::Step() {
+    if (options_.backend != Backend::Desktop) {
+        SDL_PumpEvents();
+        SDL_Event e;
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) platform_.CloseWindow();
+    }
+    Frame(options_.fixedStep);
+}
+
 void Engine::RunFor(double seconds) {
     // Whole fixed steps; a tiny tolerance keeps 1.0 s at exactly 60 steps.
     auto steps = static_cast<long long>(seconds / options_.fixedStep + 1e-6);
-    for (long long i = 0; i < steps; ++i) Step();
+    for (long long i = 0; i < steps && !platform_.QuitRequested(); ++i) Step();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -81,8 +81,10 @@ public:
 
     // One frame of `dt` simulated seconds.
     void Frame(double dt);
-    // One fixed step.
-    void Step() { Frame(options_.fixedStep); }
+    // One fixed step. Without a window nothing else takes SDL's events, so the step takes the quit
+    // event a signal to end (SIGTERM, SIGINT) raises, and ends the run as closing the window does.
+    void Step();
+    // Whole fixed steps, or fewer when the run ends meanwhile.
     void RunFor(double seconds);
     // Steps until the condition holds (true) or the time runs out (false).
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);

@@ -5,6 +5,7 @@
 #include "enemies/Enemy.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
+#include "map/WorldTime.h"
 #include "map/ISectorView.h"
 #include "units/TrollWalker.h"
 
@@ -20,7 +21,8 @@ bool IWalkPlace::IsBusyForWalker() const {
 
 void IWalkPlace::ProcessTurn() {
     const IMapWalker* here = walker.get();
-    if (!(here && here->IsFogScout())) ++timeWithoutTroll;
+    // Counts on past the fog's threshold, but stops where the day count stops.
+    if (!(here && here->IsFogScout()) && timeWithoutTroll < WorldTime::kLastDay) ++timeWithoutTroll;
     if (isTorchCrystal) UncoverNeighbours();
 }
 

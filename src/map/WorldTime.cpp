@@ -5,7 +5,7 @@
 
 void WorldTime::NextDay() {
     ++dayOfWeek;
-    ++daySinceBegin;
+    if (daySinceBegin < kLastDay) ++daySinceBegin;
     if (dayOfWeek > kDaysInWeek) {
         dayOfWeek = 1;
         if (TrollsManager::Instance) TrollsManager::Instance->ProcessResurrection();

@@ -1,15 +1,19 @@
 #include "save/SaveValidation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "campaign/LevelTargetValuesCount.h"
+#include "frame/base/Settings.h"
+#include "frame/services/IDifLevel.h"
 #include "items/FindKinds.h"
 #include "map/MapEventTypes.h"
 #include "map/MapGrid.h"
 #include "map/SectorStates.h"
 #include "map/SurfaceTypes.h"
 #include "map/WeatherTypes.h"
+#include "map/WorldTime.h"
 #include "save/SaveDamaged.h"
 #include "save/SavedKindRows.h"
 #include "save/lGameState.h"
@@ -19,6 +23,30 @@ namespace {
 
 constexpr int kLevelCount = static_cast<int>(kLevelTargetValuesCount.size());
 constexpr int kDaysInWeek = 7;
+// A counter that grows by a few a turn at most (a level's counts, the peasants brought home, the
+// steps an enemy owes) stays far below this in any game a player can live through, and so far
+// from wrapping that nothing adding to it can.
+constexpr int kLastCount = 1'000'000'000;
+// A sector's picture: 0 to 2 from the map's making, 0 or 1 after a change.
+constexpr int kLastSectorPicture = 2;
+// The game only ever sets a walk price of 1; a saved game may carry a dearer one, up to a price
+// no Vorlin's turn can pay, which keeps an enemy's steps owed within bounds.
+constexpr int kDearestWalk = 100;
+// A storm is raised with three lives and dies at 0.
+constexpr int kStormLives = 3;
+// The longest surface-change countdown (to cataclysm snow).
+constexpr int kLongestSurfaceChange = 5;
+
+// The largest of one value over the three difficulty presets: a game may change its preset, and
+// a countdown started under one runs on under another.
+template <class Value>
+int LargestOverPresets(Value value) {
+    return std::max({value(DifLevelEasy()), value(DifLevelNorm()), value(DifLevelHard())});
+}
+
+int LongestWeatherCountdown() {
+    return LargestOverPresets([](const IDifLevel& p) { return p.daysUntillBadWeatherMax; });
+}
 
 // What a check is about, named in the message only when the check fails: "sector 3", "level".
 struct Subject {
@@ -107,6 +135,13 @@ void CheckSectors(const lMapStructure& map) {
         if (s.radius != RingOfCell(s.x, s.y))
             Fail(subject, "has radius " + std::to_string(s.radius) + " but lies in ring " + std::to_string(RingOfCell(s.x, s.y)));
         CheckEnum(subject, "newSectorType", s.newSectorType, SurfaceTypes::QuestHole);
+        if (s.walkPrice > kDearestWalk) Fail(subject, "has walkPrice " + std::to_string(s.walkPrice));
+        CheckRange(subject, "imageNum", s.imageNum, 0, kLastSectorPicture);
+        // A standing storm has a life left; a dead one has none.
+        CheckRange(subject, "stormLive", s.stormLive, s.isStorm ? 1 : 0, kStormLives);
+        CheckRange(subject, "timeWithoutTroll", s.timeWithoutTroll, 0, WorldTime::kLastDay);
+        // A running countdown ends as it reaches 0.
+        CheckRange(subject, "stepsTillTerramorph", s.stepsTillTerramorph, s.isTerramorph ? 1 : 0, kLongestSurfaceChange);
     }
 }
 
@@ -121,6 +156,16 @@ void CheckTroll(const lTroll& troll, const char* place, TrollTypes type) {
                           std::to_string(cells));
     CheckFinds(subject, "inventory", troll.inventory);
     CheckCell(subject, troll.x, troll.y);
+    const int kind = static_cast<int>(type);
+    CheckRange(subject, "level", troll.level, 0, SavedVorlinTopLevel(kind));
+    // 0 is a Vorlin that died; above the reach no level and Tree ever gave it.
+    CheckRange(subject, "health", troll.health, 0, SavedVorlinHealthReach(kind));
+    // More steps than its turn gives are cut to them on loading; fewer than none are never had.
+    CheckRange(subject, "power", troll.power, 0, kLastCount);
+    CheckRange(subject, "attackBonusTurns", troll.attackBonusTurns, 0, SavedPotionTurns());
+    CheckRange(subject, "defendBonusTurns", troll.defendBonusTurns, 0, SavedPotionTurns());
+    CheckRange(subject, "attackPotion", troll.attackPotion, 0, kLastCount);
+    CheckRange(subject, "defendPotion", troll.defendPotion, 0, kLastCount);
     if (!IsUtf8(troll.trollName)) Fail(subject, "has a name that is not UTF-8");
     // Control characters never belong in a name, and a carriage return would not read back.
     for (char c : troll.trollName)
@@ -142,6 +187,7 @@ void CheckEnemies(const lEnemies& roster) {
     CheckLength({"the enemies"}, "enemy", roster.enemies.size(), lEnemies::kEnemySlots);
     CheckLength({"the enemies"}, "den", roster.dens.size(), lEnemies::kDenSlots);
     bool taken[kMapGridSize][kMapGridSize] = {};
+    const int changeSectorDelay = LargestOverPresets([](const IDifLevel& p) { return p.changeSectorDelay; });
     for (size_t i = 0; i < roster.enemies.size(); ++i) {
         const lEnemy& e = roster.enemies[i];
         const Subject subject{"enemy", static_cast<int>(i)};
@@ -152,6 +198,11 @@ void CheckEnemies(const lEnemies& roster) {
         if (!SavedEnemyKindHasRow(e.kind))
             Fail(subject, "has kind " + std::to_string(e.kind) + ", which has no enemy row");
         CheckWalkerCell(subject, e.x, e.y, taken);
+        // Only a living enemy is saved; it keeps its health into a level with a smaller bonus.
+        CheckRange(subject, "health", e.health, 1, SavedEnemyRowHealth(e.kind) + SavedLevelsEnemyHealthBonus());
+        // Steps are refilled to the row's; what a turn spends may take them below 0.
+        CheckRange(subject, "power", e.power, -kLastCount, SavedEnemyRowPower(e.kind));
+        CheckRange(subject, "changeSectorDelay", e.changeSectorDelay, 0, changeSectorDelay);
     }
     for (size_t i = 0; i < roster.dens.size(); ++i) {
         const lDen& d = roster.dens[i];
@@ -161,6 +212,7 @@ void CheckEnemies(const lEnemies& roster) {
         if (!SavedDenKindHasRow(d.kind))
             Fail(subject, "has kind " + std::to_string(d.kind) + ", which has no den row");
         CheckWalkerCell(subject, d.x, d.y, taken);
+        CheckRange(subject, "health", d.health, 1, SavedDenRowHealth(d.kind));
     }
 }
 
@@ -169,7 +221,7 @@ void CheckEnemies(const lEnemies& roster) {
 void CheckGameState(const lGameState& state) {
     const Subject root{"the saved game"};
     CheckRange(root, "dayOfWeek", state.dayOfWeek, 1, kDaysInWeek);
-    if (state.daySinceBegin < 1) Fail(root, "has daySinceBegin " + std::to_string(state.daySinceBegin));
+    CheckRange(root, "daySinceBegin", state.daySinceBegin, 1, WorldTime::kLastDay);
 
     const lSavedLevel& level = Present(state.level, "level");
     CheckRange({"level"}, "numLevel", level.numLevel, 0, kLevelCount - 1);
@@ -178,6 +230,8 @@ void CheckGameState(const lGameState& state) {
     if (level.targetValues.size() < counters)
         Fail({"level"}, "has " + std::to_string(level.targetValues.size()) + " targetValues entries, not " +
                             std::to_string(counters));
+    for (int value : level.targetValues) CheckRange({"level"}, "targetValue", value, 0, kLastCount);
+    CheckRange({"level"}, "savedVorlins", level.savedVorlins, 0, kLastCount);
 
     CheckSectors(Present(state.mapStructure, "mapStructure"));
 
@@ -223,6 +277,7 @@ void CheckGameState(const lGameState& state) {
         CheckFind(subject, "find1", garden.find1);
         CheckFind(subject, "find2", garden.find2);
         CheckFind(subject, "seed", garden.seed);
+        CheckRange(subject, "growTime", garden.growTime, 0, Settings::farmGrowTime);
     }
 
     Present(state.lInterface, "interface");
@@ -242,6 +297,7 @@ void CheckGameState(const lGameState& state) {
     if (const lWeather* weather = state.weather.get()) {
         CheckFind({"the weather"}, "wish", weather->wish);
         CheckEnum({"the weather"}, "weather", weather->weather, WeatherTypes::Sun);
+        CheckRange({"the weather"}, "days", weather->days, 0, LongestWeatherCountdown());
     }
 
     if (const lQuests* quests = state.quests.get()) {
@@ -255,6 +311,9 @@ void CheckGameState(const lGameState& state) {
 }
 
 void ValidateLoadedGameState(lGameState& state) {
+    // The weather may be absent, so its countdown is mended rather than refused.
+    if (lWeather* weather = state.weather.get())
+        weather->days = std::clamp(weather->days, 0, LongestWeatherCountdown());
     CheckGameState(state);
     for (lSector& sector : state.mapStructure->sectors)
         if (sector.walkPrice < 1) sector.walkPrice = 1;

@@ -14,8 +14,6 @@
 #include "units/TrollsFactory.h"
 
 namespace {
-// A potion works this many turns.
-constexpr int kPotionTurns = 7;
 // Resurrection leaves the steps at 0 until the next end of turn.
 constexpr int kTurnSteps = 5;
 
@@ -106,8 +104,8 @@ void ITroll::EatFind(const Find& find) {
     }
     if (find.potion) {
         const sFindPotion& potion = *find.potion->structure;
-        if (potion.attack > 0) AddAttackBonus(potion.attack, kPotionTurns);
-        if (potion.defend > 0) AddDefendBonus(potion.defend, kPotionTurns);
+        if (potion.attack > 0) AddAttackBonus(potion.attack, ITroll::kPotionTurns);
+        if (potion.defend > 0) AddDefendBonus(potion.defend, ITroll::kPotionTurns);
     }
     CalcMood();
     UpdateView();

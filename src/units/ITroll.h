@@ -23,6 +23,9 @@ class TrollWalker;
 
 class ITroll {
 public:
+    // A potion works this many turns.
+    static constexpr int kPotionTurns = 7;
+
     explicit ITroll(TrollTypes type);
     virtual ~ITroll();
     ITroll(const ITroll&) = delete;

@@ -1,6 +1,7 @@
 #include "units/TrollParameters.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "frame/services/AchivManager.h"
@@ -17,9 +18,17 @@ namespace {
 constexpr int kTurnSteps = 5;
 }  // namespace
 
+namespace {
+// Each part is small in play; summed wide and held within int, no part can make a sum wrap.
+int SumOf(int base, int weapon, int potion) {
+    const long long sum = static_cast<long long>(base) + weapon + potion;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+}  // namespace
+
 void TrollParameters::SumUp() {
-    attack = attackBase + attackWeapon + attackPotion;
-    defend = defendBase + defendWeapon + defendPotion;
+    attack = SumOf(attackBase, attackWeapon, attackPotion);
+    defend = SumOf(defendBase, defendWeapon, defendPotion);
 }
 
 void TrollParameters::SetAttackBase(int value) {
@@ -84,7 +93,7 @@ void TrollParameters::Hurt(int value, bool checkDie) {
 void TrollParameters::Cure(int value) {
     // Only a revival brings the dead back: health on a dead Vorlin would load as a living one.
     if (isDead) return;
-    health = std::min(healthMax, health + value);
+    health = static_cast<int>(std::min<long long>(healthMax, static_cast<long long>(health) + value));
     CalcMood();
 }
 
@@ -203,7 +212,8 @@ void TrollParameters::ProcessTurn() {
         SumUp();
     }
     if (sector && sector->surface.surfaceType == SurfaceTypes::Village && !isPoisoned) {
-        health = std::min(healthMax, health + 1);
+        // The same as the smaller of the maximum and one more, without adding past the maximum.
+        health = health < healthMax ? health + 1 : healthMax;
         CalcMood();
     }
     if (isFrozen) Unfroze();

@@ -3,6 +3,7 @@
 // every field holds a value of its own, and a scratch folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "map/MapGrid.h"
+#include "save/SavedKindRows.h"
 #include "save/lGameState.h"
 
 namespace savetest {
@@ -25,14 +27,15 @@ inline std::vector<std::pair<int, int>> MapCells() {
     return cells;
 }
 
+// Numbers apart for every `seed` (10, 20, ...) and within what play reaches for the kind.
 inline lTroll MakeTroll(TrollTypes type, int seed, std::string name) {
     lTroll t;
-    t.level = seed + 1;
-    t.health = seed + 2;
+    t.level = std::min(seed / 10, SavedVorlinTopLevel(static_cast<int>(type)));
+    t.health = seed / 10 + 2;
     t.trollName = std::move(name);
     t.trollType = static_cast<int>(type);
-    t.defendBonusTurns = seed + 3;
-    t.attackBonusTurns = seed + 4;
+    t.defendBonusTurns = seed / 10 + 3;
+    t.attackBonusTurns = seed / 10 + 2;
     t.power = seed + 5;
     t.isWeb = seed % 2 == 0;
     t.isPoison = seed % 2 == 1;
@@ -64,7 +67,7 @@ inline lGameState MakeFullGameState(int marker = 1) {
     s.level->isNeedToAutoOpenDialog = false;
     s.level->numLevel = 17;
     s.level->isTargetReached = true;
-    s.level->targetValues = {5, -3, 12};
+    s.level->targetValues = {5, 3, 12};
     s.level->savedVorlins = 4;
 
     s.mapStructure = std::make_shared<lMapStructure>();
@@ -73,7 +76,7 @@ inline lGameState MakeFullGameState(int marker = 1) {
         lSector& c = s.mapStructure->sectors[static_cast<size_t>(i)];
         c.sectorType = i % 13;
         c.sectorState = i % 2;
-        c.imageNum = 100 + i;
+        c.imageNum = i % 3;
         c.walkPrice = 1 + i % 3;
         c.findKind = i == 5 ? static_cast<int>(FindKinds::RangerCoat) : i % 78;
         c.x = cells[static_cast<size_t>(i)].first;
@@ -84,11 +87,11 @@ inline lGameState MakeFullGameState(int marker = 1) {
         c.isStorm = i % 5 == 0;
         c.isTorch = i % 7 == 0;
         c.isTorchCrystal = i % 11 == 0;
-        c.stormLive = 200 + i;
+        c.stormLive = c.isStorm ? 1 + i % 3 : 0;
         c.timeWithoutTroll = 300 + i;
         c.isTrap = i % 4 == 1;
-        c.stepsTillTerramorph = 400 + i;
         c.isTerramorph = i % 6 == 1;
+        c.stepsTillTerramorph = c.isTerramorph ? 1 + i % 5 : 0;
         c.newSectorType = (i + 5) % 13;
     }
 
@@ -120,8 +123,8 @@ inline lGameState MakeFullGameState(int marker = 1) {
         if (cell == std::make_pair(6, 6)) cell = cells[static_cast<size_t>(i * 3 + 2)];
         // Every kind but `None`, which has no row.
         const int kind = i % 17 == static_cast<int>(EnemyKinds::None) ? static_cast<int>(EnemyKinds::Slug) : i % 17;
-        e.Setup(static_cast<EnemyKinds>(kind), 10 + i, 20 + i, cell.first, cell.second, i % 3 == 0, i % 4 == 0,
-                static_cast<TrollTypes>(i % 6), i);
+        e.Setup(static_cast<EnemyKinds>(kind), SavedEnemyRowPower(kind) - i, 1 + i % SavedEnemyRowHealth(kind), cell.first,
+                cell.second, i % 3 == 0, i % 4 == 0, static_cast<TrollTypes>(i % 6), i % 8);
         // Odd slots are free again; (0, 0) is off the map.
         if (i % 2 == 1) e.isActive = false, e.x = 0, e.y = 0;
     }
@@ -131,7 +134,9 @@ inline lGameState MakeFullGameState(int marker = 1) {
                                    EnemyKinds::Stump};
     for (int i = 0; i < lEnemies::kDenSlots; ++i) {
         const auto cell = cells[static_cast<size_t>(i * 6 + 1)];
-        s.enemies->dens[static_cast<size_t>(i)].Setup(denKinds[(i + 3) % 8], 50 + i, cell.first, cell.second);
+        const EnemyKinds kind = denKinds[(i + 3) % 8];
+        s.enemies->dens[static_cast<size_t>(i)].Setup(kind, 1 + i % SavedDenRowHealth(static_cast<int>(kind)), cell.first,
+                                                      cell.second);
         if (i >= 15) s.enemies->dens[static_cast<size_t>(i)].isActive = false;
     }
 

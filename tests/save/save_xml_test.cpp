@@ -150,7 +150,7 @@ TEST(SaveXml, EveryFieldUnderItsOwnName) {
         {"/GameState/level/@isNeedToAutoOpenDialog", "false"},
         {"/GameState/level/@numLevel", "17"},
         {"/GameState/level/@isTargetReached", "true"},
-        {"/GameState/level/targetValues/int[2]", "-3"},
+        {"/GameState/level/targetValues/int[2]", "3"},
         {"/GameState/level/savedVorlins", "4"},
         {"/GameState/mapStructure/sectors/sector[34]/sectorType", i(sector.sectorType)},
         {"/GameState/mapStructure/sectors/sector[34]/sectorState", i(sector.sectorState)},

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <vector>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -173,6 +181,41 @@ TEST_F(RunnerProgram, PlaysAScriptAgainstTheGameAndFailsOnAMissingObject) {
     std::stringstream t;
     t << tree.rdbuf();
     EXPECT_NE(t.str().find("Canvas/MainMenu\tactive"), std::string::npos) << "the game reached its main menu";
+}
+
+// `timeout` must be able to stop a runner: SIGTERM ends it as it ends the game, through the quit
+// that closing the window sends, even in the middle of a long wait.
+TEST_F(RunnerProgram, EndsOnSigtermInTheMiddleOfAWait) {
+    const auto script = dataDir / "script.txt";
+    const auto started = dataDir / "started.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 0.1\ntree started.txt\nwait 3600\n";
+    }
+    const std::string data = dataDir.string(), scriptPath = script.string();
+    std::vector<const char*> argv = {VORLINS_RUNNER_PATH, "--quiet", "--data", data.c_str(), "--out", data.c_str(),
+                                     "--device-id", "test-device-1234567890", scriptPath.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, VORLINS_RUNNER_PATH, nullptr, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+    using namespace std::chrono_literals;
+    const auto waitFor = [](const std::function<bool()>& done, std::chrono::seconds limit) {
+        for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+            if (done()) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return done();
+    };
+    const bool running = waitFor([&] { return std::filesystem::exists(started); }, 120s);
+    kill(pid, SIGTERM);
+    int status = 0;
+    const bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 60s);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(running) << "the runner never reached its long wait";
+    ASSERT_TRUE(ended) << "the runner went on after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
