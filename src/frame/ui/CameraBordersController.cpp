@@ -38,5 +38,3 @@ void CameraBordersController::CheckBorders() {
     // Set only when it moves: an unchanged camera leaves the frame undrawn.
     if (in.x != p.x || in.y != p.y) cameraTransform->SetLocalPosition(in);
 }
-
-void CameraBordersController::Animate(float) { CheckBorders(); }

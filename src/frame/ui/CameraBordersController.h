@@ -24,7 +24,4 @@ public:
     eng::Vec3 Clamped(eng::Vec3 p);
     // Clamps the camera into the range.
     void CheckBorders();
-    // While the map is shown, whatever moved the camera this frame (a drag, a glide, a position
-    // given back when the screen opened, a shake), the view ends it over the map.
-    void Animate(float dt) override;
 };

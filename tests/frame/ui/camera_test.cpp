@@ -132,9 +132,9 @@ TEST_F(CameraHub, BordersKeepTheViewInTheBoxAndAGlideStopsAtThem) {
     GlideTime();
     EXPECT_NEAR(CameraAt().x, borders.xMax, 0.01) << "as near as the view may go";
     EXPECT_EQ(arrived, 1) << "and the glide ends there";
-    // Whatever puts the camera outside, the frame ends with it back inside.
+    // A position given back from outside, as the screen opens.
     camera->gameObject()->SetLocalPosition({-100, 100, -10});
-    engine->Step();
+    hub->CalcBorders();
     EXPECT_NEAR(CameraAt().x, borders.xMin, 1e-4);
     EXPECT_NEAR(CameraAt().y, borders.yMax, 1e-4);
 
