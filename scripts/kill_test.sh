@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Kills the game at random moments while it plays, KILLS times (default 200), restarting it each
-# time, and checks every start takes up the newest completed save (tests/app/kill_restart_test.cpp).
+# time, and checks every start takes up the newest completed save; then KILLS/2 times around a
+# level's dialog close and the second after it, where no file may hold the dialog without what its
+# after-dialog step places (tests/app/kill_restart_test.cpp).
 #   scripts/kill_test.sh [KILLS]    VORLINS_KILL_SEED=N repeats a run's moments
 #   VORLINS_SANITIZE=1 scripts/kill_test.sh KILLS    kills the sanitizer build (build/asan): a run's
 #   sanitizer report fails the test

@@ -5,7 +5,6 @@
 #include "campaign/LevelEnemyGenerator.h"
 #include "engine/engine.h"
 #include "frame/base/IHud.h"
-#include "frame/flow/GameManager.h"
 #include "map/MapManager.h"
 #include "map/SectorsStructure.h"
 #include "map/WeatherManager.h"
@@ -31,10 +30,7 @@ void ILevelSetup::Setup() {
     SetupWeather();
 }
 
-void ILevelSetup::SetupEnemiesAfterDialog() {
-    HudLink::ShowActionsForCurrentTroll();
-    if (GameManager::Instance) GameManager::Instance->Save();
-}
+void ILevelSetup::SetupEnemiesAfterDialog() { HudLink::ShowActionsForCurrentTroll(); }
 
 void ILevelSetup::GenerateFinds() {
     if (MapManager::Instance && MapManager::Instance->sectorsStructure)

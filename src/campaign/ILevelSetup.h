@@ -46,7 +46,8 @@ public:
     // A new empty list: no map events.
     virtual void SetupMapEvents() { avMapEvents.emplace(); }
     virtual void SetupMapFinds() {}
-    // Redraws the current Vorlin's action buttons on the map and saves the game.
+    // Redraws the current Vorlin's action buttons on the map. The level manager saves the game
+    // after every level's step.
     virtual void SetupEnemiesAfterDialog();
     // Each empty sector but the village gets a find when a roll 0 to 99 is at most `resourcesProb`.
     virtual void GenerateFinds();

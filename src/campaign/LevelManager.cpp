@@ -33,6 +33,7 @@ void LevelManager::Initialize() {
 
 void LevelManager::ResetLevels() {
     StopRoutine(kAfterDialogRoutine);
+    afterDialogLevel.reset();
     curLevel.reset();
     if (dictionary)
         for (auto& level : dictionary->levels) level->levelSetup->RestoreInitialSwitches();
@@ -109,21 +110,38 @@ void LevelManager::AfterDialogShowed() {
     } else {
         ShowTask();
     }
-    StartRoutine(kAfterDialogRoutine, CreateEnemiesAfterDialogCor(curLevel));
+    // A step still waiting belongs to another level's dialog, so it is dropped.
+    StopRoutine(kAfterDialogRoutine);
+    afterDialogLevel = curLevel;
+    StartRoutine(kAfterDialogRoutine, CreateEnemiesAfterDialogCor());
+}
+
+bool LevelManager::IsAfterDialogStepWaiting() const {
+    const auto level = afterDialogLevel.lock();
+    return level && level == curLevel;
+}
+
+bool LevelManager::RunWaitingAfterDialogStep() {
+    if (!IsAfterDialogStepWaiting()) return false;
+    const auto level = afterDialogLevel.lock();
+    // Cleared first: the step's own saves, and the one below, are no longer held back.
+    afterDialogLevel.reset();
+    try {
+        level->SetupEnemiesAfterDialog();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("the after-dialog step failed: ") + e.what());
+    }
+    if (GameManager::Instance) GameManager::Instance->Save();
+    return true;
 }
 
 void LevelManager::ShowTask() {
     if (curLevel) curLevel->ShowDescription();
 }
 
-eng::Routine LevelManager::CreateEnemiesAfterDialogCor(std::weak_ptr<Level> level) {
+eng::Routine LevelManager::CreateEnemiesAfterDialogCor() {
     co_await eng::Wait(1);
-    auto shown = level.lock();
-    // The step belongs to the level whose dialog closed; a level finished meanwhile keeps it.
-    if (!shown || shown != curLevel) co_return;
-    try {
-        shown->SetupEnemiesAfterDialog();
-    } catch (const std::exception& e) {
-        eng::Log::Error(std::string("the after-dialog step failed: ") + e.what());
-    }
+    // Nothing when the step ran early, or when another level is current by now: the step belongs
+    // to the level whose dialog closed, and a level finished meanwhile keeps it.
+    if (!RunWaitingAfterDialogStep()) afterDialogLevel.reset();
 }

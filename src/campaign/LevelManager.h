@@ -54,12 +54,22 @@ public:
     void SwitchClock(bool on);
     void SwitchBook(bool on);
     // After the scene dialog closed: the dialog counts as shown, the quest book or the task
-    // message, and one second later the level's after-dialog step.
+    // message, and one second later the level's after-dialog step, saved as soon as it has run.
     void AfterDialogShowed();
+    // From a dialog's close until its level's after-dialog step has run, while that level is
+    // current. A file written in that time would hold the close without what the step places, and
+    // a load never runs the step: nothing is saved in between.
+    bool IsAfterDialogStepWaiting() const;
+    // The waiting step run now rather than at the end of its second, then the game saved; false
+    // (and nothing done) when no step waits. A save asked for within the second comes here first.
+    bool RunWaitingAfterDialogStep();
 
 private:
     void SetupLevel(const std::shared_ptr<Level>& level);
     void ShowTask();
-    // Runs the after-dialog step of `level` one second later, unless another level is current by then.
-    eng::Routine CreateEnemiesAfterDialogCor(std::weak_ptr<Level> level);
+    // The level whose dialog closed, until its after-dialog step has run or been dropped.
+    std::weak_ptr<Level> afterDialogLevel;
+    // Runs the waiting after-dialog step one second later, unless it ran early or another level
+    // is current by then.
+    eng::Routine CreateEnemiesAfterDialogCor();
 };

@@ -1,5 +1,6 @@
 // Level 33 closes the story: a second after its dialog the game ends and the titles play. The
-// last save stays the one made as that dialog closed, so a later start carries on from there.
+// last save is made just before the end, with the dialog shown and the game still running, so a
+// later start carries on from there.
 #include "campaign/LevelSetups.h"
 #include "frame/base/AchivActions.h"
 #include "frame/base/IHud.h"
@@ -8,6 +9,9 @@
 
 void Level33Setup::SetupEnemiesAfterDialog() {
     if (AchivManager::Instance) AchivManager::Instance->ProcessAction(AchivActions::GameIsEnded);
-    if (GameManager::Instance) GameManager::Instance->FinishGame();
+    if (GameManager::Instance) {
+        GameManager::Instance->Save();
+        GameManager::Instance->FinishGame();
+    }
     HudLink::OpenTitles();
 }

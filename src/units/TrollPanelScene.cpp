@@ -32,11 +32,12 @@ constexpr Vec2 kBag{420, 236};
 
 constexpr TrollTypes kOrder[] = {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS};
 
-BuildingParameterView* Stat(GameObject* parent, const std::string& name, Vec2 at, const char* icon) {
+// The value starts right of its icon; `valueWidth` is what it may take.
+BuildingParameterView* Stat(GameObject* parent, const std::string& name, Vec2 at, const char* icon, float valueWidth) {
     GameObject* o = ui::Node(parent, name, at, {80, 30});
     ui::Picture(o, "Icon", {-26, 0}, {26, 26}, icon);
     auto* view = o->AddComponent<BuildingParameterView>();
-    view->text = ui::Text(o, "Value", {18, 0}, {62, 28}, "", 20, style::kInk, TextAlign::Left);
+    view->text = ui::Text(o, "Value", {-13 + valueWidth / 2, 0}, {valueWidth, 28}, "", 20, style::kInk, TextAlign::Left);
     view->text->SetBold(true);
     view->effectPicture = ui::Picture(o, "Effect", {-40, 11}, {14, 14}, "UI/Village/Effect");
     view->effectPicture->gameObject()->SetActive(false);
@@ -124,13 +125,15 @@ TrollPanelTroll* Card(GameObject* root, TrollPanel* panel, TrollTypes kind, int 
 
     GameObject* props = ui::Node(o, "Properties", {40, 0}, {200, 100});
     auto* properties = props->AddComponent<TrollPanelTrollProperties>();
-    properties->health = Stat(props, "Health", {-30, 32}, "UI/Book/Health");
-    properties->attack = Stat(props, "Attack", {58, 32}, "UI/Book/Attack");
-    properties->defend = Stat(props, "Defend", {-30, 2}, "UI/Book/Defence");
-    Button* bag = style::IconButton(props, "ButtonBag", {32, 2}, {34, 34}, "UI/Panel/Bag", [panel] { panel->OpenInventory(); });
+    // Health reads "10/10"; attack and defence take two digits, which leaves the bag's count
+    // room for "12/12" inside the card's inner border.
+    properties->health = Stat(props, "Health", {-30, 32}, "UI/Book/Health", 62);
+    properties->attack = Stat(props, "Attack", {58, 32}, "UI/Book/Attack", 32);
+    properties->defend = Stat(props, "Defend", {-30, 2}, "UI/Book/Defence", 32);
+    Button* bag = style::IconButton(props, "ButtonBag", {8, 2}, {34, 34}, "UI/Panel/Bag", [panel] { panel->OpenInventory(); });
     card->buttonBag = bag->gameObject();
     auto* indicator = props->AddComponent<TrollPanelBagIndicator>();
-    indicator->text = ui::Text(props, "BagCount", {72, 2}, {50, 28}, "0/6", 18, style::kInk, TextAlign::Left);
+    indicator->text = ui::Text(props, "BagCount", {59, 2}, {64, 28}, "0/6", 18, style::kInk, TextAlign::Left);
     indicator->text->SetBold(true);
     properties->bagIndicator = indicator;
     card->properties = properties;

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,10 @@
 #include <sstream>
 #include <thread>
 
+#include "campaign/LevelManager.h"
 #include "frame/flow/GameManager.h"
+#include "save/lEnemies.h"
+#include "save/lSavedLevel.h"
 #include "save/SaveCipher.h"
 #include "save/SaveFiles.h"
 #include "save/SavedGameFile.h"
@@ -67,11 +71,15 @@ protected:
     std::filesystem::path BackupFile() const { return dataDir / "lbmeiwwc1"; }
     // The day a saved-game file holds, or -1 when it is missing or cannot be read.
     static int SavedDay(const std::filesystem::path& file) {
+        const auto tree = SavedTree(file);
+        return tree ? tree->daySinceBegin : -1;
+    }
+    // The game a saved-game file holds, read without an engine; none when it cannot be read.
+    static std::shared_ptr<lGameState> SavedTree(const std::filesystem::path& file) {
         try {
-            return ReadCipheredSaveFile(ReadWholeFile(file, kMaxSaveFileBytes), SaveKeyText(kDeviceId))
-                ->daySinceBegin;
+            return ReadCipheredSaveFile(ReadWholeFile(file, kMaxSaveFileBytes), SaveKeyText(kDeviceId));
         } catch (const std::exception&) {
-            return -1;
+            return nullptr;
         }
     }
 
@@ -188,6 +196,88 @@ TEST_F(SavesUnderKills, EveryRestartTakesUpTheNewestCompletedSave) {
     EXPECT_GT(loadsChecked, 0) << "some runs lived long enough to load";
     std::printf("kills survived: %d of %d runs, %d loads checked, the game reached day %d\n", killed, runs,
                 loadsChecked, highestDay);
+}
+
+
+// Kills landing around a dialog's close and the second after it, on level 5, whose after-dialog
+// step places a den: every file a start finds comes before the dialog, byte for byte, or holds
+// the dialog shown with the den; never the dialog shown without it.
+TEST_F(SavesUnderKills, KillsAroundADialogsCloseNeverLeaveTheFileWithoutItsStep) {
+    const char* kills = std::getenv("VORLINS_KILLS");
+    const int wanted = std::max(4, (kills ? std::atoi(kills) : 20) / 2);
+    const char* seedText = std::getenv("VORLINS_KILL_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
+    SCOPED_TRACE("VORLINS_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    Launch();
+    StartToNewGame();
+    FinishSceneDialog();
+    engine->RunFor(1.1);
+    LevelManager::Instance->SetupLevel(4);
+    GameManager::Instance->Save();
+    const std::string beforeDialog = test::FileBytes(MainFile());
+    auto activeDens = [](const lGameState& tree) {
+        int n = 0;
+        for (const lDen& d : tree.enemies->dens) n += d.isActive;
+        return n;
+    };
+    const int densBefore = activeDens(*SavedTree(MainFile()));
+    engine.reset();
+
+    // Continue, read the dialog that opens by itself, let its step pass, quit.
+    std::string play = "tap-object PreLoad/ButtonLow\nwait 10\ntap-object Canvas/MainMenu/Buttons2/ButtonContinue\nwait 1\n";
+    for (int i = 0; i < 40; ++i) play += "tap-object Canvas/Interface/SceneDialogPlace/SceneDialog/Tap\nwait 0.1\n";
+    play += "wait 2\nquit\n";
+    const std::filesystem::path script = dataDir / "dialog.txt", log = dataDir / "run.log";
+    std::ofstream(script) << play;
+    auto restore = [&] {
+        std::ofstream(MainFile(), std::ios::binary | std::ios::trunc) << beforeDialog;
+        std::filesystem::remove(BackupFile());
+    };
+    // When, in a whole run here, the step's save lands; the kills fall on the stretch before it,
+    // which holds the dialog's last lines, its close and the second after, and just past it.
+    restore();
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = Start(script, log);
+    ASSERT_GT(pid, 0);
+    int status = 0, stepMs = -1;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (stepMs < 0 && test::FileBytes(MainFile()) != beforeDialog)
+            stepMs = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::FileBytes(log);
+    ASSERT_GT(stepMs, 0) << "the run wrote the file";
+    {
+        const auto done = SavedTree(MainFile());
+        ASSERT_TRUE(done && done->level);
+        ASSERT_TRUE(done->level->isDialogShowed) << "the run read the dialog";
+        ASSERT_GT(activeDens(*done), densBefore) << "and its step placed the den";
+    }
+    int untouched = 0, withStep = 0;
+    for (int k = 0; k < wanted; ++k) {
+        restore();
+        pid = Start(script, log);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(stepMs * 6 / 10, stepMs * 11 / 10)(random)));
+        ::kill(pid, SIGKILL);
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (test::FileBytes(MainFile()) == beforeDialog) {
+            ++untouched;
+            continue;
+        }
+        const auto tree = SavedTree(MainFile());
+        ASSERT_TRUE(tree && tree->level) << "kill " << k << ": the main file reads back";
+        ASSERT_EQ(tree->level->numLevel, 4) << "kill " << k;
+        EXPECT_TRUE(tree->level->isDialogShowed) << "kill " << k << ": a file written after the dialog began";
+        EXPECT_GT(activeDens(*tree), densBefore) << "kill " << k << ": the dialog shown without the den";
+        ++withStep;
+    }
+    std::printf("kills around the dialog: %d left the file before it, %d after its step (saved %d ms into a run)\n",
+                untouched, withStep, stepMs);
 }
 
 }  // namespace

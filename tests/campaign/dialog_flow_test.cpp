@@ -49,19 +49,15 @@ TEST_F(DialogFlow, LevelOnesDialogRunsItsCommandsAndHandsTheGameBack) {
     EXPECT_EQ(TaskHeader(), LSM::S(LocalStrings::MESSAGE_Task));
     EXPECT_EQ(TaskText(), LSM::S(LocalStrings::LEVELTARGET_1));
     EXPECT_TRUE(DialogManager::Instance->isActiveDialog) << "the window is still fading";
-    ASSERT_TRUE(std::filesystem::exists(Main())) << "saved at the close";
-    EXPECT_TRUE(test::ReadSaveTree(Main()).level->isDialogShowed);
+    EXPECT_FALSE(std::filesystem::exists(Main())) << "the close leaves the save to the after-dialog step";
 
-    std::filesystem::remove(Main());
-    engine->platform().NotifyPause(true);
-    engine->platform().NotifyPause(false);
-    EXPECT_FALSE(std::filesystem::exists(Main())) << "no pause save during the fade";
     Tap();
     Tap();
     engine->RunFor(0.8);
     EXPECT_FALSE(std::filesystem::exists(Main())) << "taps during the fade close nothing twice";
     engine->RunFor(0.3);
-    EXPECT_TRUE(std::filesystem::exists(Main())) << "the after-dialog step saves a second later";
+    ASSERT_TRUE(std::filesystem::exists(Main())) << "the after-dialog step saves a second later";
+    EXPECT_TRUE(test::ReadSaveTree(Main()).level->isDialogShowed);
     ASSERT_TRUE(engine->RunUntil([] { return !DialogManager::Instance->isActiveDialog; }, 2));
     EXPECT_EQ(Window(), nullptr) << "the fade's end destroys the window";
 

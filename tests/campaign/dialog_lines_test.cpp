@@ -383,7 +383,7 @@ const LevelCase kLevels[] = {
 
 }  // namespace
 
-TEST_P(DialogLines, EachLineChangesWhatItsCommandMakesAndTheCloseSavesIt) {
+TEST_P(DialogLines, EachLineChangesWhatItsCommandMakesAndTheNextSaveHoldsIt) {
     const LevelCase& c = GetParam();
     // The screen first: opening one would open the new level's dialog by itself.
     if (c.startOnMap)
@@ -432,8 +432,10 @@ TEST_P(DialogLines, EachLineChangesWhatItsCommandMakesAndTheCloseSavesIt) {
     std::filesystem::remove(Main());
     Tap();
     ASSERT_NE(GameManager::Instance->gameState, GameStates::SceneDialog);
+    EXPECT_FALSE(std::filesystem::exists(Main())) << "the close leaves the save to the after-dialog step";
+    engine->RunFor(1.1);
     const StoryWorld closing = StoryWorld::Of(false);
-    ASSERT_TRUE(std::filesystem::exists(Main())) << "the close saves";
+    ASSERT_TRUE(std::filesystem::exists(Main())) << "the after-dialog step saves";
     const StoryWorld saved = StoryWorld::Of(test::ReadSaveTree(Main()));
     EXPECT_TRUE(saved.SameBesideSectors(closing));
     ASSERT_EQ(saved.sectors.size(), closing.sectors.size());

@@ -55,6 +55,7 @@ TEST_F(DialogScriptsL1, EachLineSwitchesOnItsMarkerAndTheSaveKeepsThem) {
     std::filesystem::remove(Main());
     Tap();
     EXPECT_EQ(Now(), (Markers{true, true, true, true})) << "the close runs line 11's command";
+    engine->RunFor(1.1);  // the after-dialog step, which saves
     ASSERT_TRUE(std::filesystem::exists(Main()));
     const lGameState saved = test::ReadSaveTree(Main());
     ASSERT_TRUE(saved.lInterface);

@@ -435,11 +435,12 @@ TEST_F(FinalLevels, Level32WonLeadsToTheClosingDialogTheTitlesAndNoLaterSave) {
     EXPECT_EQ(GameManager::Instance->gameState, GameStates::SceneDialog) << "the closing dialog opens by itself";
     FinishSceneDialog();
     EXPECT_FALSE(TaskShown()) << "no task after the closing dialog";
+    engine->RunFor(1.1);
+    // The last save, made as the game ends: the dialog shown, the game still running.
     lGameState saved = test::ReadSaveTree(Main());
     EXPECT_TRUE(saved.isActiveGame);
     EXPECT_EQ(saved.level->numLevel, 32);
     EXPECT_TRUE(saved.level->isDialogShowed);
-    engine->RunFor(1.1);
     EXPECT_FALSE(GameManager::Instance->isActiveGame);
     EXPECT_TRUE(Hud().titles->isTitles);
     engine->RunFor(5);

@@ -203,28 +203,29 @@ TEST_F(Levels5to9, WithoutThePreferredGroundTheDenTakesAnyFreeSectorOfTheFallbac
     for (Sector* s : l7.GetSectors()) EXPECT_EQ(s->position.radius, 2);
 }
 
-TEST_F(Levels5to9, Level5sAntDenComesAfterTheDialogAndIsNotSavedThere) {
+TEST_F(Levels5to9, Level5sAntDenComesAfterTheDialogAndIsSavedWithIt) {
     StartPastFirstDialog();
     Roster().ClearEnemiesAndDens();
     Levels().SetupLevel(4);
     EXPECT_TRUE(Roster().GetDens().empty()) << "nothing at set-up";
     Hud().ShowCurrentDialog();
     ASSERT_EQ(GameManager::Instance->gameState, GameStates::SceneDialog) << "the dialog opens";
-    FinishSceneDialog();
+    TapThroughDialog();
     auto savedDens = [this] {
         const lGameState tree = test::ReadSaveTree(Main());
         const auto& dens = tree.enemies->dens;
         return std::count_if(dens.begin(), dens.end(), [](const lDen& d) { return d.isActive; });
     };
     ASSERT_EQ(savedDens(), 0);
+    EXPECT_EQ(test::ReadSaveTree(Main()).level->numLevel, 0) << "the close itself writes no file";
     engine->RunFor(1.1);
     ASSERT_EQ(Roster().GetDens().size(), 1u);
     const Den& den = *Roster().GetDens().front();
     EXPECT_EQ(den.properties.enemyKind, EnemyKinds::Ant);
     EXPECT_EQ(den.walker.GetSector()->position.radius, 2);
-    EXPECT_EQ(savedDens(), 0) << "the after-dialog step does not save";
-    GameManager::Instance->Save();
-    EXPECT_EQ(savedDens(), 1) << "the next save carries it";
+    EXPECT_EQ(savedDens(), 1) << "the after-dialog step saves as it has run";
+    EXPECT_EQ(test::ReadSaveTree(Main()).level->numLevel, 4);
+    EXPECT_TRUE(test::ReadSaveTree(Main()).level->isDialogShowed);
 }
 
 // Level 8's sand: the first deserts in map order, whatever they held, and none drawn.

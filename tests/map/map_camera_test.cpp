@@ -66,11 +66,14 @@ TEST_F(MapCamera, CentringGlidesThereAndItsWaiterGoesOnOnceWhateverEndsTheGlide)
         EXPECT_EQ(done, 0) << "a glide takes time";
         EXPECT_NE(CameraAt().x, target.x);
         switch (c.end) {
-            case End::Arrival:
+            case End::Arrival: {
                 engine->RunFor(5);
-                EXPECT_NEAR(CameraAt().x, target.x, 0.02);
-                EXPECT_NEAR(CameraAt().y, target.y, 0.02);
+                // The outer ring: as near as the view may go over the map.
+                const eng::Vec3 allowed = Hub().cameraBordersController->Clamped({target.x, target.y, -10});
+                EXPECT_NEAR(CameraAt().x, allowed.x, 0.02);
+                EXPECT_NEAR(CameraAt().y, allowed.y, 0.02);
                 break;
+            }
             case End::Replaced:
                 Screen()->CenterMap(ViewOf(Home()).GetLocalPosition(), [&] { ++other; });
                 EXPECT_EQ(done, 1);

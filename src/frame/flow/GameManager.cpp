@@ -123,10 +123,15 @@ void GameManager::CheckFinishAIStep() {
 }
 
 void GameManager::Save() {
-    if (isActiveGame) saveProcessor->Save();
+    if (!isActiveGame) return;
+    // Within the second after a dialog's close the level's step runs first, and saves.
+    if (LevelManager::Instance && LevelManager::Instance->RunWaitingAfterDialogStep()) return;
+    saveProcessor->Save();
 }
 
 void GameManager::SaveBackup() {
+    if (!isActiveGame) return;
+    if (LevelManager::Instance) LevelManager::Instance->RunWaitingAfterDialogStep();
     if (isActiveGame) saveProcessor->SaveBackup();
 }
 
@@ -136,5 +141,7 @@ void GameManager::Load(const std::function<void()>& callback) { saveProcessor->L
 
 void GameManager::OnApplicationPause(bool) {
     bool dialogOpen = DialogManager::Instance && DialogManager::Instance->isActiveDialog;
-    if (isActiveGame && !dialogOpen && gameState == GameStates::PlayerTurn) saveProcessor->Save();
+    // A dialog still fading out has closed: its level's after-dialog step runs now, and saves.
+    bool closing = LevelManager::Instance && LevelManager::Instance->IsAfterDialogStepWaiting();
+    if ((!dialogOpen || closing) && gameState == GameStates::PlayerTurn) Save();
 }

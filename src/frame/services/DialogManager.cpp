@@ -51,5 +51,7 @@ void DialogManager::OnFinishDialog() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("the step after the dialog failed: ") + e.what());
     }
-    if (GameManager::Instance) GameManager::Instance->Save();
+    // The level's after-dialog step saves once it has run; a file written now would lack it.
+    const bool stepWaits = LevelManager::Instance && LevelManager::Instance->IsAfterDialogStepWaiting();
+    if (GameManager::Instance && !stepWaits) GameManager::Instance->Save();
 }

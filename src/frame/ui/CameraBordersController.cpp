@@ -1,12 +1,11 @@
 #include "frame/ui/CameraBordersController.h"
 
+#include <algorithm>
+
 namespace {
 
-float Clamp(float v, float lo, float hi) {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
+// The range [lo, hi] of one side, or its centre 0 when the box is narrower than the view.
+float Clamp(float v, float lo, float hi) { return lo > hi ? 0.0f : std::clamp(v, lo, hi); }
 
 }  // namespace
 
@@ -27,8 +26,15 @@ void CameraBordersController::SetupBorders() {
     yMax = box.y / 2 - h / 2;
 }
 
+eng::Vec3 CameraBordersController::Clamped(eng::Vec3 p) {
+    SetupBorders();
+    return {Clamp(p.x, xMin, xMax), Clamp(p.y, yMin, yMax), p.z};
+}
+
 void CameraBordersController::CheckBorders() {
     if (!cameraTransform) return;
-    eng::Vec3 p = cameraTransform->localPosition();
-    cameraTransform->SetLocalPosition({Clamp(p.x, xMin, xMax), Clamp(p.y, yMin, yMax), p.z});
+    const eng::Vec3 p = cameraTransform->localPosition();
+    const eng::Vec3 in = Clamped(p);
+    // Set only when it moves: an unchanged camera leaves the frame undrawn.
+    if (in.x != p.x || in.y != p.y) cameraTransform->SetLocalPosition(in);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Keeps the dragged and zoomed camera inside a box centred on the origin: the range of the
-// camera's centre for which the whole view stays within the box.
+// Keeps the map's camera inside a box centred on the origin: the range of the camera's centre for
+// which the whole view stays within the box, so the view never leaves the map.
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/handle.h"
+#include "engine/math.h"
 #include "engine/object.h"
 
 class CameraBordersController : public eng::Component {
@@ -16,9 +17,11 @@ public:
 
     // Takes the camera's object and the box on this object, then the range.
     void Initialize();
-    // The range for the current camera size.
+    // The range for the current camera size and window shape. Along a side where the box is
+    // narrower than the view the range is the box's centre, so the map stays in the middle.
     void SetupBorders();
-    // Clamps the camera into the range. The minimum is tested first, so a box narrower than the
-    // view sends every x below xMin to xMin and every other x to xMax.
+    // `p` moved into the range, which is first brought up to the camera's size and shape now.
+    eng::Vec3 Clamped(eng::Vec3 p);
+    // Clamps the camera into the range.
     void CheckBorders();
 };

@@ -23,7 +23,7 @@ void CameraMoveController::CenterMap(eng::Vec3 target, std::function<void()> aft
     }
     std::function<void()> replaced = std::move(AfterCenter);
     eng::Vec3 from = cameraTransform->localPosition();
-    targetPosition = {target.x, target.y, from.z};
+    targetPosition = Allowed({target.x, target.y, from.z});
     float distance = (targetPosition - from).Length();
     float base = distance > centerSpeedDistanceTreshold ? centerSpeedFast : centerSpeedSlow;
     float size = camera ? camera->size : cameraNormalSize;
@@ -57,12 +57,16 @@ void CameraMoveController::Finish() {
     CheckActionAfterCenter();
 }
 
+eng::Vec3 CameraMoveController::Allowed(eng::Vec3 p) { return borders ? borders->Clamped(p) : p; }
+
 void CameraMoveController::Update(float dt) {
     if (!isMove) return;
     if (!cameraTransform) {
         Finish();
         return;
     }
+    // A zoom during the glide changes the range.
+    targetPosition = Allowed(targetPosition);
     eng::Vec3 pos = eng::MoveTowards(cameraTransform->localPosition(), targetPosition, centerSpeed * dt);
     cameraTransform->SetLocalPosition(pos);
     if ((pos - targetPosition).Length() < kArrived) Finish();

@@ -43,7 +43,11 @@ void SwipeController::CheckBorders() {
 }
 
 void SwipeController::CalcBorders() {
-    if (cameraBordersController) cameraBordersController->SetupBorders();
+    if (!cameraBordersController) return;
+    cameraBordersController->SetupBorders();
+    // While the map is shown the camera is its own: a position given back as the screen opened
+    // comes into the range at once. Closed, the camera belongs to another screen.
+    if (gameObject()->activeInHierarchy()) cameraBordersController->CheckBorders();
 }
 
 void SwipeController::CheckOneTouch() {

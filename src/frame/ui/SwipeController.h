@@ -31,6 +31,8 @@ public:
     void CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop);
     void TranslateCameraMove(eng::Vec3 delta);
     void CheckBorders();
+    // The range for the camera's size and the window's shape now; on the shown map, the camera
+    // clamped into it.
     void CalcBorders();
     void CheckOneTouch();
     // Whether a glide is under way.

@@ -36,6 +36,8 @@ SwipeController* BuildSwipeController(eng::GameObject* parent, eng::Camera* came
     borders->camera = camera;
     borders->borderCollider = collider;
 
+    move->borders = borders;
+
     auto* pinch = hub->AddComponent<PinchTouchController>();
     pinch->camera = camera;
     pinch->cameraBordersController = borders;

@@ -117,7 +117,7 @@ TEST_F(CameraHub, CallbackMayStartTheNextGlide) {
     EXPECT_NEAR(CameraAt().y, 1, 0.01);
 }
 
-TEST_F(CameraHub, BordersKeepTheViewInTheBoxAndAGlideIsNotClamped) {
+TEST_F(CameraHub, BordersKeepTheViewInTheBoxAndAGlideStopsAtThem) {
     auto& borders = *hub->cameraBordersController;
     const float w = 2 * camera->size * camera->aspect(), h = 2 * camera->size;
     EXPECT_NEAR(borders.xMax, 20 - w / 2, 1e-4);
@@ -127,18 +127,24 @@ TEST_F(CameraHub, BordersKeepTheViewInTheBoxAndAGlideIsNotClamped) {
     hub->CheckBorders();
     EXPECT_NEAR(CameraAt().x, borders.xMax, 1e-4);
     EXPECT_NEAR(CameraAt().y, borders.yMin, 1e-4);
-    hub->CenterMap(eng::Vec3{30, 0, 0}, nullptr, false);
+    int arrived = 0;
+    hub->CenterMap(eng::Vec3{30, 0, 0}, [&] { ++arrived; }, false);
     GlideTime();
-    EXPECT_NEAR(CameraAt().x, 30, 0.01);
+    EXPECT_NEAR(CameraAt().x, borders.xMax, 0.01) << "as near as the view may go";
+    EXPECT_EQ(arrived, 1) << "and the glide ends there";
+    // A position given back from outside, as the screen opens.
+    camera->gameObject()->SetLocalPosition({-100, 100, -10});
+    hub->CalcBorders();
+    EXPECT_NEAR(CameraAt().x, borders.xMin, 1e-4);
+    EXPECT_NEAR(CameraAt().y, borders.yMax, 1e-4);
 
-    // A box narrower than the view: below xMin goes to xMin, anything else to xMax.
+    // A box narrower than the view: the camera stays on its centre.
     borders.borderCollider->size = {2, 2};
-    borders.SetupBorders();
-    ASSERT_GT(borders.xMin, borders.xMax);
     for (float x : {-50.f, 0.f, 50.f}) {
-        camera->gameObject()->SetLocalPosition({x, 0, -10});
+        camera->gameObject()->SetLocalPosition({x, 3, -10});
         hub->CheckBorders();
-        EXPECT_FLOAT_EQ(CameraAt().x, x < borders.xMin ? borders.xMin : borders.xMax) << x;
+        EXPECT_FLOAT_EQ(CameraAt().x, 0) << x;
+        EXPECT_FLOAT_EQ(CameraAt().y, 0) << x;
     }
 }
 

@@ -47,14 +47,15 @@ protected:
 TEST_F(Screens, EachScreenGetsBackTheCameraViewItWasLeftWith) {
     StartNewGameFromMenu();
     sm->OpenScreen(sm->mapScreen);
-    camera->gameObject()->SetLocalPosition({2.5f, -1, -10});
+    // A view the map keeps as it is: the whole of it over the map.
+    camera->gameObject()->SetLocalPosition({1.5f, -1, -10});
     camera->size = 5.5f;
     sm->OpenScreen(sm->villageScreen);
     EXPECT_EQ(camera->gameObject()->localPosition(), (eng::Vec3{0, 0, -10})) << "the village's own first view";
     EXPECT_FLOAT_EQ(camera->size, 3.63f);
     camera->gameObject()->SetLocalPosition({-1, 0.5f, -10});
     sm->OpenScreen(sm->mapScreen);
-    EXPECT_EQ(camera->gameObject()->localPosition(), (eng::Vec3{2.5f, -1, -10}));
+    EXPECT_EQ(camera->gameObject()->localPosition(), (eng::Vec3{1.5f, -1, -10}));
     EXPECT_FLOAT_EQ(camera->size, 5.5f);
     sm->OpenScreen(sm->villageScreen);
     EXPECT_EQ(camera->gameObject()->localPosition(), (eng::Vec3{-1, 0.5f, -10}));
