@@ -28,7 +28,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L3S3, "Trade? A warrior doesn’t haggle, he fights! Where are the swords?");
     Add(DIALOG_L3S4, "Swords are made, Croxy, not found. And things are made in a workshop.");
     Add(DIALOG_L3S5, "A workshop?! I see nothing here but ruins!");
-    Add(DIALOG_L3S6, "Then build one. The walls of a good workshop need stone from the mountains.");
+    Add(DIALOG_L3S6, "Then build one. A good workshop needs stone from the mountains, and wood and boards from the market.");
     Add(DIALOG_L3S7, "Stone? I saw some on the slopes during my walk!");
     Add(DIALOG_L3S8, "Splendid! Every good thing starts in a workshop, you’ll see.");
     Add(DIALOG_L3S9, "The mountains? They’re so high... and so steep... what if I fall?");
@@ -40,8 +40,8 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L4S3, "Chop it with what, your bare paws? You need an axe first – and a recipe for it.");
     Add(DIALOG_L4S4, "A recipe? What if I mix something up and it all goes bang?");
     Add(DIALOG_L4S5, "Look what I found in my house – an old recipe book! It’s all written down in here.");
-    Add(DIALOG_L4S6, "A stone axe! A stone and a cudgel, it says. Even I can make that!");
-    Add(DIALOG_L4S7, "Then make it in the workshop, and off to the forest for logs!");
+    Add(DIALOG_L4S6, "A stone axe! A stone and a cudgel, it says – and a cudgel is just one log. Even I can make that!");
+    Add(DIALOG_L4S7, "Then get a log at the market for the cudgel, make the axe in the workshop, and off to the forest!");
     Add(DIALOG_L4S8, "Only be careful in the woods... I sense something stirring out there.");
     // Level 5: the glooms crawl out, and their Gloomhill must go.
     Add(DIALOG_L5S1, "Help! Something black and hairy crawled out of the ground by the forest!");
@@ -59,8 +59,8 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L6S4, "Look over there, past the village. A wild Sting, and it’s heading our way.");
     Add(DIALOG_L6S5, "It has a needle on its tail as long as my paw!");
     Add(DIALOG_L6S6, "A Sting is a Sting. I’ve dealt with worse.");
-    Add(DIALOG_L6S7, "Or we could tame it. A Sting on our side would come in handy.");
-    Add(DIALOG_L6S8, "Tame it? Ha! Let’s see first whether it wants to be friends.");
+    Add(DIALOG_L6S7, "Or we could tame it. Stings love fish – Squashy can catch one with a rod from the workshop.");
+    Add(DIALOG_L6S8, "Tame it? Ha! Then bring me that fish, and we’ll see whether it wants to be friends.");
     Add(DIALOG_L6S9, "Whatever you choose, be quick, before it reaches the village.");
     // Level 7: a new Gloomhill; the houses are rebuilt and a fence goes up.
     Add(DIALOG_L7S1, "Vorlins, bad news. The glooms are back – a new hill has grown beyond the forest.");
@@ -78,7 +78,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L8S4, "One of them stung me on the nose this morning... it’s still swollen.");
     Add(DIALOG_L8S5, "There are so many of them... a whole swarm!");
     Add(DIALOG_L8S6, "Then we need stronger houses – and stronger vorlins. Time to build our houses up!");
-    Add(DIALOG_L8S7, "Sand from the desert makes fine glass. I’ll show you where to dig.");
+    Add(DIALOG_L8S7, "Sand from the desert makes fine glass – I’ll show you where to dig. Iron bars you’ll get at the market once it’s upgraded.");
     Add(DIALOG_L8S8, "And I’ll deal with the Beehive. No more stings on the nose!");
     // Level 9: Weavers’ webs beyond the river, boots by their cave, and a farm for food.
     Add(DIALOG_L9S1, "I went far out today, all the way past the river! Guess what I saw?");
@@ -86,7 +86,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L9S3, "Webs! Huge sticky webs between the trees. Weavers live out there.");
     Add(DIALOG_L9S4, "Webs or no webs, we need food. Look, this is where a farm could go.");
     Add(DIALOG_L9S5, "A farm! Berries, jam... count me in!");
-    Add(DIALOG_L9S6, "And by the Weavers’ cave something is lying. It looked like a pair of boots!");
+    Add(DIALOG_L9S6, "And something is lying by the Weavers’ cave. It looked like a pair of boots!");
     Add(DIALOG_L9S7, "But what if I get stuck in a web? I’d hang there like a fly...");
     Add(DIALOG_L9S8, "Then we’ll cut you loose. Just don’t walk into one on purpose.");
     Add(DIALOG_L9S9, "I’ll try... though they’re so hard to see...");
@@ -142,7 +142,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L14S5, "Not a word. He only pointed at the woods and whispered: “Monsters... monsters everywhere...”");
     Add(DIALOG_L14S6, "Then he has seen something he is afraid to speak of.");
     Add(DIALOG_L14S7, "And there’s something in his bag. Something heavy and square, like a book.");
-    Add(DIALOG_L14S8, "A book?.. Interesting. Very interesting.");
+    Add(DIALOG_L14S8, "A book... Interesting. Very interesting.");
     Add(DIALOG_L14S9, "Monsters first! While they’re around, he won’t open his mouth.");
     Add(DIALOG_L14S10, "Stings and Little Moonies again, and new dens all over the place.");
     Add(DIALOG_L14S11, "Then we clear the woods! Down to the very last one!");
@@ -171,7 +171,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L17S5, "Spider blood? Fire ice? Ice that burns?");
     Add(DIALOG_L17S6, "Sounds like a hunt. Where do we find them?");
     Add(DIALOG_L17S7, "And why me? Why do I have to carry the Book?");
-    Add(DIALOG_L17S8, "Because the Book chose you, Rusty. It opened in your paws, not in Swindly’s.");
+    Add(DIALOG_L17S8, "Because the Book chose you, Rusty. It wouldn’t stay with Swindly, but it found its way to your paws.");
     Add(DIALOG_L17S9, "I’m just a scout... I don’t know anything about magic.");
     Add(DIALOG_L17S10, "Don’t be sad, Rusty. We’ll fetch what’s needed; all you’ll have to do is read.");
     Add(DIALOG_L17S11, "At the edge of the map, on opposite sides, two frozen patches have appeared. The blood lies on one, the ice on the other.");
@@ -218,7 +218,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L21S1, "Someone is crying out there, at the edge of the map... do you hear?");
     Add(DIALOG_L21S2, "I hear it. That’s no monster – those are voices.");
     Add(DIALOG_L21S3, "Look, over there! A peasant woman, all in rags and frost!");
-    Add(DIALOG_L21S4, "Help us, kind vorlins! We ran away from the witch’s north!");
+    Add(DIALOG_L21S4, "Help us, kind vorlins! We’ve run away from the witch, all the way from the frozen north!");
     Add(DIALOG_L21S5, "And me! I’m here too! Don’t leave us, she’s after us!");
     Add(DIALOG_L21S6, "Ha-ha-ha! And who is running away from me? My little servants?");
     Add(DIALOG_L21S7, "Winterella! She has come herself!");
@@ -259,12 +259,12 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L23S8, "You’ll never catch them all! Never!");
     Add(DIALOG_L23S9, "We’ll see about that, icicle!");
     Add(DIALOG_L23S10, "My dens are everywhere! My children will fill your forest!");
-    Add(DIALOG_L23S11, "She’s right about one thing: there are a lot of them. It will be a hard fight.");
+    Add(DIALOG_L23S11, "She’s right about one thing: there are a lot of them. And no blow will hurt her – only a quartz bomb can.");
     Add(DIALOG_L23S12, "And what if she hides inside a slug? How will we know?");
     Add(DIALOG_L23S13, "By the cold. Wherever she is reborn, the air freezes. Destroy every creature and every den.");
     Add(DIALOG_L23S14, "Then we destroy everything! Her, her dens and her slugs!");
     Add(DIALOG_L23S15, "Croxy, take the left! I’ll take the right!");
-    Add(DIALOG_L23S16, "And I’ll pelt them with berries! Frozen ones – they hit harder!");
+    Add(DIALOG_L23S16, "And I’ll pelt her with quartz bombs from the workshop! Let’s see her laugh at those!");
     // Level 24: the witch leaves, and her farewell gift freezes the whole land.
     Add(DIALOG_L24S1, "Enough! I’m leaving your miserable forest. But not without a farewell gift.");
     Add(DIALOG_L24S2, "We don’t need your gifts! Go away!");
@@ -327,36 +327,36 @@ void LangEng::InitDialogs() {
     // Level 28: a little sun for a candy, and an academy whose scroll brings frozen land back.
     Add(DIALOG_L28S1, "Mmm, a candy! Sweet as childhood! Fine, here’s a bit of sun for you. Next time – an acorn!");
     Add(DIALOG_L28S2, "He’s a little kinder now. But the land is still frozen.");
-    Add(DIALOG_L28S3, "Grandpa, enough of these crumbs of sunshine! Unfreeze the land!");
+    Add(DIALOG_L28S3, "Grandpa, a crumb of sun for a candy? That’s no deal, that’s a joke! Unfreeze the land!");
     Add(DIALOG_L28S4, "Half the forest is under ice... the berries, the flowers...");
     Add(DIALOG_L28S5, "Rozeze can’t or won’t. We’ll have to manage on our own.");
     Add(DIALOG_L28S6, "There is an old magic that brings frozen land back to life. It’s written in a scroll.");
     Add(DIALOG_L28S7, "A scroll! Where do we find one?");
     Add(DIALOG_L28S8, "In the academy where wizards studied long ago. But it has lain in ruins for ages.");
     Add(DIALOG_L28S9, "An academy! Maybe it has a library with cookbooks too!");
-    Add(DIALOG_L28S10, "Squashy, focus! Without the scroll there’ll be nothing left to cook.");
+    Add(DIALOG_L28S10, "Cookbooks later, Squashy! Without the scroll there’ll be nothing left to cook.");
     Add(DIALOG_L28S11, "Sorry...");
     Add(DIALOG_L28S12, "So who knows where the academy is? I’ve never seen it.");
     Add(DIALOG_L28S13, "Maybe Swindly does. He’s been everywhere.");
     Add(DIALOG_L28S14, "Swindly? Come out, don’t hide behind the fence!");
     Add(DIALOG_L28S15, "Ahem... the academy? Over there, at the very edge of the map. Only a Moony has moved in.");
-    Add(DIALOG_L28S16, "Thank you, Swindly! With that scroll I’ll turn the snow green again!");
+    Add(DIALOG_L28S16, "Thank you, Swindly! With that scroll I’ll turn the snow back into green grass!");
     Add(DIALOG_L28S17, "To the academy, then! And the Moony is mine!");
     // Level 29: the old Tree won’t come back; its seed lies in one of two rotten stumps.
     Add(DIALOG_L29S1, "It works! Gordy’s scroll has turned a snowdrift into a green meadow!");
-    Add(DIALOG_L29S2, "Don’t get carried away! It’s terribly tiring – I can’t bring back more than fifteen patches of land.");
+    Add(DIALOG_L29S2, "Easy now, it’s not a toy! The scroll wears me out – fifteen patches of land, and not one more.");
     Add(DIALOG_L29S3, "And the Tree? Can we bring the Tree of wisdom back too? It’s all covered in frost.");
     Add(DIALOG_L29S4, "It’s no use! The frost has got into its roots – the old Tree won’t come back.");
     Add(DIALOG_L29S5, "Then we’ll plant a new one! Trees grow from seeds, don’t they?");
-    Add(DIALOG_L29S6, "Don’t be silly! A Tree of wisdom doesn’t grow from just any seed. It needs its own.");
+    Add(DIALOG_L29S6, "Just any seed? Oh, Squashy! A Tree of wisdom grows only from its very own seed.");
     Add(DIALOG_L29S7, "Then where do we get its own seed?!");
-    Add(DIALOG_L29S8, "Don’t shout at me! I don’t know!");
+    Add(DIALOG_L29S8, "Shouting won’t find us a seed, Squashy! I don’t know where it is!");
     Add(DIALOG_L29S9, "Ahem... I might know. Only it’s not good news.");
     Add(DIALOG_L29S10, "It never is with you. Go on.");
     Add(DIALOG_L29S11, "Long ago the Tree dropped its seeds, and the Manti carried them off! Greedy stump-dwellers!");
     Add(DIALOG_L29S12, "The Manti? Who are they?");
     Add(DIALOG_L29S13, "They live in rotten stumps. Two stumps have grown out on the far rings – one of them hides the seed, I’m sure of it.");
-    Add(DIALOG_L29S14, "Two stumps?! And which one has the seed, may I ask?");
+    Add(DIALOG_L29S14, "Two stumps?! Lovely. And which one has the seed – shall we guess?");
     Add(DIALOG_L29S15, "Doesn’t matter! We’ll smash them both!");
     Add(DIALOG_L29S16, "Careful, Croxy. The seed mustn’t be damaged.");
     Add(DIALOG_L29S17, "Fine, fine, I’ll smash them gently!");
@@ -398,8 +398,8 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L31S13, "Wait, Swindly – who’s that coming?");
     Add(DIALOG_L31S14, "Kind vorlins! We hid from the witch in an old pit, and something in it is glowing!");
     Add(DIALOG_L31S15, "Over there, at the edge of the map! It’s dark inside, but deep down a stone shines like the sun.");
-    Add(DIALOG_L31S16, "A sun stone! Maybe it will help us against the winter!");
-    Add(DIALOG_L31S17, "First the storm, then the pit. Let’s go!");
+    Add(DIALOG_L31S16, "A sun stone! Set in my magic wand, it would blow any storm away!");
+    Add(DIALOG_L31S17, "First the pit, then the storm. Let’s go!");
     Add(DIALOG_L31S18, "And don’t let that witch out of the storm again!");
     // Level 32: Sofulus drives Rozeze out and brings the sun; the last battle with the witch.
     Add(DIALOG_L32S1, "Vorlins... can you hear me? It’s me... Sofulus...");
@@ -413,7 +413,7 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L32S9, "Go on, Sofulus! Drive him out!");
     Add(DIALOG_L32S10, "Go away, Rozeze. Forever. And take your storms with you... Let the sun shine.");
     Add(DIALOG_L32S11, "NOOO! Who allowed the sun?! I’ll bury you all in storms!");
-    Add(DIALOG_L32S12, "The witch again! And two storms at once!");
+    Add(DIALOG_L32S12, "The witch again! And two storms at once! Gordy, your wand with the sun stone!");
     Add(DIALOG_L32S13, "Grandpa is so weak now... He can’t help us.");
     Add(DIALOG_L32S14, "Then we’ll do it ourselves! We’ve done it before!");
     Add(DIALOG_L32S15, "This is the last battle. The witch, her creatures, her dens and her storms – all of them.");
@@ -441,6 +441,6 @@ void LangEng::InitDialogs() {
     Add(DIALOG_L34S15, "A hundred years is nothing for a Tree. And with vorlins around it, it will grow faster.");
     Add(DIALOG_L34S16, "And what about us? Will there ever be adventures like these again?");
     Add(DIALOG_L34S17, "Look who’s back! Swindly, you’ve been everywhere – tell him!");
-    Add(DIALOG_L34S18, "Ask him yourselves. As for me, I’ll sit by the sprout and sleep for a week.");
+    Add(DIALOG_L34S18, "Swindly will tell you himself. As for me, I’ll sit by the sprout and sleep for a week.");
     Add(DIALOG_L34S19, "There will be, vorlins, there will be! But this is a completely different story...");
 }

@@ -48,7 +48,7 @@ void LangEng::InitFinds() {
     Add(FIND_PotionAttack_d, "Blueberry jam with a pinch of spice. Drink it before a fight and hit like a bear!");
     Add(FIND_PotionAttack_s, "Potion");
     Add(FIND_PotionDefend_n, "Potion of protection");
-    Add(FIND_PotionDefend_d, "Sea buckthorn jam with spice. After one gulp, enemies' bites barely tickle.");
+    Add(FIND_PotionDefend_d, "Sea buckthorn jam with spice. After one gulp, enemies’ bites barely tickle.");
     Add(FIND_PotionDefend_s, "Potion");
     Add(FIND_PotionHealth_n, "Health potion");
     Add(FIND_PotionHealth_d, "Cowberry jam with spice. It heals a lot, gives fresh steps and cures poison.");
@@ -80,13 +80,13 @@ void LangEng::InitFinds() {
     Add(FIND_Stone_d, "An ordinary stone, just right for a paw. It makes a stone axe or a sling.");
     Add(FIND_Stone_s, "Component (mountains)");
     Add(FIND_Wood_n, "Wood");
-    Add(FIND_Wood_d, "A log chopped with a stone axe. The first thing every workshop needs.");
+    Add(FIND_Wood_d, "A log chopped with a stone axe, or bought at the market. The first thing every workshop needs.");
     Add(FIND_Wood_s, "Component (forest)");
     Add(FIND_Sand_n, "Sand");
     Add(FIND_Sand_d, "Fine yellow sand of the desert. Melted in the workshop, it turns into glass.");
     Add(FIND_Sand_s, "Component (desert)");
     Add(FIND_Ice_n, "Ice");
-    Add(FIND_Ice_d, "A block of the witch's ice, cut with a pickaxe. It melts into water and goes into candy.");
+    Add(FIND_Ice_d, "A block of the witch’s ice, cut with a pickaxe. It melts into water and goes into candy.");
     Add(FIND_Ice_s, "Component (snow)");
     Add(FIND_Pearl_n, "Crystal");
     Add(FIND_Pearl_d, "A glowing crystal full of ancient magic. Place it in the Tree of wisdom to wake its power.");
@@ -133,9 +133,9 @@ void LangEng::InitFinds() {
     Add(FIND_Scroll_d, "An old scroll from the ruined academy. Its spell turns frozen land back into living land.");
     Add(FIND_Scroll_s, "Artifact");
     Add(FIND_RebirthRing_n, "Ring of rebirth");
-    Add(FIND_RebirthRing_d, "A ring woven from the Tree's roots. If its carrier falls, the ring brings them back at the end of the turn.");
+    Add(FIND_RebirthRing_d, "A ring woven from the Tree’s roots. If its carrier falls, the ring brings them back at the end of the turn.");
     Add(FIND_RebirthRing_s, "Magic");
-    Add(FIND_RangerCoat_n, "Ranger's cloak");
+    Add(FIND_RangerCoat_n, "Ranger’s cloak");
     Add(FIND_RangerCoat_d, "A green cloak that protects well. Whoever wears it can explore the fog and clear webs like a true scout.");
     Add(FIND_RangerCoat_s, "Magic");
 
@@ -150,10 +150,10 @@ void LangEng::InitFinds() {
     Add(FIND_GoldBar_d, "A shiny bar of molten gold ore. Good for coins, jewels and magic wands.");
     Add(FIND_GoldBar_s, "Material");
     Add(FIND_IronBar_n, "Iron bar");
-    Add(FIND_IronBar_d, "A heavy bar of molten iron ore. Swords, shields and picks are forged from it.");
+    Add(FIND_IronBar_d, "A heavy bar of molten iron ore, also sold at an upgraded market. Swords, shields and picks are forged from it.");
     Add(FIND_IronBar_s, "Material");
     Add(FIND_Board_n, "Board");
-    Add(FIND_Board_d, "Two logs sawn into a smooth board. Shields and houses are made of boards.");
+    Add(FIND_Board_d, "Two logs sawn into a smooth board; the market sells boards too. Shields and houses are made of them.");
     Add(FIND_Board_s, "Material");
     Add(FIND_GoldenCoin_n, "Gold coin");
     Add(FIND_GoldenCoin_d, "A round coin with the Tree on it. Every trader is glad to see it.");
@@ -170,7 +170,7 @@ void LangEng::InitFinds() {
 
     // Weapons and armour.
     Add(FIND_Cudgel_n, "Cudgel");
-    Add(FIND_Cudgel_d, "A knobbly log, simple and trusty. Croxy's first weapon, and the handle of many tools.");
+    Add(FIND_Cudgel_d, "One log, whittled in the workshop into a simple, trusty club. Croxy’s first weapon, and the handle of many tools.");
     Add(FIND_Cudgel_s, "For Croxy");
     Add(FIND_Sling_n, "Sling");
     Add(FIND_Sling_d, "A rope and a stone. Rusty hits enemies from a distance with it.");
@@ -200,7 +200,7 @@ void LangEng::InitFinds() {
     Add(FIND_WinterSpiderCoat_d, "A warm coat of winter spider fur, won from the bookworm. It keeps off the cold and the blows alike.");
     Add(FIND_WinterSpiderCoat_s, "Artifact");
     Add(FIND_QuartzBomb_n, "Quartz bomb");
-    Add(FIND_QuartzBomb_d, "Quartz packed so tight it goes off with a terrible bang. Squashy throws it at enemies.");
+    Add(FIND_QuartzBomb_d, "Quartz packed so tight it goes off with a terrible bang. Squashy throws it at enemies, and even the witch feels it.");
     Add(FIND_QuartzBomb_s, "For Squashy");
     Add(FIND_Crossbow_n, "Crossbow");
     Add(FIND_Crossbow_d, "A heavy crossbow with a crank. Its bolt knocks down even big enemies.");
@@ -217,8 +217,8 @@ void LangEng::InitFinds() {
     Add(FIND_Trap_n, "Trap");
     Add(FIND_Trap_d, "An iron trap with sharp teeth. It stops an enemy and bites hard; no more than 6 traps can stand at a time.");
     Add(FIND_Trap_s, "For Gordy");
-    Add(FIND_Armor_n, "Armor");
-    Add(FIND_Armor_d, "Heavy iron armor from the cave. Croxy walks through fights in it like a rock.");
+    Add(FIND_Armor_n, "Armour");
+    Add(FIND_Armor_d, "Heavy iron armour from the tomb. Croxy walks through fights in it like a rock.");
     Add(FIND_Armor_s, "For Croxy");
     Add(FIND_Mace_n, "Mace");
     Add(FIND_Mace_d, "A spiked iron mace. One swing, and the enemy sees stars.");
@@ -233,9 +233,9 @@ void LangEng::InitFinds() {
     Add(FIND_PaidSquashyArmor_d, "A thick quilted jacket with lots of pockets for Squashy. Armour +6.");
     Add(FIND_PaidSquashyArmor_s, "Gift");
     Add(FIND_PaidKradichGun_n, "Acorn cannon");
-    Add(FIND_PaidKradichGun_d, "Rusty's own little cannon that fires acorns. It shoots over 2 cells, +8 attack.");
+    Add(FIND_PaidKradichGun_d, "Rusty’s own little cannon that fires acorns. It shoots over 2 cells, +8 attack.");
     Add(FIND_PaidKradichGun_s, "Gift");
-    Add(FIND_PaidCroxySpear_n, "Hero's spear");
+    Add(FIND_PaidCroxySpear_n, "Hero’s spear");
     Add(FIND_PaidCroxySpear_d, "A long spear with a shining tip for Croxy. Gives +8 attack.");
     Add(FIND_PaidCroxySpear_s, "Gift");
 

@@ -6,10 +6,10 @@ void LangEng::InitLevelTargets() {
     using enum LocalStrings;
     Add(LEVELTARGET_1, "Send Rusty into the fog: walk and explore until he has no steps left this turn.");
     Add(LEVELTARGET_2, "Gather your first find: walk onto a sector that holds one and pick it up.");
-    Add(LEVELTARGET_3, "Build the workshop in the village.");
-    Add(LEVELTARGET_4, "Chop your first wood: take a log off the map with the stone axe.");
-    Add(LEVELTARGET_5, "Monsters have come to the Hardwood! Destroy the Gloomhill, the den of the gloom.");
-    Add(LEVELTARGET_6, "A wild Sting is roaming the woods. Defeat it or tame it.");
+    Add(LEVELTARGET_3, "Build the workshop in the village. The market sells wood and boards for it.");
+    Add(LEVELTARGET_4, "Chop your first wood: make a stone axe (a stone and a cudgel of one log) and take a log off the map with it.");
+    Add(LEVELTARGET_5, "Monsters have come to the Hardwood! Destroy the Gloomhill, the den of the glooms.");
+    Add(LEVELTARGET_6, "A wild Sting is roaming the woods. Defeat it, or feed it a fish to tame it.");
     Add(LEVELTARGET_7, "Build the Warrior’s, the Finder’s and the Scout’s houses and the fence.");
     Add(LEVELTARGET_8, "Destroy the Beehive and raise all three houses to level 2.");
     Add(LEVELTARGET_9, "Build the farm. Watch out for webs!");
@@ -27,7 +27,7 @@ void LangEng::InitLevelTargets() {
     Add(LEVELTARGET_20, "Clear the map of the witch’s creatures: destroy every den and every monster.");
     Add(LEVELTARGET_21, "Free the captive peasants and bring at least 3 of them home to the village.");
     Add(LEVELTARGET_22, "Save at least 6 peasants and clear the map of monsters.");
-    Add(LEVELTARGET_23, "Drive Winterella away and clear the map of her creatures.");
+    Add(LEVELTARGET_23, "Drive Winterella away and clear the map of her creatures. Only quartz bombs can hurt her!");
     Add(LEVELTARGET_24, "Survive the witch’s farewell freeze: end the turn.");
     Add(LEVELTARGET_25, "Let Gordy set a trap.");
     Add(LEVELTARGET_26, "Find Rozeze and talk to him.");
@@ -35,7 +35,7 @@ void LangEng::InitLevelTargets() {
     Add(LEVELTARGET_28, "Bring a frozen sector back to life with the scroll from the academy.");
     Add(LEVELTARGET_29, "Search the rotten stumps and take the Tree seed.");
     Add(LEVELTARGET_30, "Get the quartz axe from the tomb and defeat Winterella with it.");
-    Add(LEVELTARGET_31, "Destroy a storm that Winterella rises from.");
+    Add(LEVELTARGET_31, "Destroy one of the storms Winterella rises from.");
     Add(LEVELTARGET_32, "The last battle! Defeat Winterella and every monster, destroy every den and blow away every storm.");
     Add(LEVELTARGET_33, "Live happily in the Hardwood!");
 }
@@ -58,8 +58,8 @@ void LangEng::InitMessages() {
     Add(MESSAGE_MagicShopNoFreePlace_d, "Every cell for your finds is taken. Free one, then take the gift.");
 
     // Finds, bags and the recipe book.
-    Add(MESSAGE_RemoveFind_h, "Throw away?");
-    Add(MESSAGE_RemoveFind_d, "The find will be lost forever. Throw it away?");
+    Add(MESSAGE_RemoveFind_h, "Drop");
+    Add(MESSAGE_RemoveFind_d, "Are you sure you want to throw away this item?");
     Add(MESSAGE_LowExp_d, "A vorlin doesn’t have enough skill for this action: '");
     Add(MESSAGE_ActionNotAllowed_d1, "Action '");
     Add(MESSAGE_ActionNotAllowed_d2, "' is not available for ");
@@ -83,7 +83,7 @@ void LangEng::InitMessages() {
     Add(MESSAGE_MapEventOnSector_h, "Something’s there...");
     Add(MESSAGE_MapEventOnSector_d, "Something is waiting in the fog here. Send a vorlin to this sector to find out what.");
     Add(MESSAGE_Storm_h, "Storm");
-    Add(MESSAGE_Storm_d, "A storm is raging here, and Winterella may rise from it. Only magic can blow it away!");
+    Add(MESSAGE_Storm_d, "A storm is raging here, and Winterella may rise from it. Only a wand with a sun stone can blow it away!");
     Add(MESSAGE_TerramorphPrincessOnClick_h, "Spring is coming");
     Add(MESSAGE_TerramorphPrincessOnClick_d, "The scroll’s magic is at work: soon this sector will be living land again.");
     // The weather: an opening, the wished find's name, then the days left.
@@ -122,7 +122,7 @@ void LangEng::InitMessages() {
     Add(MESSAGE_WizardWishTakeFind_h, "The gift is accepted");
     Add(MESSAGE_WizardWishTakeFind_d, "Rozeze snatches the gift, and the sky clears up for a while.");
     Add(MESSAGE_WinterellaAttackFail_h, "No harm done!");
-    Add(MESSAGE_WinterellaAttackFail_d, "Winterella only laughs: ordinary blows cannot hurt her. Only a vorlin carrying the quartz axe can.");
+    Add(MESSAGE_WinterellaAttackFail_d, "Winterella only laughs: blows just bounce off her ice. Only quartz can hurt her – a quartz bomb, for one!");
 
     // Enemies.
     Add(MESSAGE_EnemyFrozen_h, "Frozen!");
@@ -161,9 +161,9 @@ void LangEng::InitMessages() {
     Add(MESSAGE_TraderFear_d, "The stranger is shaking all over and won’t say a word while monsters roam around. Defeat them first!");
     Add(MESSAGE_FirstPoisoned_h, "Poisoning");
     Add(MESSAGE_FirstPoisoned_d, "A slug has poisoned the ground, and the vorlin is losing health. Clean the sector, or drink a health potion.");
-    Add(MESSAGE_PeasantFirstTalk_h, "A captive peasant");
+    Add(MESSAGE_PeasantFirstTalk_h, "Hooray!");
     Add(MESSAGE_PeasantFirstTalk_d, "Peasants follow the vorlin who talks to them. Lead them home to the village, and they are saved!");
-    Add(MESSAGE_WinterellaReborn_h, "Winterella is back!");
+    Add(MESSAGE_WinterellaReborn_h, "Black Magic");
     Add(MESSAGE_WinterellaReborn_d, "The witch has moved into the body of one of her creatures. Find her and finish her off!");
 
     // Kept in the table, though nothing shows them.

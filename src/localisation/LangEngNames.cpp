@@ -105,7 +105,7 @@ void LangEng::InitLabels() {
     Add(LABEL_DifChose_Description, "Choose how hard the woods will be");
     Add(LABEL_DifChose_DelevelOnDeath, "A fallen vorlin returns only by losing a level");
     Add(LABEL_DifChose_CheckVorlinsTurn, "Ask before ending a turn while vorlins still have steps");
-    Add(LABEL_DifChose_VorlinsPerks, "Vorlins' perks");
+    Add(LABEL_DifChose_VorlinsPerks, "Vorlins’ perks");
     Add(LABEL_DifChose_Easy_Descr,
         "Fewer monsters, and weaker ones. The weather stays kind for long, and the Tree revives fallen vorlins every "
         "week. For a calm walk through the story.");
@@ -117,7 +117,7 @@ void LangEng::InitLabels() {
         "its house loses a level. For seasoned heroes.");
     // The end titles.
     Add(LABEL_Titles_d1,
-        "The witch's winter has melted away, and the woods are green again.\n\nThe vorlins rebuilt their village, the "
+        "The witch’s winter has melted away, and the woods are green again.\n\nThe vorlins rebuilt their village, the "
         "Tree grew tall, and every evening the whole folk gathered by the fire to tell the story of the four brave "
         "friends.");
     Add(LABEL_Titles_h2, "Made by");

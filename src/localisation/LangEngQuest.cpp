@@ -36,7 +36,7 @@ void LangEng::InitQuest1() {
     Add(Q1S0_A1_Run_res, "");
 
     // Chapter II: the slugs' den.
-    Add(Q1S1_Name, "The slugs' den");
+    Add(Q1S1_Name, "The slugs’ den");
     Add(Q1S1_Descr_Slugs,
         "  Rusty sits tied to a mushroom stalk in a low, dripping cave. Two fat slugs crawl round and round him, "
         "leaving shiny trails.\n\n"
@@ -77,7 +77,7 @@ void LangEng::InitQuest1() {
     Add(Q1S1A4_GivePotion, "Give the potion to the old slug");
     Add(Q1S1A4_GivePotion_res,
         "  Rusty uncorks the bottle and holds it out. The old slug drinks, sneezes three times and sits up straight.\n\n"
-        "  \"Kind paws! Haven't seen kind paws for a hundred years.\" He pushes the rusty sword into Rusty's hands. "
+        "  \"Kind paws! Haven’t seen kind paws for a hundred years.\" He pushes the rusty sword into Rusty’s hands. "
         "\"Take it. I am too old to wave it at anybody.\"\n\n"
         "* Rusty has used the potion, the sword has been added to the bag (attack has increased) *");
     Add(Q1S1A5_FollowSlugs, "Follow the slime trail");
@@ -136,7 +136,7 @@ void LangEng::InitQuest1() {
     Add(Q1S3_DescriptionNotFirstAction,
         "  A damp cell with straw on the floor. In the corners huddle vorlins, thin and grey with dust, captured one by "
         "one on the roads of the Hardwood.\n\n"
-        "  The door is oak with iron bands. A drop falls from the ceiling every few seconds, right on Rusty's nose.");
+        "  The door is oak with iron bands. A drop falls from the ceiling every few seconds, right on Rusty’s nose.");
     Add(Q1S3A_Knoking, "Knock on the door");
     Add(Q1S3A_Knoking_res,
         "  Knock-knock! The hatch opens, a slimy fist comes through it and knocks back. Much harder.\n\n"
@@ -174,7 +174,7 @@ void LangEng::InitQuest1() {
     // The three attacks are one choice for the player: one text, different outcomes.
     Add(Q1S4A_AttackWithStone, "Attack");
     Add(Q1S4A_AttackWithStone_res,
-        "  Rusty hurls the stone at the gate's lock. CLANG! The lock jumps off, the gate swings open, and the prisoners "
+        "  Rusty hurls the stone at the gate’s lock. CLANG! The lock jumps off, the gate swings open, and the prisoners "
         "pour out behind him, shouting and waving straw.\n\n"
         "  The guards scatter. Rusty picks up his stone and leads the crowd into the dark tunnel.");
     Add(Q1S4A_Attack, "Attack");
@@ -202,7 +202,7 @@ void LangEng::InitQuest1() {
         "  Only the guard with the spear still stands between Rusty and the tunnel.");
     Add(Q1S5A_LookAround, "Look around");
     Add(Q1S5A_LookAround_res,
-        "  Among the roots lies a fine fat acorn, the slugs' breakfast, left for later.\n\n"
+        "  Among the roots lies a fine fat acorn, the slugs’ breakfast, left for later.\n\n"
         "* The acorn has been added to the bag *");
     Add(Q1S5A_TalkWithVorlin, "Talk to the prisoner");
     Add(Q1S5A_TalkWithVorlin_res,
@@ -221,7 +221,7 @@ void LangEng::InitQuest1() {
     Add(Q1S5A_AttackGuardPrisonClosed, "Attack the guard");
     Add(Q1S5A_AttackGuardPrisonClosed_res,
         " Rusty runs at the guard alone. The guard sighs, turns the spear round and taps him on the head with the blunt "
-        "end. Then he empties Rusty's bag and carries him back inside, tutting.\n\n"
+        "end. Then he empties Rusty’s bag and carries him back inside, tutting.\n\n"
         "* Health has been reduced, the slugs have cleaned the bag *");
     Add(Q1S5A_AttackGuardPrisonOpen, "Attack the guard");
     Add(Q1S5A_AttackGuardPrisonOpen_res,
@@ -230,7 +230,7 @@ void LangEng::InitQuest1() {
         "  \"To the tunnel!\" Everybody runs after Rusty.");
     Add(Q1S5A_GoToTonnel, "Go to the tunnel");
     Add(Q1S5A_GoToTonnel_res,
-        "  Rusty slips past the guard's back and dives into the tunnel alone. The prison stays behind, and the "
+        "  Rusty slips past the guard’s back and dives into the tunnel alone. The prison stays behind, and the "
         "prisoners in it.");
 
     // Chapter VI: the webbed tunnel.
@@ -357,10 +357,10 @@ void LangEng::InitQuest1() {
     Add(Q1SDeath_name, "The story ends badly");
     Add(Q1SDeath_title, "The end");
     Add(Q1SDeath_Description,
-        "  Rusty's adventure ends here, sadly and rather suddenly.\n\n"
+        "  Rusty’s adventure ends here, sadly and rather suddenly.\n\n"
         "  But this is a book, and a book can always be opened again at the first page.");
     Add(Q1SDeath_Description_Skip,
-        "  Rusty's adventure ends here, sadly and rather suddenly. Again.\n\n"
+        "  Rusty’s adventure ends here, sadly and rather suddenly. Again.\n\n"
         " If the slugs, the spider and the bookworm are too much for you, you may close the book and go home.\n\n"
         " You will bring back the crystal, but not the fur coat.");
     Add(Q1SDeathA_Next, "Read it again");

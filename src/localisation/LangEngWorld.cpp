@@ -43,7 +43,7 @@ void LangEng::InitActions() {
     Add(ACTIONS_Bow_d, "Shoot an enemy from a distance. You need a sling, a bow or a crossbow.");
     Add(ACTIONS_Torch_d, "Set a torch on the sector to keep the fog away.");
     Add(ACTIONS_Bomb_d, "Throw a quartz bomb at an enemy. Boom!");
-    Add(ACTIONS_Fireball_d, "Strike an enemy or a storm with the magic of a wand.");
+    Add(ACTIONS_Fireball_d, "Strike an enemy with the magic of a wand; a wand with a sun stone strikes storms too.");
     Add(ACTIONS_Terramorph_d, "Bring a frozen sector back to life with the scroll’s spell.");
     Add(ACTIONS_Trap_d, "Set a trap that stops the first enemy to step into it.");
     Add(ACTIONS_GoToFog_d, "");
@@ -95,14 +95,14 @@ void LangEng::InitEnemies() {
     Add(DEN_Slug_h, "Pile of Waste");
     Add(DEN_SnowSpiderLittle_h, "Frost cave");
     Add(DEN_Stump_h, "A Rotten Stump");
-    Add(DEN_Ant_d, "A hill where the gloom live. It keeps sending out new ones until it is destroyed.");
+    Add(DEN_Ant_d, "A hill where the glooms live. It keeps sending out new ones until it is destroyed.");
     Add(DEN_Bee_d, "A big buzzing hive. As long as it stands, new Drons keep flying out.");
     Add(DEN_Scorpion_d, "Old mines full of poison, where Stings breed.");
     Add(DEN_Spider_d, "A dark cave all covered in webs. Weavers crawl out of it.");
     Add(DEN_SnowSpider_d, "A cold cave deep in the snow, the home of the Moonies.");
     Add(DEN_Slug_d, "A smelly heap of rubbish. Slugs love it and crawl out of it again and again.");
     Add(DEN_SnowSpiderLittle_d, "An icy cave where whole swarms of Little Moonies hatch.");
-    Add(DEN_Stump_d, "An old rotten stump. Mantis hide in it, and maybe something else too.");
+    Add(DEN_Stump_d, "An old rotten stump. The Manti hide in it, and maybe something else too.");
 }
 
 void LangEng::InitMapEvents() {
@@ -144,7 +144,7 @@ void LangEng::InitMapEvents() {
     Add(MAPEVENTS_FindScroll_h, "Scroll");
     Add(MAPEVENTS_FindSunStone_h, "Sun stone");
     Add(MAPEVENTS_FindQuartzAxe_h, "Quartz axe");
-    Add(MAPEVENTS_FindArmor_h, "Armor");
+    Add(MAPEVENTS_FindArmor_h, "Armour");
     Add(MAPEVENTS_FindPearl_h, "Crystal");
     // Pieces that follow the unit's name.
     Add(MAPEVENTS_EnemyTrail_d, " finds fresh enemy tracks and spots the monsters hiding in the fog nearby.");
@@ -162,12 +162,12 @@ void LangEng::InitMapEvents() {
     Add(MAPEVENTS_SnowSpidersAmbush_d, "A swarm of Little Moonies jumps out of the snow!");
     Add(MAPEVENTS_Stump_d, "A Manti crawls out from under the roots!");
     Add(MAPEVENTS_SnowSpider_d, "A quick Moony rushes out of the dark!");
-    Add(MAPEVENTS_Slug_d, "A slimy Slug oozes out of the mud.");
+    Add(MAPEVENTS_Slug_d, "A slimy slug oozes out of the mud.");
     Add(MAPEVENTS_FindMace_d, "An iron mace lies among the stones. Croxy will love it!");
     Add(MAPEVENTS_FindScroll_d, "A dusty scroll lies hidden under the rubble.");
     Add(MAPEVENTS_FindSunStone_d, "Something warm glows in the dark: a sun stone!");
     Add(MAPEVENTS_FindQuartzAxe_d, "On a stone slab lies the quartz axe, the one blade that can hurt Winterella.");
-    Add(MAPEVENTS_FindArmor_d, "Old heavy armor waits in a corner. Still as good as new!");
+    Add(MAPEVENTS_FindArmor_d, "Old heavy armour waits in a corner. Still as good as new!");
     Add(MAPEVENTS_FindPearl_d, "A crystal glows deep down in the dark.");
 }
 

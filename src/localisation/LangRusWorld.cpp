@@ -43,7 +43,7 @@ void LangRus::InitActions() {
     Add(ACTIONS_Bow_d, "Выстрелить во врага издалека. Нужна праща, лук или арбалет.");
     Add(ACTIONS_Torch_d, "Поставить на сектор факел, чтобы туман не возвращался.");
     Add(ACTIONS_Bomb_d, "Бросить во врага кварцевую бомбу. Бабах!");
-    Add(ACTIONS_Fireball_d, "Ударить магией волшебной палочки по врагу или урагану.");
+    Add(ACTIONS_Fireball_d, "Ударить магией волшебной палочки по врагу, а палочкой с солнечным камнем - и по урагану.");
     Add(ACTIONS_Terramorph_d, "Вернуть мёрзлый сектор к жизни заклинанием свитка.");
     Add(ACTIONS_Trap_d, "Поставить ловушку, которая остановит первого наступившего в неё врага.");
     // Walking into the fog is explained the same way whichever button leads there.
@@ -161,9 +161,9 @@ void LangRus::InitMapEvents() {
     Add(MAPEVENTS_Pet_d, " встречает дружелюбного скорпиона, который хочет пойти следом.");
     // Texts that stand alone.
     Add(MAPEVENTS_SnowSpidersAmbush_d, "Из снега выскакивает целая стая паучков!");
-    Add(MAPEVENTS_Stump_d, "Из-под корней выползает Кротопень!");
-    Add(MAPEVENTS_SnowSpider_d, "Из темноты выбегает быстрый ХЛАД!");
-    Add(MAPEVENTS_Slug_d, "Из грязи выползает склизкий Слизень.");
+    Add(MAPEVENTS_Stump_d, "Из-под корней выползает кротопень!");
+    Add(MAPEVENTS_SnowSpider_d, "Из темноты выбегает быстрый хлад!");
+    Add(MAPEVENTS_Slug_d, "Из грязи выползает склизкий слизень.");
     Add(MAPEVENTS_FindMace_d, "Среди камней лежит железная булава. Крокси будет в восторге!");
     Add(MAPEVENTS_FindScroll_d, "Под обломками спрятан пыльный свиток.");
     Add(MAPEVENTS_FindSunStone_d, "В темноте светится что-то тёплое: солнечный камень!");

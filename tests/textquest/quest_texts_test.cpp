@@ -2,15 +2,18 @@
 // does, the variants that share one button text, and that the longest of them fit the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "QuestWorld.h"
 #include "engine/canvas.h"
+#include "frame/ui/ScreenManager.h"
 #include "localisation/LSM.h"
 #include "localisation/LangManager.h"
 #include "localisation/text_fit.h"
 #include "textquest/TQSceneBuild.h"
+#include "textquest/TQScreen.h"
 
 namespace {
 
@@ -46,6 +49,29 @@ TEST_F(QuestTexts, EveryKeyButOneHasATextAndExactlyFourAreEmpty) {
         EXPECT_EQ(empty, 4);
         EXPECT_EQ(emptyKeys, (std::set<std::string>{"Q1S0_A1_Run_res", "Q1S3A_TakeAStone", "Q1S3A_TakeAStone_res", "empty"}));
     }
+}
+
+// The bookworm asks for its plain description when the page is drawn again after a first choice
+// that neither asks for the crystal nor agrees to the riddle: a potion, then a language switch.
+// The reader sees that text, so it is a written one and never the missing-text marker.
+class QuestBookworm : public test::QuestWorld {};
+
+TEST_F(QuestBookworm, ItsPlainDescriptionIsReadAfterAPotionAndALanguageSwitch) {
+    StartQuestOnNewGame();
+    TQManager::Instance->OpenBook();
+    ASSERT_TRUE(engine->RunUntil([&] { return ScreenManager::Instance->currentScreen == ScreenManager::Instance->tqScreen; }, 2));
+    std::vector<TQActionKinds> road = WinningRoad();
+    road.erase(std::find(road.begin(), road.end(), TQActionKinds::Q1S7A_AskForCrystal), road.end());
+    Play(road);
+    Hero().AddFind(TQFindKinds::HealthPotion);
+    LangManager::Instance->ChoseLocal(Locals::Rus);
+    engine->RunFor(1);
+    ASSERT_TRUE(Choose(TQActionKinds::Q1S7A_DrinkPotion));
+    LangManager::Instance->ChoseLocal(Locals::Eng);
+    engine->RunFor(1);
+    auto* description = Find(std::string(kPage) + "/Act/Details/Description")->GetComponent<eng::Label>();
+    EXPECT_EQ(description->text(), LSMTQ::S(T::Q1S7_Descr_Usual));
+    EXPECT_NE(description->text(), "N_T");
 }
 
 TEST_F(QuestTexts, FixedWordsStandAsGiven) {
