@@ -144,7 +144,10 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
         c->gameObject()->SetLocalPosition(c->posNoFog);
         c->image->SetAlpha(0);
     }
-    GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.4f});
+    // The top places stand the figures' heads over the neighbours' edges, so the village's
+    // walkers are drawn in front of the fog around it (an ordinary sector's stay behind its own
+    // fog, which hides what walks there).
+    GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.65f});
     auto* place = walk->AddComponent<SectorViewVillageWalkPlace>();
     place->placeForWarrior = Part(walk, "Warrior", {0, 0.1f, 0});
     place->placeForFinder = Part(walk, "Finder", {-0.48f, 0.52f, 0});
