@@ -17,6 +17,7 @@
 #include "frame/ui/SwipeController.h"
 #include "frame/ui/SwipeControllerScene.h"
 #include "map/MapManager.h"
+#include "map/MapTemplates.h"
 #include "map/Sector.h"
 #include "map/SectorActionsView.h"
 #include "map/SectorView.h"
@@ -55,6 +56,7 @@ void MapScreen::MakeWorld() {
     if (world) return;
     world = gameObject()->scene().CreateObject("MapWorld");
     world->SetActive(false);
+    MakeFogSea(world);
     eng::GameObject* holder = world->CreateChild("Sectors");
     sectors = holder->AddComponent<SectorsView>();
     sectors->builder = holder->AddComponent<MapViewBuilder>();

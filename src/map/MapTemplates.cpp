@@ -47,13 +47,16 @@ void AddFog(SectorView* v, GameObject* o) {
     GameObject* fogObject = Part(o, "Fog", {0, 0, -0.6f});
     v->fog = fogObject->AddComponent<SectorViewFog>();
     v->fog->animations = fogObject->AddComponent<SectorViewFogAnimations>();
-    // Three clouds that meet over the hex and drift outwards as they fade.
-    const Vec3 fogged[3] = {{-0.04f, 0.56f, 0}, {0.06f, 0.0f, -0.01f}, {-0.04f, -0.56f, -0.02f}};
-    const Vec3 clear[3] = {{-0.45f, 0.95f, 0}, {0.6f, -0.02f, -0.01f}, {-0.4f, -0.98f, -0.02f}};
+    // Three clouds, the hex's top, middle and bottom bands (tools/art/fog_art.py), that together
+    // cover it and reach only a few pixels past its edge; each drifts outwards as it fades. The
+    // upper ones lie in front, so every band's shaded rim shows over the one below.
+    const Vec3 fogged[3] = {{0, 0.485f, -0.02f}, {0, -0.035f, -0.01f}, {0, -0.575f, 0}};
+    const Vec3 clear[3] = {{-0.4f, 0.9f, -0.02f}, {0.6f, -0.035f, -0.01f}, {-0.4f, -0.98f, 0}};
+    const Vec2 sizes[3] = {{1.93f, 1.19f}, {1.93f, 1.27f}, {1.93f, 1.13f}};
     for (int i = 0; i < 3; ++i) {
         GameObject* c = Part(fogObject, ("Cloud" + std::to_string(i)).c_str(), fogged[i]);
         auto* cloud = c->AddComponent<FogViewCloud>();
-        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i), Vec2{1.95f, 1.3f});
+        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i), sizes[i]);
         cloud->posFog = fogged[i];
         cloud->posNoFog = clear[i];
         v->fog->animations->clouds.push_back(cloud);
@@ -61,6 +64,9 @@ void AddFog(SectorView* v, GameObject* o) {
 }
 
 void AddCommonParts(SectorView* v, GameObject* o) {
+    // A hair larger than the grid's spacing (which the ground picture's own size sets): the
+    // neighbours' grounds overlap by a pixel or two, so no seam shows the fog sea beneath.
+    o->SetLocalScale({1.012f, 1.012f, 1});
     GameObject* bg = Part(o, "BG", {0, 0, 0});
     v->bg = bg->AddComponent<SectorViewBG>();
     v->bg->image = bg->AddComponent<SpriteRenderer>("Map/Forest0", kHex);
@@ -157,6 +163,15 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
     return o;
 }
 }  // namespace
+
+GameObject* MakeFogSea(GameObject* world) {
+    GameObject* sea = world->CreateChild("FogSea");
+    // Behind the sectors, and wider than the camera's borders let it see.
+    sea->SetLocalPosition({0, 0, 1});
+    auto* fill = sea->AddComponent<SpriteRenderer>("", Vec2{100, 100});
+    fill->SetColor(eng::Color::Hex(0xd5dee6));
+    return sea;
+}
 
 GameObject* MakeOverlay(const char* path, GameObject* holder) {
     GameObject* made = PrefabLoader::GetPrefab(path);
