@@ -210,6 +210,8 @@ void MapScreen::CloseActions() { sectors->CloseActions(); }
 void MapScreen::ShowActionsForCurrentTroll() {
     ITroll* cur = GetCurTroll();
     if (!cur) return;
+    // A load leaves every card unmarked: the Vorlin whose buttons come up gets its card marked.
+    if (trollPanel && !cur->walker->isSelected) trollPanel->SelectTroll(*cur);
     sectors->ShowActions(*cur);
     PlaceFigures();
 }
