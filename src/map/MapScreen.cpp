@@ -184,6 +184,12 @@ void MapScreen::ShowFightCloud(eng::Vec3 at, FightCloudTypes type) {
     if (fightCloud) fightCloud->Show(at, type);
 }
 
+void MapScreen::ShowFightCloud(const Sector& a, const Sector& b, FightCloudTypes type) {
+    SectorView* va = SectorsView::ViewOf(a);
+    SectorView* vb = SectorsView::ViewOf(b);
+    if (va && vb) ShowFightCloud((va->GetLocalPosition() + vb->GetLocalPosition()) * 0.5f, type);
+}
+
 ITroll* MapScreen::GetCurTroll() const {
     if (trollPanel)
         if (ITroll* t = trollPanel->GetCurTroll()) return t;
