@@ -36,6 +36,10 @@ using eng::Vec3;
 namespace {
 // A hex tile is 1.73 units across and 2 high.
 constexpr Vec2 kHex{1.73f, 2.0f};
+// A view is drawn a hair larger than the grid's spacing (which the ground picture's own size
+// sets): the neighbours' grounds overlap by a pixel or two, so no seam shows the fog sea beneath.
+// Its walk place undoes it, so the figures keep the map's own size and speeds.
+constexpr float kSeamScale = 1.012f;
 
 GameObject* Part(GameObject* parent, const char* name, Vec3 at) {
     GameObject* o = parent->CreateChild(name);
@@ -64,9 +68,7 @@ void AddFog(SectorView* v, GameObject* o) {
 }
 
 void AddCommonParts(SectorView* v, GameObject* o) {
-    // A hair larger than the grid's spacing (which the ground picture's own size sets): the
-    // neighbours' grounds overlap by a pixel or two, so no seam shows the fog sea beneath.
-    o->SetLocalScale({1.012f, 1.012f, 1});
+    o->SetLocalScale({kSeamScale, kSeamScale, 1});
     GameObject* bg = Part(o, "BG", {0, 0, 0});
     v->bg = bg->AddComponent<SectorViewBG>();
     v->bg->image = bg->AddComponent<SpriteRenderer>("Map/Forest0", kHex);
@@ -127,6 +129,7 @@ GameObject* MakeSectorView(eng::Scene& scene, GameObject* parent) {
     trapObject->SetActive(false);
 
     GameObject* walk = Part(o, "WalkPlace", {-0.12f, 0.12f, -0.4f});
+    walk->SetLocalScale({1 / kSeamScale, 1 / kSeamScale, 1});
     v->walkPlace = walk->AddComponent<SectorViewWalkPlace>();
 
     GameObject* questObject = Part(o, "Quest", {0, 0, -0.05f});
@@ -154,6 +157,7 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
     // walkers are drawn in front of the fog around it (an ordinary sector's stay behind its own
     // fog, which hides what walks there).
     GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.65f});
+    walk->SetLocalScale({1 / kSeamScale, 1 / kSeamScale, 1});
     auto* place = walk->AddComponent<SectorViewVillageWalkPlace>();
     place->placeForWarrior = Part(walk, "Warrior", {0, 0.1f, 0});
     place->placeForFinder = Part(walk, "Finder", {-0.48f, 0.52f, 0});
