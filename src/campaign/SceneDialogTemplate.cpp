@@ -21,6 +21,9 @@ constexpr Vec2 kPlate{280, 60};
 constexpr float kPortraitShowX = 440;
 constexpr float kPortraitHideX = 900;
 constexpr float kPortraitY = -150;
+// Opacity per second: the window opens in a third of a second, a side's text changes in half.
+constexpr float kWindowFadeSpeed = 3;
+constexpr float kTextFadeSpeed = 4;
 
 struct SideLayout {
     const char* name;
@@ -44,6 +47,9 @@ SceneDialogSideLook* Side(GameObject* root, SceneDialogView* view, const SideLay
 
     GameObject* labels = ui::Node(side, "Field", l.panel, kPanel);
     auto* fade = labels->AddComponent<SmoothlyShowControl>();
+    // A later line of a side waits for its old text to fade out and then fades in: quick, so
+    // that a line is read the moment it is tapped to.
+    fade->speed = kTextFadeSpeed;
     auto* message = labels->AddComponent<SceneDialogPartyViewMessage>();
     message->textSmoothlyControl = fade;
     message->windowSmoothlyControl = view->smoothlyShowControl;
@@ -65,6 +71,7 @@ GameObject* SceneDialogView::MakeTemplate(Scene& scene, GameObject* parent) {
     root->AddComponent<RectTransform>(Vec2{1280, 720});
     auto* view = root->AddComponent<SceneDialogView>();
     view->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
+    view->smoothlyShowControl->speed = kWindowFadeSpeed;
     style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
     style::HiddenButton(root, "Tap", {0, 0}, {2400, 1400}, [view] { view->ShowNextMessage(); });
     view->partyLeft.look = Side(root, view, {"Left", -1, {10, 10}});
