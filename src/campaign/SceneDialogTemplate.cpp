@@ -21,8 +21,7 @@ constexpr Vec2 kPlate{280, 60};
 constexpr float kPortraitShowX = 440;
 constexpr float kPortraitHideX = 900;
 constexpr float kPortraitY = -150;
-// Opacity per second: the window opens in a third of a second, a side's text changes in half.
-constexpr float kWindowFadeSpeed = 3;
+// Opacity per second: a side's text changes (fades out, then in) in half a second.
 constexpr float kTextFadeSpeed = 4;
 
 struct SideLayout {
@@ -71,7 +70,6 @@ GameObject* SceneDialogView::MakeTemplate(Scene& scene, GameObject* parent) {
     root->AddComponent<RectTransform>(Vec2{1280, 720});
     auto* view = root->AddComponent<SceneDialogView>();
     view->smoothlyShowControl = root->AddComponent<SmoothlyShowControl>();
-    view->smoothlyShowControl->speed = kWindowFadeSpeed;
     style::Backdrop(root, "Dim", {0, 0}, {2400, 1400}, "UI/Box/Dim");
     style::HiddenButton(root, "Tap", {0, 0}, {2400, 1400}, [view] { view->ShowNextMessage(); });
     view->partyLeft.look = Side(root, view, {"Left", -1, {10, 10}});

@@ -1,6 +1,6 @@
 // Level 1's scene dialog read at a quick reading pace: each line's panel and text are fully
-// opaque within half a second of its tap (after the 0.3 s wait of a change of speaker): the
-// first line as the window opens, and later lines on a side, whose old text fades out first. Pictures are written when
+// opaque within half a second of its tap (after the 0.3 s wait of a change of speaker), later
+// lines on a side too, whose old text fades out first; the first line once the window has opened. Pictures are written when
 // VORLINS_SHOTS_DIR names a folder.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ struct Shot {
 constexpr double kReadable = 0.5;
 constexpr double kSpeakerWait = 0.3;
 constexpr double kFrames = 3.0 / 60;
+constexpr double kWindowOpens = 1.0;
 
 class DialogFadeShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {
 protected:
@@ -44,7 +45,7 @@ TEST_P(DialogFadeShots, EveryLineIsOpaqueWithinHalfASecondOfItsTap) {
     // Lines 1, 3, 5 on the left, 2, 4, 6 on the right; the first tap is the opening itself.
     for (int line = 1; line <= 6; ++line) {
         if (line > 1) Click(root + "/Tap");
-        engine->RunFor(kReadable + kSpeakerWait + kFrames);
+        engine->RunFor((line == 1 ? kWindowOpens : kReadable + kSpeakerWait) + kFrames);
         const std::string field = root + (line % 2 ? "/Left/Field" : "/Right/Field");
         for (const char* part : {"/Panel", "/Text", "/Plate", "/Name"})
             EXPECT_FLOAT_EQ(AlphaOf(field + part), 1.0f) << "line " << line << " " << part;

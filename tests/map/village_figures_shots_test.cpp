@@ -80,6 +80,9 @@ TEST_P(VillageFigureShots, FiguresOnTheVillagePlacesAreWhole) {
     ASSERT_NE(places, nullptr);
     eng::GameObject* spots[] = {places->placeForFinder, places->placeForWarrior, places->placeForScout,
                                 places->placeForPrincess};
+    // Whatever the level's start selected, no Vorlin is selected: each stands on its own place.
+    sm->mapScreen->CloseActions();
+    e.RunFor(0.5);
     eng::Camera& cam = *sm->mapScreen->camera;
     const eng::Vec3 mid = SectorsView::ViewOf(village)->gameObject()->position();
     cam.gameObject()->SetLocalPosition({mid.x, mid.y, -10});
