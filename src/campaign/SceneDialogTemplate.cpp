@@ -21,6 +21,8 @@ constexpr Vec2 kPlate{280, 60};
 constexpr float kPortraitShowX = 440;
 constexpr float kPortraitHideX = 900;
 constexpr float kPortraitY = -150;
+// Opacity per second: a side's text changes (fades out, then in) in half a second.
+constexpr float kTextFadeSpeed = 4;
 
 struct SideLayout {
     const char* name;
@@ -44,6 +46,9 @@ SceneDialogSideLook* Side(GameObject* root, SceneDialogView* view, const SideLay
 
     GameObject* labels = ui::Node(side, "Field", l.panel, kPanel);
     auto* fade = labels->AddComponent<SmoothlyShowControl>();
+    // A later line of a side waits for its old text to fade out and then fades in: quick, so
+    // that a line is read the moment it is tapped to.
+    fade->speed = kTextFadeSpeed;
     auto* message = labels->AddComponent<SceneDialogPartyViewMessage>();
     message->textSmoothlyControl = fade;
     message->windowSmoothlyControl = view->smoothlyShowControl;

@@ -14,6 +14,11 @@ namespace {
 constexpr float kBlowDistance = 1.0f;
 constexpr float kArriveDistance = 0.001f;
 constexpr float kFastFactor = 10.0f;
+
+void ShowSwordsCloud(const Sector* a, const Sector* b) {
+    auto* sm = ScreenManager::Instance;
+    if (sm && sm->mapScreen && a && b) sm->mapScreen->ShowFightCloud(*a, *b, FightCloudTypes::Swords);
+}
 }  // namespace
 
 void EnemyCamera::CenterOn(const Sector* sector, std::function<void()> AfterCenter) {
@@ -145,6 +150,8 @@ void EnemyAnimationAttackTroll::BeginLunge(unsigned id) {
         Arrive();
         return;
     }
+    // The enemy's own blow shows the fight; its answer to a Vorlin's blow leaves the cloud to it.
+    if (isNeedToCallOpponentAttack) ShowSwordsCloud(enemy->walker.GetSector(), opponentSector);
     if (hub) hub->PlayImageAttack();
     StartMove(LocalTarget(EnemyFigurePlace::PlaceWorldPosition(opponentSector, enemy->walker)), kBlowDistance);
 }
@@ -156,5 +163,6 @@ void EnemyAnimationAttackTroll::OnArrive() {
 void EnemyAnimationAttackVillage::Play(Sector* sector, Done reached) {
     targetSector = sector;
     if (!BeginToward(sector, std::move(reached))) return;
+    ShowSwordsCloud(sector, sector);
     StartMove(LocalTarget(EnemyFigurePlace::WorldPositionOf(sector)), kBlowDistance);
 }

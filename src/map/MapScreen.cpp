@@ -17,6 +17,7 @@
 #include "frame/ui/SwipeController.h"
 #include "frame/ui/SwipeControllerScene.h"
 #include "map/MapManager.h"
+#include "map/MapTemplates.h"
 #include "map/Sector.h"
 #include "map/SectorActionsView.h"
 #include "map/SectorView.h"
@@ -55,6 +56,7 @@ void MapScreen::MakeWorld() {
     if (world) return;
     world = gameObject()->scene().CreateObject("MapWorld");
     world->SetActive(false);
+    MakeFogSea(world);
     eng::GameObject* holder = world->CreateChild("Sectors");
     sectors = holder->AddComponent<SectorsView>();
     sectors->builder = holder->AddComponent<MapViewBuilder>();
@@ -184,6 +186,12 @@ void MapScreen::ShowFightCloud(eng::Vec3 at, FightCloudTypes type) {
     if (fightCloud) fightCloud->Show(at, type);
 }
 
+void MapScreen::ShowFightCloud(const Sector& a, const Sector& b, FightCloudTypes type) {
+    SectorView* va = SectorsView::ViewOf(a);
+    SectorView* vb = SectorsView::ViewOf(b);
+    if (va && vb) ShowFightCloud((va->GetLocalPosition() + vb->GetLocalPosition()) * 0.5f, type);
+}
+
 ITroll* MapScreen::GetCurTroll() const {
     if (trollPanel)
         if (ITroll* t = trollPanel->GetCurTroll()) return t;
@@ -210,6 +218,8 @@ void MapScreen::CloseActions() { sectors->CloseActions(); }
 void MapScreen::ShowActionsForCurrentTroll() {
     ITroll* cur = GetCurTroll();
     if (!cur) return;
+    // A load leaves every card unmarked: the Vorlin whose buttons come up gets its card marked.
+    if (trollPanel && !cur->walker->isSelected) trollPanel->SelectTroll(*cur);
     sectors->ShowActions(*cur);
     PlaceFigures();
 }

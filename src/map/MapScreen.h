@@ -12,6 +12,7 @@
 
 class FightCloud;
 class ITroll;
+class Sector;
 class SectorsView;
 class SwipeController;
 class TrollPanel;
@@ -50,6 +51,8 @@ public:
     void UpdateTrollPanel();
     // The fight cloud at a point of the map (the sector views' space).
     void ShowFightCloud(eng::Vec3 at, FightCloudTypes type);
+    // Midway between two sectors' views (over the one, when both are the same).
+    void ShowFightCloud(const Sector& a, const Sector& b, FightCloudTypes type);
     void CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop = false);
     void CenterMap(eng::GameObject* go, std::function<void()> AfterCenter);
     bool IsOpened() const { return gameObject()->activeSelf(); }

@@ -36,6 +36,10 @@ using eng::Vec3;
 namespace {
 // A hex tile is 1.73 units across and 2 high.
 constexpr Vec2 kHex{1.73f, 2.0f};
+// A view is drawn a hair larger than the grid's spacing (which the ground picture's own size
+// sets): the neighbours' grounds overlap by a pixel or two, so no seam shows the fog sea beneath.
+// Its walk place undoes it, so the figures keep the map's own size and speeds.
+constexpr float kSeamScale = 1.012f;
 
 GameObject* Part(GameObject* parent, const char* name, Vec3 at) {
     GameObject* o = parent->CreateChild(name);
@@ -47,13 +51,16 @@ void AddFog(SectorView* v, GameObject* o) {
     GameObject* fogObject = Part(o, "Fog", {0, 0, -0.6f});
     v->fog = fogObject->AddComponent<SectorViewFog>();
     v->fog->animations = fogObject->AddComponent<SectorViewFogAnimations>();
-    // Three clouds that meet over the hex and drift outwards as they fade.
-    const Vec3 fogged[3] = {{-0.04f, 0.56f, 0}, {0.06f, 0.0f, -0.01f}, {-0.04f, -0.56f, -0.02f}};
-    const Vec3 clear[3] = {{-0.45f, 0.95f, 0}, {0.6f, -0.02f, -0.01f}, {-0.4f, -0.98f, -0.02f}};
+    // Three clouds, the hex's top, middle and bottom bands (tools/art/fog_art.py), that together
+    // cover it and reach only a few pixels past its edge; each drifts outwards as it fades. The
+    // upper ones lie in front, so every band's shaded rim shows over the one below.
+    const Vec3 fogged[3] = {{0, 0.485f, -0.02f}, {0, -0.035f, -0.01f}, {0, -0.575f, 0}};
+    const Vec3 clear[3] = {{-0.4f, 0.9f, -0.02f}, {0.6f, -0.035f, -0.01f}, {-0.4f, -0.98f, 0}};
+    const Vec2 sizes[3] = {{1.93f, 1.19f}, {1.93f, 1.27f}, {1.93f, 1.13f}};
     for (int i = 0; i < 3; ++i) {
         GameObject* c = Part(fogObject, ("Cloud" + std::to_string(i)).c_str(), fogged[i]);
         auto* cloud = c->AddComponent<FogViewCloud>();
-        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i), Vec2{1.95f, 1.3f});
+        cloud->image = c->AddComponent<SpriteRenderer>("Map/Fog/Cloud" + std::to_string(i), sizes[i]);
         cloud->posFog = fogged[i];
         cloud->posNoFog = clear[i];
         v->fog->animations->clouds.push_back(cloud);
@@ -61,6 +68,7 @@ void AddFog(SectorView* v, GameObject* o) {
 }
 
 void AddCommonParts(SectorView* v, GameObject* o) {
+    o->SetLocalScale({kSeamScale, kSeamScale, 1});
     GameObject* bg = Part(o, "BG", {0, 0, 0});
     v->bg = bg->AddComponent<SectorViewBG>();
     v->bg->image = bg->AddComponent<SpriteRenderer>("Map/Forest0", kHex);
@@ -121,6 +129,7 @@ GameObject* MakeSectorView(eng::Scene& scene, GameObject* parent) {
     trapObject->SetActive(false);
 
     GameObject* walk = Part(o, "WalkPlace", {-0.12f, 0.12f, -0.4f});
+    walk->SetLocalScale({1 / kSeamScale, 1 / kSeamScale, 1});
     v->walkPlace = walk->AddComponent<SectorViewWalkPlace>();
 
     GameObject* questObject = Part(o, "Quest", {0, 0, -0.05f});
@@ -144,7 +153,11 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
         c->gameObject()->SetLocalPosition(c->posNoFog);
         c->image->SetAlpha(0);
     }
-    GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.4f});
+    // The top places stand the figures' heads over the neighbours' edges, so the village's
+    // walkers are drawn in front of the fog around it (an ordinary sector's stay behind its own
+    // fog, which hides what walks there).
+    GameObject* walk = Part(o, "WalkPlace", {0, 0, -0.65f});
+    walk->SetLocalScale({1 / kSeamScale, 1 / kSeamScale, 1});
     auto* place = walk->AddComponent<SectorViewVillageWalkPlace>();
     place->placeForWarrior = Part(walk, "Warrior", {0, 0.1f, 0});
     place->placeForFinder = Part(walk, "Finder", {-0.48f, 0.52f, 0});
@@ -154,6 +167,15 @@ GameObject* MakeVillageView(eng::Scene& scene, GameObject* parent) {
     return o;
 }
 }  // namespace
+
+GameObject* MakeFogSea(GameObject* world) {
+    GameObject* sea = world->CreateChild("FogSea");
+    // Behind the sectors, and wider than the camera's borders let it see.
+    sea->SetLocalPosition({0, 0, 1});
+    auto* fill = sea->AddComponent<SpriteRenderer>("", Vec2{100, 100});
+    fill->SetColor(eng::Color::Hex(0xd5dee6));
+    return sea;
+}
 
 GameObject* MakeOverlay(const char* path, GameObject* holder) {
     GameObject* made = PrefabLoader::GetPrefab(path);

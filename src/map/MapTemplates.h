@@ -20,6 +20,9 @@ void RegisterMapTemplates(eng::Templates& templates);
 namespace eng {
 class GameObject;
 }
+// The fog's own colour behind the whole map, so that past its edge and under the clouds the
+// world reads as more fog.
+eng::GameObject* MakeFogSea(eng::GameObject* world);
 // A new overlay from its template, under `holder` at (0, 0, 0) with scale 1; none for an unknown
 // template.
 eng::GameObject* MakeOverlay(const char* path, eng::GameObject* holder);

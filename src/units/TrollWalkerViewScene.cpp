@@ -127,8 +127,9 @@ TrollWalkerView* BuildTrollFigure(GameObject* parent, ITroll& troll) {
 
 FightCloud* BuildFightCloud(GameObject* parent) {
     GameObject* o = parent->CreateChild("FightCloud");
-    // In front of the figures and the sectors' marks, behind the fog.
-    o->SetLocalPosition({0, 0, -1.2f});
+    // Among the sector views (which stand at depth -1): in front of every figure, the village's
+    // too, behind the sectors' marks and buttons.
+    o->SetLocalPosition({0, 0, -1.68f});
     auto* cloud = o->AddComponent<FightCloud>();
     cloud->sword = CloudLook(o, "Sword", "Effects/FightCloud/Swords");
     cloud->bow = CloudLook(o, "Bow", "Effects/FightCloud/Bow");

@@ -142,6 +142,9 @@ constexpr float kWindowY = 12;
 // The header's column on the left and the page's area on the right.
 constexpr float kHeaderX = -300;
 constexpr float kPageX = 150;
+// The house's bag and the out panel in its place, on the citizen page.
+constexpr Vec2 kBagAt{-30, -114};
+constexpr Vec2 kBagSize{486, 200};
 
 GameObject* DialogRoot(GameObject* canvas, const char* name) {
     GameObject* o = ui::Node(canvas, name, {0, 0}, {1280, 720});
@@ -162,26 +165,27 @@ void AddCloseButton(GameObject* o, D* dialog) {
 BuildingInfo* BuildHeader(GameObject* o, BuildingScreenDialog* dialog, std::function<void()> toUpgrade,
                           std::function<void()> toMain, bool withButtons) {
     GameObject* h = ui::Node(o, "Info", {kHeaderX, kWindowY}, {340, 480});
-    ui::Picture(h, "Plate", {0, 20}, {276, 276}, "UI/Village/Plate");
+    // Plate and page buttons stand clear of the ribbon above and the window's corner sprig below.
+    ui::Picture(h, "Plate", {0, 28}, {256, 256}, "UI/Village/Plate");
     auto* info = h->AddComponent<BuildingInfo>();
     info->dialog = dialog;
     // On the window's ribbon, in the middle.
     info->title = ui::Text(o, "Title", {0, kWindowY + 193}, {400, 46}, "", 30, kInk);
     info->title->SetBold(true);
     auto* image = h->AddComponent<BuildingImage>();
-    image->imageChanger = MakeCrossFade(h, "Picture", {0, 18}, {228, 228}, &image->imageMain);
+    image->imageChanger = MakeCrossFade(h, "Picture", {0, 26}, {212, 212}, &image->imageMain);
     info->mainImage = image;
     auto* block = h->AddComponent<BuildingInfoUpgradeBlock>();
-    block->level = LevelBadge(h, {106, 126}, 72);
+    block->level = LevelBadge(h, {98, 128}, 68);
     info->upgradeBlock = block;
     if (withButtons) {
-        block->buttonUpgrade = style::KeyButton(h, "ButtonUpgrade", {0, -170}, {250, 70}, "UI/Village/ButtonUpgrade",
+        block->buttonUpgrade = style::KeyButton(h, "ButtonUpgrade", {0, -146}, {250, 64}, "UI/Village/ButtonUpgrade",
                                                 "BUTTON_UPGRADE", 26, std::move(toUpgrade));
         block->buttonUpgradeActive = "UI/Village/ButtonUpgrade";
         block->buttonUpgradeInactive = "UI/Village/ButtonUpgradeInactive";
-        block->buttonMainPage = style::KeyButton(h, "ButtonMainPage", {0, -170}, {250, 70}, "UI/Buttons/WoodSmall",
+        block->buttonMainPage = style::KeyButton(h, "ButtonMainPage", {0, -146}, {250, 64}, "UI/Buttons/WoodSmall",
                                                  "BUTTON_HOUSE", 26, std::move(toMain));
-        block->tMaxLevelReached = style::KeyText(h, "MaxLevel", {0, -170}, {300, 60}, "LABEL_MaxLevel", 26, kInk);
+        block->tMaxLevelReached = style::KeyText(h, "MaxLevel", {0, -146}, {300, 60}, "LABEL_MaxLevel", 26, kInk);
         block->tMaxLevelReached->SetBold(true);
     } else {
         block->isFreezeUpgrade = true;
@@ -305,50 +309,52 @@ BuildingCitizenBlock* BuildCitizenPage(GameObject* o, Building& house, BuildingL
     props->message = bubble->AddComponent<BuildingCitizenMessageView>();
     props->message->bgImage = ui::Picture(bubble, "Bubble", {0, 0}, {80, 70}, "UI/Village/Bubble");
     props->message->messageImage = ui::Picture(bubble, "Mood", {0, 6}, {44, 44}, "UI/House/MoodGood");
-    // The bag: two pages of six cells.
-    GameObject* bag = ui::Node(p, "Bag", {30, -122}, {540, 224});
+    // The bag: two pages of six cells, on the parchment below the perks and clear of the right
+    // sprig.
+    GameObject* bag = ui::Node(p, "Bag", kBagAt, kBagSize);
     auto* inventory = bag->AddComponent<BuildingCitizenInventory>();
     inventory->dialog = dialog;
     citizen->inventory = inventory;
     // The bag fades in when a revived Vorlin is back home.
     inventory->smoothlyShowControl = bag->AddComponent<SmoothlyShowControl>();
     inventory->smoothlyShowControl->speed = 2;
-    ui::Picture(bag, "Bg", {0, 0}, {540, 224}, "UI/Village/BagBg");
+    ui::Picture(bag, "Bg", {0, 0}, kBagSize, "UI/Village/BagBg");
     auto* tabs = bag->AddComponent<BuildingCitizenBagTabSwitcher>();
     inventory->tabs = tabs;
-    tabs->tab1 = ui::Node(bag, "Tab1", {0, 4}, {330, 210});
-    tabs->tab2 = ui::Node(bag, "Tab2", {0, 4}, {330, 210});
+    tabs->tab1 = ui::Node(bag, "Tab1", {0, 2}, {300, 190});
+    tabs->tab2 = ui::Node(bag, "Tab2", {0, 2}, {300, 190});
     for (int i = 0; i < 12; ++i) {
         GameObject* tab = i < 6 ? tabs->tab1 : tabs->tab2;
         const int k = i % 6;
         auto* cell = MakeCell<CellControllerTrollInventory>(tab, "Cell" + std::to_string(i),
-                                                            {(k % 3 - 1) * 104.f, k < 3 ? 50.f : -50.f}, CellTypes::Troll);
+                                                            {(k % 3 - 1) * 96.f, k < 3 ? 46.f : -46.f}, CellTypes::Troll,
+                                                            CellStates::FREE, false, 88);
         cell->cellType = CellTypes::Inventory;
         cell->index = i;
         inventory->cells.push_back(cell);
     }
-    style::IconButton(bag, "Left", {-222, 10}, {60, 60}, "UI/Book/ArrowLeft", [tabs] { tabs->Left(); });
-    style::IconButton(bag, "Right", {222, 10}, {60, 60}, "UI/Book/ArrowRight", [tabs] { tabs->Right(); });
-    tabs->label = ui::Text(bag, "Page", {222, -60}, {70, 34}, "1/2", 22, kInk);
+    style::IconButton(bag, "Left", {-200, 8}, {56, 56}, "UI/Book/ArrowLeft", [tabs] { tabs->Left(); });
+    style::IconButton(bag, "Right", {200, 8}, {56, 56}, "UI/Book/ArrowRight", [tabs] { tabs->Right(); });
+    tabs->label = ui::Text(bag, "Page", {200, -58}, {70, 34}, "1/2", 22, kInk);
     // The out and dead panel, over the bag's place.
-    GameObject* panel = ui::Node(p, "Out", {30, -122}, {540, 224});
+    GameObject* panel = ui::Node(p, "Out", kBagAt, kBagSize);
     auto* out = panel->AddComponent<BuildingLiveHouseTrollIsOut>();
     citizen->trollIsOut = out;
     // The dead panel fades away as its Vorlin comes back.
     out->smoothlyShowControl = panel->AddComponent<SmoothlyShowControl>();
     out->smoothlyShowControl->speed = 2;
-    out->bg = ui::Picture(panel, "Bg", {0, 0}, {540, 224}, "UI/Village/PanelOut");
+    out->bg = ui::Picture(panel, "Bg", {0, 0}, kBagSize, "UI/Village/PanelOut");
     out->bgIsOut = "UI/Village/PanelOut";
     out->bgIsDead = "UI/Village/PanelDead";
     out->info = info;
     out->citizen = citizen;
     out->dialog = dialog;
-    out->textTrollIsOut = style::KeyText(panel, "OutText", {0, 40}, {470, 100}, KeyName(IsOutKey(house.livingRoom->trollKind)).data(),
+    out->textTrollIsOut = style::KeyText(panel, "OutText", {0, 38}, {440, 100}, KeyName(IsOutKey(house.livingRoom->trollKind)).data(),
                                          26, kInk);
-    out->textTrollIsDead = ui::Text(panel, "DeadText", {0, 40}, {480, 120}, "", 24, kCream);
-    out->buttonFindTroll = style::KeyButton(panel, "ButtonFind", {0, -62}, {250, 70}, "UI/Buttons/WoodSmall", "BUTTON_FIND", 26,
+    out->textTrollIsDead = ui::Text(panel, "DeadText", {0, 38}, {440, 116}, "", 24, kCream);
+    out->buttonFindTroll = style::KeyButton(panel, "ButtonFind", {0, -56}, {250, 64}, "UI/Buttons/WoodSmall", "BUTTON_FIND", 26,
                                             [out] { out->FindOnMap(); });
-    out->buttonResTroll = style::KeyButton(panel, "ButtonResurrect", {0, -62}, {250, 70}, "UI/Buttons/Green",
+    out->buttonResTroll = style::KeyButton(panel, "ButtonResurrect", {0, -56}, {250, 64}, "UI/Buttons/Green",
                                            "BUTTON_RESURRECT", 26, [out] { out->Resurrect(); });
     panel->SetActive(false);
     p->SetActive(false);

@@ -11,6 +11,7 @@
 #include "campaign/SceneDialogView.h"
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
+#include "frame/ui/SmoothlyShowControl.h"
 
 namespace {
 
@@ -119,14 +120,16 @@ TEST_F(DialogLook, ALaterLineWaitsForAWholeFadeBeforeItsTextShows) {
     EXPECT_TRUE(TextOn(left)) << "a side's first line shows at once after the new-speaker wait";
     const std::string first = Labels(left).name->text();
     EXPECT_EQ(first, DialogManager::Instance->GetParty(P::Finder)->Name());
+    // One whole fade of the labels, at their control's speed.
+    const float fade = 1 / Labels(left).textSmoothlyControl->speed;
     view->ShowNextMessage();
-    engine.RunFor(1.2);
+    engine.RunFor(fade + 0.2);
     EXPECT_FALSE(TextOn(left)) << "the other side spoke: the labels faded and went";
     view->ShowNextMessage();  // a new speaker: 0.3 s, then the restarted fade-out in full
-    engine.RunFor(1.1);
+    engine.RunFor(0.3 + 0.8 * fade);
     EXPECT_FALSE(TextOn(left));
     EXPECT_EQ(Labels(left).name->text(), first);
-    engine.RunFor(0.4);
+    engine.RunFor(0.4 * fade);
     EXPECT_TRUE(TextOn(left));
     EXPECT_EQ(Labels(left).name->text(), DialogManager::Instance->GetParty(P::Warrior)->Name());
 }
