@@ -31,8 +31,10 @@ public:
     // another length, an unknown kind, a quest find in any cell, a find on a blocked shelf cell.
     void CheckSaved(const lMarketOffer& saved, int level) const;
 
-    // The goods in shelf order; the shelf shows the first six.
-    std::vector<FindKinds> marketOffers = {FindKinds::Rope,  FindKinds::Board,   FindKinds::IronBar,
+    // The goods in shelf order; the shelf shows the first six. Wood and a board come first, since
+    // the workshop is built of them before anything can cut wood; iron bars come with the first
+    // upgrade, since a pickax for iron ore is made of one.
+    std::vector<FindKinds> marketOffers = {FindKinds::Wood,  FindKinds::Board,   FindKinds::IronBar, FindKinds::Rope,
                                            FindKinds::Glass, FindKinds::GoldBar, FindKinds::Sapphire};
     eng::Handle<IBuildingMarketPage> dialog;
     // Made once and refilled in place, so whoever holds it sees the room's cells.

@@ -23,7 +23,7 @@ using S = BuildingMarketScaleStates;
 constexpr int kNone = static_cast<int>(K::None);
 
 // The goods this market's trader brings, in shelf order, with their trade values.
-const std::vector<K> kOffer = {K::Rope, K::Board, K::IronBar, K::Glass, K::GoldBar, K::Sapphire};
+const std::vector<K> kOffer = {K::Wood, K::Board, K::IronBar, K::Rope, K::Glass, K::GoldBar};
 
 class MarketRoom : public RoomsGame {
 protected:
@@ -77,7 +77,7 @@ TEST_F(MarketRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
          Changes({{"hud", K::Fish, -1}, {"player pan", K::Fish, 1}}), S::NoGoods},
         {"the Wood onto the player's pan", [&] { Drag(HudCell(1), PlayerPan(1)); },
          Changes({{"hud", K::Wood, -1}, {"player pan", K::Wood, 1}}), S::NoGoods},
-        {"the gold bar onto the market's pan", [&] { Drag(Shelf(4), MarketPan(0)); },
+        {"the gold bar onto the market's pan", [&] { Drag(Shelf(5), MarketPan(0)); },
          Changes({{"shelf", K::GoldBar, -1}, {"market pan", K::GoldBar, 1}}), S::Equal},
         {"equal weights trade: two cheap finds for one dear good", [&] { Market().Trade(); },
          Changes({{"player pan", K::Fish, -1}, {"player pan", K::Wood, -1}, {"market pan", K::GoldBar, -1},
@@ -89,7 +89,7 @@ TEST_F(MarketRoom, EveryOperationChangesTheLedgerExactlyAndSurvivesASave) {
          [&] { give(K::Sand, 3)(); give(K::Acorn, 4)(); Drag(HudCell(3), PlayerPan(0)); Drag(HudCell(4), PlayerPan(1)); Market().Trade(); },
          Changes({{"player pan", K::Sand, 1}, {"player pan", K::Acorn, 1}}), S::NoGoods},
         {"a heavier player's pan trades; the surplus is lost",
-         [&] { Drag(Shelf(0), MarketPan(1)); Market().Trade(); },
+         [&] { Drag(Shelf(3), MarketPan(1)); Market().Trade(); },
          Changes({{"player pan", K::Sand, -1}, {"player pan", K::Acorn, -1}, {"shelf", K::Rope, -1}, {"player pan", K::Rope, 1}}),
          S::NoGoods},
         {"one point light does not trade",
@@ -158,11 +158,11 @@ TEST_F(MarketRoom, ATapOnAnEmptyShelfCellSaysWhenItsGoodComes) {
     Drag(Shelf(0), MarketPan(0));
     auto& usable = static_cast<CellControllerMarket&>(Shelf(0));
     usable.ShowRequirement();
-    EXPECT_EQ(BoxHeader(), FindsManager::Instance->dictionary->GetSFind(K::Rope)->fName());
+    EXPECT_EQ(BoxHeader(), FindsManager::Instance->dictionary->GetSFind(K::Wood)->fName());
     EXPECT_EQ(BoxText(), LSM::S(LocalStrings::MESSAGE_MarketNeedWeek_d));
     ScreenManager::Instance->interfaceBlock->CloseAllModalDialogs();
     static_cast<CellControllerMarket&>(Shelf(5)).ShowRequirement();
-    EXPECT_EQ(BoxHeader(), FindsManager::Instance->dictionary->GetSFind(K::Sapphire)->fName());
+    EXPECT_EQ(BoxHeader(), FindsManager::Instance->dictionary->GetSFind(K::GoldBar)->fName());
     EXPECT_EQ(BoxText(), LSM::S(LocalStrings::MESSAGE_MarketNeedUpgrade_d));
 }
 
@@ -173,12 +173,12 @@ TEST_F(MarketRoom, TheWeeksFirstDayRestocksInTheRealTurnCycleKeepingThePlayersPa
     Drag(HudCell(0), PlayerPan(1));
     Drag(Shelf(3), MarketPan(0));
     Drag(Shelf(1), Shelf(3));
-    ASSERT_EQ(ShelfKinds(), (std::vector<int>{static_cast<int>(K::Rope), kNone, static_cast<int>(K::IronBar), static_cast<int>(K::Board), kNone, kNone}));
+    ASSERT_EQ(ShelfKinds(), (std::vector<int>{static_cast<int>(K::Wood), kNone, static_cast<int>(K::IronBar), static_cast<int>(K::Board), kNone, kNone}));
     WorldManager::Instance->worldTime.dayOfWeek = 6;
     EndTurn();
     ASSERT_TRUE(engine->RunUntil([] { return GameManager::Instance->IsPlayerTurn(); }, 30));
     ASSERT_EQ(WorldManager::Instance->worldTime.dayOfWeek, 7);
-    EXPECT_EQ(MarketPan(0).GetFind()->kind, K::Glass) << "no restock before the week ends";
+    EXPECT_EQ(MarketPan(0).GetFind()->kind, K::Rope) << "no restock before the week ends";
     EndTurn();
     ASSERT_TRUE(engine->RunUntil([] { return GameManager::Instance->IsPlayerTurn(); }, 30));
     ASSERT_EQ(WorldManager::Instance->worldTime.dayOfWeek, 1);
@@ -256,7 +256,7 @@ using namespace villagetest;
 class MarketNewGame : public RoomsGame {};
 
 TEST_F(MarketNewGame, ANewGameShelvesTheFirstTwoGoodsAndKeepsThemThroughTurns) {
-    const std::vector<int> two = {static_cast<int>(FindKinds::Rope), static_cast<int>(FindKinds::Board), 42, 42, 42, 42};
+    const std::vector<int> two = {static_cast<int>(FindKinds::Wood), static_cast<int>(FindKinds::Board), 42, 42, 42, 42};
     EXPECT_EQ(Market().GetMarketFinds(), two);
     for (int turn = 0; turn < 3; ++turn) {
         EndTurn();
