@@ -1,15 +1,15 @@
 // Level 1's scene dialog read at a quick reading pace: each line's panel and text are fully
 // opaque within half a second of its tap (after the 0.3 s wait of a change of speaker), later
-// lines on a side too, whose old text fades out first; the first line once the window has opened. Pictures are written when
-// VORLINS_SHOTS_DIR names a folder.
+// lines on a side too, whose old text fades out first; the first line once the window has opened.
+// Each line's picture is checked as a player looks at it and written when VORLINS_SHOTS_DIR names
+// a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../support/GameFixture.h"
 #include "engine/ui.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ protected:
 };
 
 TEST_P(DialogFadeShots, EveryLineIsOpaqueWithinHalfASecondOfItsTap) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
@@ -46,13 +45,14 @@ TEST_P(DialogFadeShots, EveryLineIsOpaqueWithinHalfASecondOfItsTap) {
     for (int line = 1; line <= 6; ++line) {
         if (line > 1) Click(root + "/Tap");
         engine->RunFor((line == 1 ? kWindowOpens : kReadable + kSpeakerWait) + kFrames);
-        const std::string field = root + (line % 2 ? "/Left/Field" : "/Right/Field");
+        const std::string side = root + (line % 2 ? "/Left" : "/Right"), field = side + "/Field";
         for (const char* part : {"/Panel", "/Text", "/Plate", "/Name"})
             EXPECT_FLOAT_EQ(AlphaOf(field + part), 1.0f) << "line " << line << " " << part;
-        if (dir) {
-            EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) / ("dialog_fade_line" + std::to_string(line) + "_" +
-                                                                           s.lang + "_" + std::to_string(s.w) + ".png")));
-        }
+        // A new speaker's portrait takes longer than the text to slide in, so past the first line
+        // the side's portrait is left out of the frame check.
+        const test::Front front = line == 1 ? test::Front(root) : test::Front(root, side + "/Portrait");
+        test::CheckPicture(*engine, front,
+                           "dialog_fade_line" + std::to_string(line) + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     }
 }
 

@@ -1,8 +1,7 @@
 // The fight cloud over the enemies' own blows: an ant's lunge at a Vorlin shows the swords midway
 // between the two sectors, and a run into the village shows them over the village; an ant's
-// answer to a Vorlin's blow adds no cloud of its own. Pictures are written when
-// VORLINS_SHOTS_DIR names a folder.
-#include <filesystem>
+// answer to a Vorlin's blow adds no cloud of its own. Each picture is checked as a player looks at
+// it and written when VORLINS_SHOTS_DIR names a folder.
 
 #include "campaign/MapShotGame.h"
 #include "enemies/EnemyFiguresGame.h"
@@ -14,7 +13,6 @@ namespace {
 class EnemyFightCloudShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(EnemyFightCloudShots, LungesAndAssaultsShowTheSwords) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     const test::MapShot shot = GetParam();
     test::ShotGame<EnemyFiguresGame> g;
     g.Start(shot);
@@ -47,7 +45,7 @@ TEST_P(EnemyFightCloudShots, LungesAndAssaultsShowTheSwords) {
     const eng::Vec3 mid = (g.ViewOf(vorlinAt).GetLocalPosition() + g.ViewOf(antAt).GetLocalPosition()) * 0.5f;
     EXPECT_TRUE(near(cloud.gameObject()->localPosition(), mid)) << "the cloud stands midway between the two";
     e.RunFor(0.3);
-    if (dir) test::SaveShot(e, dir, shot, "enemy_fight", "lunge");
+    test::SaveShot(e, shot, "enemy_fight", "lunge");
     ASSERT_TRUE(g.RunTill([&] { return !EnemyFiguresGame::Hub(ant).IsMoving(); }, 5));
 
     // An answer to a Vorlin's blow: the Vorlin's own run shows the cloud, the answer none.
@@ -66,11 +64,11 @@ TEST_P(EnemyFightCloudShots, LungesAndAssaultsShowTheSwords) {
     EXPECT_TRUE(cloud.gameObject()->activeSelf()) << "no cloud over the village's assault";
     EXPECT_TRUE(near(cloud.gameObject()->localPosition(), g.ViewOf(village).GetLocalPosition())) << "the cloud is on the village";
     e.RunFor(0.3);
-    if (dir) test::SaveShot(e, dir, shot, "enemy_fight", "village");
+    test::SaveShot(e, shot, "enemy_fight", "village");
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EnemyFightCloudShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, EnemyFightCloudShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace enemytest

@@ -117,9 +117,14 @@ TEST_P(FogEdgeShots, FogHidesTheFoggedSectorsOnly) {
             hexes.push_back({cam.WorldToScreen(SectorsView::ViewOf(*s)->gameObject()->position()),
                              r >= 3 ? Look::Fogged : r == 2 ? Look::Clear : Look::Ignored});
         }
-        test::SaveShot(e, dir, shot, "fog_edge", name);
+        test::SaveShot(e, shot, "fog_edge", name);
         const std::string tag = std::to_string(shot.w) + "x" + std::to_string(shot.h) + "_" + shot.lang;
-        const Faults f = Read(dir / ("fog_edge_" + name + "_" + tag + ".png"), hexes, ppu, spillLimit);
+        const std::filesystem::path file = dir / ("fog_edge_" + name + "_" + tag + ".png");
+        // The fog is read from the written frame, kept only when VORLINS_SHOTS_DIR asks for it.
+        if (!out) {
+            ASSERT_TRUE(e.SaveScreenshot(file));
+        }
+        const Faults f = Read(file, hexes, ppu, spillLimit);
         EXPECT_EQ(f.holes, 0) << name << ": not fog inside the fog or past the map's edge, first at " << f.firstHole;
         EXPECT_EQ(f.spill, 0) << name << ": fog more than " << spillLimit << " px into a clear sector, first at "
                               << f.firstSpill;
@@ -136,7 +141,7 @@ TEST_P(FogEdgeShots, FogHidesTheFoggedSectorsOnly) {
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FogEdgeShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, FogEdgeShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

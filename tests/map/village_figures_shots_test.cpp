@@ -1,9 +1,8 @@
 // The Vorlins standing on the village's places on the map, every kind on every place, with fog on
-// every sector around: nothing of the map is drawn over a figure's box. Pictures are written when
-// VORLINS_SHOTS_DIR names a folder.
+// every sector around: nothing of the map is drawn over a figure's box. Each picture is checked as
+// a player looks at it and written when VORLINS_SHOTS_DIR names a folder.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,6 @@ std::vector<std::string> DrawnOver(eng::Scene& scene, const eng::SpriteRenderer&
 class VillageFigureShots : public ::testing::TestWithParam<test::MapShot> {};
 
 TEST_P(VillageFigureShots, FiguresOnTheVillagePlacesAreWhole) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     const test::MapShot shot = GetParam();
     test::ShotGame<unitstest::FiguresGame> g;
     g.Start(shot);
@@ -98,12 +96,12 @@ TEST_P(VillageFigureShots, FiguresOnTheVillagePlacesAreWhole) {
             EXPECT_TRUE(over.empty()) << VorlinKindFolder(vorlins[i]->trollType) << " on place " << spots[(i + turn) % 4]->name()
                                       << " is covered by " << over.front() << " and " << over.size() - 1 << " more";
         }
-        if (dir) test::SaveShot(e, dir, shot, "village_figures", "places" + std::to_string(turn));
+        test::SaveShot(e, shot, "village_figures", "places" + std::to_string(turn));
     }
     g.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, VillageFigureShots, test::kMapShotSizes);
+INSTANTIATE_TEST_SUITE_P(Sizes, VillageFigureShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace
 }  // namespace maptest

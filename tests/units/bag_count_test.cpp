@@ -1,8 +1,6 @@
 // The unit card's bag count at its widest, a full bag of twelve: one line inside the card's inner
-// border and clear of the bag's button, at 1280x720 and 1920x1080 in English and Russian. With
-// VORLINS_SHOTS_DIR set, pictures of the cards to look at.
-#include <cstdlib>
-#include <filesystem>
+// border and clear of the bag's button, at 1280x720 and 1920x1080 in English and Russian, each
+// frame checked as a picture (written when VORLINS_SHOTS_DIR names a folder).
 #include <string>
 
 #include "campaign/MapShotGame.h"
@@ -44,7 +42,6 @@ TEST_P(BagCountShots, TwoDigitCountsStayOnOneLineInsideTheCard) {
     const eng::Rect cardRect = RectOf(card + "/Tap/Bg");
     const eng::Rect bag = RectOf(card + "/Properties/ButtonBag");
     const float innerRight = cardRect.x + cardRect.w * kInnerRight / kCardWidth;
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     for (int count : {11, 12}) {
         SCOPED_TRACE(std::to_string(count) + " finds");
         while (finder.inventory.GetFindsCount() < count)
@@ -60,12 +57,10 @@ TEST_P(BagCountShots, TwoDigitCountsStayOnOneLineInsideTheCard) {
         EXPECT_GE(box.x, bag.x + bag.w) << "the count starts right of the bag's button";
         EXPECT_GE(box.y, cardRect.y);
         EXPECT_LE(box.y + box.h, cardRect.y + cardRect.h);
-        if (dir) test::SaveShot(*engine, dir, shot, "units", "bag_count_" + std::to_string(count));
+        test::SaveShot(*engine, shot, "units", "bag_count_" + std::to_string(count));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BagCountShots, test::kMapShotSizes, [](const auto& info) {
-    return std::string(info.param.lang) + "_" + std::to_string(info.param.w);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, BagCountShots, test::kMapShotSizes, test::MapShotName);
 
 }  // namespace

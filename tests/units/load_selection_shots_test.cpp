@@ -1,10 +1,9 @@
 // A game saved before its level's scene dialog was read, loaded in a new run: once the dialog is
 // read the map shows buttons only round the Vorlin whose card is marked, and exactly one card is
-// marked. Pictures are written when VORLINS_SHOTS_DIR names a folder.
+// marked. The picture is checked as a player looks at it and written when VORLINS_SHOTS_DIR names
+// a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "../support/GameFixture.h"
@@ -20,6 +19,7 @@
 #include "map/SectorView.h"
 #include "map/SectorsStructure.h"
 #include "map/SectorsView.h"
+#include "support/Pictures.h"
 #include "units/ITroll.h"
 #include "units/TrollPanel.h"
 #include "units/TrollPanelTroll.h"
@@ -36,7 +36,6 @@ struct Shot {
 class LoadSelectionShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(LoadSelectionShots, TheButtonsShownAreTheMarkedCardsVorlins) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
@@ -79,10 +78,8 @@ TEST_P(LoadSelectionShots, TheButtonsShownAreTheMarkedCardsVorlins) {
                                         << " away from the current Vorlin";
     }
     EXPECT_GT(sectorsWithButtons, 0) << "the dialog's end shows the current Vorlin's buttons";
-    if (dir) {
-        ASSERT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) /
-                                           ("load_selection_" + std::string(s.lang) + "_" + std::to_string(s.w) + ".png")));
-    }
+    test::CheckPicture(*engine, sm->mapScreen->gameObject()->Path(),
+                       "load_selection_" + std::string(s.lang) + "_" + std::to_string(s.w) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LoadSelectionShots,

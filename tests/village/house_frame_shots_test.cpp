@@ -2,11 +2,10 @@
 // the dialog (but the window itself and its close button, which sits on the corner) lies on the
 // window's parchment, inside its wooden frame, and off the leaf sprigs in its lower corners (the
 // room's backdrop behind the window aside).
-// Pictures are written when VORLINS_SHOTS_DIR names a folder.
+// Each picture is also checked as a player looks at it, and written when VORLINS_SHOTS_DIR names
+// a folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "items/FindsManager.h"
 #include "map/MapManager.h"
 #include "map/SectorsStructure.h"
+#include "support/Pictures.h"
 #include "units/ITroll.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
@@ -74,7 +74,6 @@ std::vector<std::string> OffTheParchment(eng::GameObject& dialog) {
 class HouseFrameShots : public test::GameFixture, public ::testing::WithParamInterface<Shot> {};
 
 TEST_P(HouseFrameShots, EverythingLiesInsideTheFrame) {
-    const char* dir = std::getenv("VORLINS_SHOTS_DIR");
     const Shot s = GetParam();
     Launch(eng::Backend::Software, s.w, s.h, s.lang);
     StartToNewGame();
@@ -95,10 +94,8 @@ TEST_P(HouseFrameShots, EverythingLiesInsideTheFrame) {
     engine->RunFor(0.5);
     auto check = [&](const std::string& page) {
         for (const std::string& fault : OffTheParchment(*sm->buildingScouts->gameObject())) ADD_FAILURE() << page << ": " << fault;
-        if (dir) {
-            EXPECT_TRUE(engine->SaveScreenshot(std::filesystem::path(dir) /
-                                               ("house_frame_" + page + "_" + s.lang + "_" + std::to_string(s.w) + ".png")));
-        }
+        test::CheckPicture(*engine, sm->buildingScouts->gameObject()->Path(),
+                           "house_frame_" + page + "_" + s.lang + "_" + std::to_string(s.w) + ".png");
     };
     check("bag");
     sm->buildingScouts->ShowUpgrade();
