@@ -1,7 +1,7 @@
 // The map screen of a real game at 1280x720: a frame of the whole map (127 sectors, fog,
 // overlays, 4 Vorlins, 40 enemies, 20 dens, the HUD's labels) on the software renderer and in a
 // window on the accelerated one (skipped without a display), and ten seconds of the open screen
-// with nothing to do.
+// with nothing to do, with no Vorlin selected and with one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 
+#include "DrawCounter.h"
 #include "MapGame.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -29,15 +30,8 @@
 
 namespace {
 
+using bench::DrawCounter;
 using bench::MapGame;
-
-// Runs last in the frame's animation pass (its object is the scene's last) and counts the frames
-// that will be drawn: those in which something changed.
-class DrawCounter : public eng::Component {
-public:
-    int drawn = 0;
-    void Animate(float) override { drawn += scene().dirty(); }
-};
 
 void FullMapFrames(benchmark::State& state, MapGame& game) {
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
@@ -72,11 +66,14 @@ void BM_MapScreenFullMapFrameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScreenFullMapFrameWindow)->Unit(benchmark::kMillisecond);
 
-// Ten simulated seconds of the open map with no Vorlin selected: the share of one core they
+// Ten simulated seconds of the open map where the player does nothing: the share of one core they
 // cost at the real frame rate is the CPU time divided by ten seconds.
-void BM_MapScreenIdleTenSeconds(benchmark::State& state) {
+void IdleTenSeconds(benchmark::State& state, bool selected) {
     MapGame game(false);
-    ScreenManager::Instance->mapScreen->CloseActions();
+    MapScreen& screen = *ScreenManager::Instance->mapScreen;
+    screen.CloseActions();
+    // A selected Vorlin's marks turn slowly for as long as it stays selected.
+    if (selected) screen.SelectTroll(*TrollsManager::Instance->GetTroll(TrollTypes::SCOUT));
     game.engine.RunFor(2);
     auto* counter = game.engine.scene().CreateObject("DrawCounter")->AddComponent<DrawCounter>();
     for (auto _ : state) {
@@ -88,6 +85,11 @@ void BM_MapScreenIdleTenSeconds(benchmark::State& state) {
         state.counters["frames_drawn"] = counter->drawn;
     }
 }
+
+void BM_MapScreenIdleTenSeconds(benchmark::State& state) { IdleTenSeconds(state, false); }
 BENCHMARK(BM_MapScreenIdleTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MapScreenSelectedIdleTenSeconds(benchmark::State& state) { IdleTenSeconds(state, true); }
+BENCHMARK(BM_MapScreenSelectedIdleTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
