@@ -29,20 +29,16 @@ Placement Place(const GameObject& o, const GameObject& canvasObject, Rect rect) 
 
 void DrawImage(const DrawContext& dc, const Image& image, const Placement& p) {
     if (image.color().a <= 0) return;
-    Rect r = p.rect;
-    SDL_Texture* t = nullptr;
-    if (!image.picture().empty()) {
-        r = PictureRect(image, r, dc.pictures);
-        if (r.w < 0.01f || r.h < 0.01f) return;
-        t = dc.pictures.Get(image.picture(), r.w, r.h);
-    }
+    // Where the picture goes needs only its size, read from its file's attributes: a picture off
+    // the screen is never rasterised.
+    Rect r = image.picture().empty() ? p.rect : PictureRect(image, p.rect, dc.pictures);
     float w = r.w * p.narrow;
     if (w < 0.01f || r.h < 0.01f || dc.OffScreen(r.Center(), r.w, r.h)) return;
     SDL_FRect dst{r.x + (r.w - w) / 2, r.y, w, r.h};
     if (image.picture().empty())
         dc.Fill(dst, p.angle, image.color());
     else
-        dc.Copy(t, dst, p.angle, p.sx < 0, p.sy < 0, image.color());
+        dc.Copy(dc.pictures.Get(image.picture(), r.w, r.h), dst, p.angle, p.sx < 0, p.sy < 0, image.color());
 }
 
 void DrawLabel(const DrawContext& dc, const Label& label, float canvasScale, const Placement& p) {
