@@ -13,6 +13,7 @@
 #include "MapGame.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -38,6 +39,8 @@ void FullMapFrames(benchmark::State& state, MapGame& game) {
     cam.size = 11;  // the whole map on screen
     game.engine.Step();
     for (auto _ : state) {
+        // The whole screen, as after the camera moved: a still map would draw nothing again.
+        game.engine.graphics().InvalidateFrame();
         game.engine.scene().MarkDirty();
         game.engine.Step();
     }
@@ -76,13 +79,18 @@ void IdleTenSeconds(benchmark::State& state, bool selected) {
     if (selected) screen.SelectTroll(*TrollsManager::Instance->GetTroll(TrollTypes::SCOUT));
     game.engine.RunFor(2);
     auto* counter = game.engine.scene().CreateObject("DrawCounter")->AddComponent<DrawCounter>();
+    const eng::Vec2 size = game.engine.graphics().PixelSize();
     for (auto _ : state) {
         counter->drawn = 0;
+        const uint64_t pixels = game.engine.graphics().drawStats().pixels;
         std::clock_t start = std::clock();
         game.engine.RunFor(10);
         double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         state.counters["core_share_pct"] = cpu / 10.0 * 100.0;
         state.counters["frames_drawn"] = counter->drawn;
+        // How much of the screen those frames drew again, in whole screens.
+        state.counters["screens_drawn"] =
+            static_cast<double>(game.engine.graphics().drawStats().pixels - pixels) / (size.x * size.y);
     }
 }
 

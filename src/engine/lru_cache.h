@@ -2,6 +2,7 @@
 // A cache keyed by string that drops its least recently used entries past a count or a total
 // cost (the picture and text texture caches: a long game must not grow them without end).
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,7 @@ public:
             cost_ -= items_.back().cost;
             index_.erase(items_.back().key);
             items_.pop_back();
+            ++drops_;
         }
         return items_.front().value;
     }
@@ -43,6 +45,7 @@ public:
         cost_ -= it->second->cost;
         items_.erase(it->second);
         index_.erase(it);
+        ++drops_;
     }
 
     // Drops every entry for which pred(key, value) holds; returns how many.
@@ -55,6 +58,7 @@ public:
                 index_.erase(it->key);
                 it = items_.erase(it);
                 ++n;
+                ++drops_;
             } else {
                 ++it;
             }
@@ -68,12 +72,15 @@ public:
     }
 
     void Clear() {
+        drops_ += items_.size();
         items_.clear();
         index_.clear();
         cost_ = 0;
     }
     size_t size() const { return items_.size(); }
     size_t cost() const { return cost_; }
+    // Entries dropped so far, for whatever reason: a value kept elsewhere may be gone since.
+    uint64_t drops() const { return drops_; }
 
 private:
     struct Item {
@@ -85,6 +92,7 @@ private:
     std::list<Item> items_;  // most recently used first
     std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
     size_t cost_ = 0;
+    uint64_t drops_ = 0;
 };
 
 }  // namespace eng

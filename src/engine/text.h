@@ -61,6 +61,8 @@ public:
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
     size_t cachedCount() const { return textures_.size(); }
+    // Textures dropped so far: a texture handed out before may be gone once this has grown.
+    uint64_t drops() const { return textures_.drops(); }
 
 private:
     struct FontEntry;
