@@ -223,8 +223,16 @@ size_t Graphics::CachedPictureCount() const { return pictures_->cachedCount(); }
 
 size_t Graphics::ReleaseUnused(Scene& scene) {
     std::unordered_set<std::string> used;
-    for (auto* s : scene.root().GetComponentsInChildren<SpriteRenderer>()) used.insert(s->picture());
-    for (auto* i : scene.root().GetComponentsInChildren<Image>()) used.insert(i->picture());
+    // One walk for both kinds of picture holder.
+    scene.root().Visit([&](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+                used.insert(s->picture());
+            else if (auto* i = dynamic_cast<const Image*>(c.get()))
+                used.insert(i->picture());
+        }
+        return true;
+    });
     return pictures_->ReleaseUnused(used);
 }
 

@@ -188,6 +188,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyQueued_ = false;
+    // The scene's update list holds this object's enabled components and then its children's, in
+    // one run: where the run starts, relative to the parent's, and how long it is. A changed
+    // object (and the path up to it) is collected again; the rest is copied as it was.
+    bool passChanged_ = true;
+    bool passFresh_ = true;  // every run below is unknown: collect the whole subtree
+    size_t passOffset_ = 0;
+    size_t passCount_ = 0;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
