@@ -233,6 +233,8 @@ size_t Graphics::ReleaseUnused(Scene& scene) {
         }
         return true;
     });
+    // Texts are as many as the values they show: those not drawn since the last call go too.
+    text_->ReleaseUndrawn();
     return pictures_->ReleaseUnused(used);
 }
 

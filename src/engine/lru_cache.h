@@ -20,6 +20,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         items_.splice(items_.begin(), items_, it->second);
+        it->second->round = round_;
         return &it->second->value;
     }
     bool Contains(const std::string& key) const { return index_.count(key) != 0; }
@@ -27,7 +28,7 @@ public:
     // Adds (or replaces) an entry, then drops the oldest others while over a limit.
     V& Insert(const std::string& key, V value, size_t cost) {
         Erase(key);
-        items_.push_front(Item{key, std::move(value), cost});
+        items_.push_front(Item{key, std::move(value), cost, round_});
         index_[key] = items_.begin();
         cost_ += cost;
         while (items_.size() > 1 && (items_.size() > maxEntries_ || cost_ > maxCost_)) {
@@ -66,6 +67,26 @@ public:
         return n;
     }
 
+    // Rounds of use: ends the round, asking keep(key, value, usedThisRound) of every entry, most
+    // recently used first, and dropping those it refuses; returns how many went.
+    template <class Keep>
+    size_t EndRound(Keep keep) {
+        size_t n = 0;
+        for (auto it = items_.begin(); it != items_.end();) {
+            if (keep(it->key, it->value, it->round == round_)) {
+                ++it;
+                continue;
+            }
+            cost_ -= it->cost;
+            index_.erase(it->key);
+            it = items_.erase(it);
+            ++n;
+            ++drops_;
+        }
+        ++round_;
+        return n;
+    }
+
     template <class Fn>
     void ForEach(Fn fn) const {
         for (auto& i : items_) fn(i.key, i.value);
@@ -87,12 +108,14 @@ private:
         std::string key;
         V value;
         size_t cost;
+        uint64_t round;  // the round it was last used in
     };
     size_t maxEntries_, maxCost_;
     std::list<Item> items_;  // most recently used first
     std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
     size_t cost_ = 0;
     uint64_t drops_ = 0;
+    uint64_t round_ = 0;
 };
 
 }  // namespace eng

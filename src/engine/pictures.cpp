@@ -239,9 +239,16 @@ SurfacePtr Pictures::Placeholder(const std::string& name) {
 std::vector<std::string> Pictures::Missing() const { return {missing_.begin(), missing_.end()}; }
 
 size_t Pictures::ReleaseUnused(const std::unordered_set<std::string>& used) {
-    auto unused = [&](const std::string&, const Cached& c) { return used.count(c.name) == 0; };
-    scaled_.EraseIf(unused);  // made from the rasters, and counted with them
-    return textures_.EraseIf(unused);
+    // A picture still named keeps the size it was last drawn at; sizes drawn before (as the
+    // camera zoomed) go once a round has passed without them.
+    std::unordered_set<std::string> kept;
+    auto keep = [&](const std::string&, const Cached& c, bool drawn) {
+        if (used.count(c.name) == 0) return false;
+        return kept.insert(c.name).second || drawn;
+    };
+    scaled_.EndRound(keep);  // made from the rasters, and counted with them
+    kept.clear();
+    return textures_.EndRound(keep);
 }
 
 bool Pictures::IsCached(const std::string& name) const {

@@ -47,12 +47,15 @@ public:
 
     // Names asked for that have no file, sorted.
     std::vector<std::string> Missing() const;
-    // Drops the textures of every picture not in `used`; returns how many textures went.
+    // Drops the textures of every picture not in `used`, and of the others every size but the
+    // latest that was not drawn since the last call; returns how many textures went.
     size_t ReleaseUnused(const std::unordered_set<std::string>& used);
     bool IsCached(const std::string& name) const;
     // Whether Get(name, w, h) would find its texture without rasterising.
     bool IsCachedAt(const std::string& name, float w, float h);
     size_t cachedCount() const { return textures_.size(); }
+    // Pixels held by the cached textures.
+    size_t cachedPixels() const { return textures_.cost() + scaled_.cost(); }
     // Textures dropped so far: a texture handed out before may be gone once this has grown.
     uint64_t drops() const { return textures_.drops() + scaled_.drops(); }
     // SVG rasterisations so far (the benchmarks watch that a steady frame makes none).
