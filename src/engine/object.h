@@ -32,9 +32,11 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Called once per frame while active and enabled, parents before children.
-    virtual void Update(float /*dt*/) {}
+    // An override never calls these: once they have run, the component is known to have nothing
+    // to do in that pass and is passed over from then on.
+    virtual void Update(float /*dt*/) { updates_ = false; }
     // Called once per frame after the routines, for animation-like components.
-    virtual void Animate(float /*dt*/) {}
+    virtual void Animate(float /*dt*/) { animates_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     // Called when the component (or its object) is actually destroyed, at the end of the frame.
@@ -56,6 +58,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool destroyQueued_ = false;
+    bool updates_ = true, animates_ = true;  // false once the base's empty pass has run
     std::vector<std::pair<std::string, std::function<void()>>> calls_;
 };
 

@@ -134,7 +134,7 @@ void Scene::CollectActive() {
     pass_.swap(nextPass_);
 }
 
-void Scene::RunPass(const char* what, void (Component::*call)(float), float dt) {
+void Scene::RunPass(const char* what, void (Component::*call)(float), bool Component::*has, float dt) {
     // The list is kept between frames and collected again only when the tree changed shape, so a
     // steady frame neither walks the tree nor allocates. Destruction waits for the end of the
     // frame, so the pointers stay good through the pass.
@@ -144,13 +144,15 @@ void Scene::RunPass(const char* what, void (Component::*call)(float), float dt) 
     }
     for (size_t i = 0; i < pass_.size(); ++i) {
         Component* c = pass_[i];
+        // Most components have nothing to do every frame; they were found out the first time.
+        if (!(c->*has)) continue;
         // Something earlier in this frame may have switched it off.
         if (passVersion_ != structureVersion_ && (!c->IsActiveAndEnabled() || c->destroyQueued_)) continue;
         GuardLazy([&] { return std::string(what) + " of " + c->gameObject()->Path(); }, [&] { (c->*call)(dt); });
     }
 }
 
-void Scene::RunUpdates(float dt) { RunPass("Update", &Component::Update, dt); }
-void Scene::RunAnimate(float dt) { RunPass("Animate", &Component::Animate, dt); }
+void Scene::RunUpdates(float dt) { RunPass("Update", &Component::Update, &Component::updates_, dt); }
+void Scene::RunAnimate(float dt) { RunPass("Animate", &Component::Animate, &Component::animates_, dt); }
 
 }  // namespace eng

@@ -72,7 +72,7 @@ private:
     void CollectActive();
     // Appends o's run to `out`; `oldStart` is where its run began in the list collected last.
     void CollectRun(GameObject& o, size_t oldStart, bool fresh, std::vector<Component*>& out);
-    void RunPass(const char* what, void (Component::*call)(float), float dt);
+    void RunPass(const char* what, void (Component::*call)(float), bool Component::*has, float dt);
     Scheduler& scheduler_;
     std::unique_ptr<GameObject> root_;
     std::vector<Handle<GameObject>> destroyObjects_;
