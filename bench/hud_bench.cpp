@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "DrawCounter.h"
 #include "app/GameApp.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -62,15 +63,13 @@ struct GameOnMap {
 // Frames the idle map with its HUD asks to draw: the scene stays clean while nothing moves.
 void BM_HudIdleFrame(benchmark::State& state) {
     GameOnMap game;
-    eng::Scene& scene = game.engine->scene();
-    int64_t drawn = 0, steps = 0;
+    auto* counter = game.engine->scene().CreateObject("DrawCounter")->AddComponent<bench::DrawCounter>();
+    int64_t steps = 0;
     for (auto _ : state) {
-        bool dirty = scene.dirty();
         game.engine->Step();
-        drawn += dirty;
         ++steps;
     }
-    state.counters["drawn_share"] = steps ? static_cast<double>(drawn) / static_cast<double>(steps) : 0;
+    state.counters["drawn_share"] = steps ? static_cast<double>(counter->drawn) / static_cast<double>(steps) : 0;
 }
 BENCHMARK(BM_HudIdleFrame)->Unit(benchmark::kMicrosecond);
 

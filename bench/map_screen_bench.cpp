@@ -1,7 +1,7 @@
 // The map screen of a real game at 1280x720: a frame of the whole map (127 sectors, fog,
 // overlays, 4 Vorlins, 40 enemies, 20 dens, the HUD's labels) on the software renderer and in a
 // window on the accelerated one (skipped without a display), and ten seconds of the open screen
-// with nothing to do.
+// with nothing to do, with no Vorlin selected and with one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,9 +9,11 @@
 #include <ctime>
 #include <memory>
 
+#include "DrawCounter.h"
 #include "MapGame.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -29,21 +31,16 @@
 
 namespace {
 
+using bench::DrawCounter;
 using bench::MapGame;
-
-// Runs last in the frame's animation pass (its object is the scene's last) and counts the frames
-// that will be drawn: those in which something changed.
-class DrawCounter : public eng::Component {
-public:
-    int drawn = 0;
-    void Animate(float) override { drawn += scene().dirty(); }
-};
 
 void FullMapFrames(benchmark::State& state, MapGame& game) {
     eng::Camera& cam = *ScreenManager::Instance->mapScreen->camera;
     cam.size = 11;  // the whole map on screen
     game.engine.Step();
     for (auto _ : state) {
+        // The whole screen, as after the camera moved: a still map would draw nothing again.
+        game.engine.graphics().InvalidateFrame();
         game.engine.scene().MarkDirty();
         game.engine.Step();
     }
@@ -72,22 +69,35 @@ void BM_MapScreenFullMapFrameWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScreenFullMapFrameWindow)->Unit(benchmark::kMillisecond);
 
-// Ten simulated seconds of the open map with no Vorlin selected: the share of one core they
+// Ten simulated seconds of the open map where the player does nothing: the share of one core they
 // cost at the real frame rate is the CPU time divided by ten seconds.
-void BM_MapScreenIdleTenSeconds(benchmark::State& state) {
+void IdleTenSeconds(benchmark::State& state, bool selected) {
     MapGame game(false);
-    ScreenManager::Instance->mapScreen->CloseActions();
+    MapScreen& screen = *ScreenManager::Instance->mapScreen;
+    screen.CloseActions();
+    // A selected Vorlin's marks turn slowly for as long as it stays selected.
+    if (selected) screen.SelectTroll(*TrollsManager::Instance->GetTroll(TrollTypes::SCOUT));
     game.engine.RunFor(2);
     auto* counter = game.engine.scene().CreateObject("DrawCounter")->AddComponent<DrawCounter>();
+    const eng::Vec2 size = game.engine.graphics().PixelSize();
     for (auto _ : state) {
         counter->drawn = 0;
+        const uint64_t pixels = game.engine.graphics().drawStats().pixels;
         std::clock_t start = std::clock();
         game.engine.RunFor(10);
         double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         state.counters["core_share_pct"] = cpu / 10.0 * 100.0;
         state.counters["frames_drawn"] = counter->drawn;
+        // How much of the screen those frames drew again, in whole screens.
+        state.counters["screens_drawn"] =
+            static_cast<double>(game.engine.graphics().drawStats().pixels - pixels) / (size.x * size.y);
     }
 }
+
+void BM_MapScreenIdleTenSeconds(benchmark::State& state) { IdleTenSeconds(state, false); }
 BENCHMARK(BM_MapScreenIdleTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MapScreenSelectedIdleTenSeconds(benchmark::State& state) { IdleTenSeconds(state, true); }
+BENCHMARK(BM_MapScreenSelectedIdleTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

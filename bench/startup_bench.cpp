@@ -1,6 +1,7 @@
-// Start-up on the software renderer, from the quality tap to a usable main menu: the longest
-// frame, the game time it took (its designed waits and the frames they end on) and the real time
-// it would take in a window keeping to 60 frames a second (each frame at least a step).
+// Start-up on the software renderer, from the first frame (the quality screen) through the tap on
+// the quality a player takes by default, the first one, to a usable main menu: the first and the
+// longest frame, the game time it took (its designed waits and the frames they end on) and the
+// real time it would take in a window keeping to 60 frames a second (each frame at least a step).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,7 +23,7 @@ namespace {
 void BM_StartUpToMenu(benchmark::State& state) {
     eng::Log::SetPrintLevel(eng::LogLevel::Error);
     auto dir = std::filesystem::temp_directory_path() / ("vorlins-bench-startup-" + std::to_string(::getpid()));
-    double longest = 0, longestAt = 0, longestRasters = 0, longestTexts = 0, gameSeconds = 0, paced = 0, busy = 0;
+    double first = 0, longest = 0, longestAt = 0, longestRasters = 0, longestTexts = 0, gameSeconds = 0, paced = 0, busy = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);
@@ -36,7 +37,6 @@ void BM_StartUpToMenu(benchmark::State& state) {
         o.platform.language = "en";
         eng::Engine engine(o);
         vorlins::BuildGame(engine);
-        engine.Step();
         state.ResumeTiming();
 
         using clock = std::chrono::steady_clock;
@@ -47,8 +47,7 @@ void BM_StartUpToMenu(benchmark::State& state) {
         const double step = engine.options().fixedStep;
         const double start = engine.time();
         longest = paced = busy = 0;
-        engine.scene().Find("PreLoad/ButtonLow")->GetComponent<eng::Button>()->Click();
-        while (!menu() && engine.time() - start < 30) {
+        auto frame = [&] {
             auto& g = engine.graphics();
             const uint64_t rasters = g.pictures().rasterisations(), texts = g.TextCacheMisses();
             auto t0 = clock::now();
@@ -62,10 +61,15 @@ void BM_StartUpToMenu(benchmark::State& state) {
             }
             busy += spent;
             paced += std::max(spent, step);
-        }
+            return spent;
+        };
+        first = frame();
+        engine.scene().Find("PreLoad/ButtonHigh")->GetComponent<eng::Button>()->Click();
+        while (!menu() && engine.time() - start < 30) frame();
         gameSeconds = engine.time() - start;
     }
     std::filesystem::remove_all(dir);
+    state.counters["first_frame_ms"] = first * 1000;
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["longest_at_s"] = longestAt;
     state.counters["longest_rasterised"] = longestRasters;

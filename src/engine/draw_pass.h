@@ -21,20 +21,58 @@ class Pictures;
 class Scene;
 class Text;
 
+// One copy or fill as a pass asks for it, with everything that decides its pixels: a frame is a
+// list of these, and two frames differ only where their lists differ.
+struct DrawOp {
+    const void* owner;     // the renderer or element that asked for it
+    SDL_Texture* texture;  // nullptr: a plain filled rectangle
+    SDL_FRect dst;
+    float angle;  // clockwise on screen, degrees, about dst's centre
+    SDL_RendererFlip flip;
+    SDL_Color color;
+    bool clipped;
+    SDL_Rect clip;    // a mask's rectangle, when clipped
+    SDL_Rect bounds;  // the pixels it may touch, within its clip
+};
+
 struct DrawContext {
     SDL_Renderer* renderer;
     Pictures& pictures;
     Text& text;
     SDL_Texture* white;  // stretched and tinted for plain rectangles
     Vec2 screen;
+    // The frame's operations in drawing order; without a list they are drawn at once.
+    std::vector<DrawOp>* ops = nullptr;
+    // The mask the interface pass draws under; the renderer's clip when drawing at once.
+    std::optional<SDL_Rect> clip;
 
     // A texture tinted by `color` over dst, turned clockwise on screen by angleDegrees about dst's centre.
-    void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angleDegrees, bool flipX, bool flipY,
-              Color color) const;
+    void Copy(const void* owner, SDL_Texture* texture, const SDL_FRect& dst, float angleDegrees, bool flipX,
+              bool flipY, Color color);
     // A plain rectangle. Unturned ones are filled: the software renderer loses a stretched
     // one-pixel texture when a mask clips it.
-    void Fill(const SDL_FRect& dst, float angleDegrees, Color color) const;
+    void Fill(const void* owner, const SDL_FRect& dst, float angleDegrees, Color color);
+    void SetClip(const std::optional<SDL_Rect>& rect);
     bool OffScreen(Vec2 centre, float w, float h) const;
+
+private:
+    void Add(DrawOp op);
+};
+
+// Draws operations onto the renderer's target, each clipped to its own mask and to the area
+// being drawn again (none: the whole target), setting the renderer's clip only when it changes.
+class OpDrawer {
+public:
+    OpDrawer(SDL_Renderer* renderer, SDL_Texture* white, const SDL_Rect* area);
+    void Draw(const DrawOp& op);
+
+private:
+    void Clip(const SDL_Rect* rect);
+    SDL_Renderer* renderer_;
+    SDL_Texture* white_;
+    std::optional<SDL_Rect> area_;
+    std::optional<SDL_Rect> set_;  // the renderer's clip now
+    bool known_ = false;           // whether set_ is what the renderer has
 };
 
 Uint8 ColorByte(float v);
@@ -58,7 +96,7 @@ struct WorldPassList {
 };
 
 // Sprites outside any canvas, far to near.
-void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list);
+void DrawWorld(DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list);
 // The interface pass's steps in drawing order, kept between frames: collected again only when the
 // tree changes shape. Where things are is still worked out every frame.
 struct CanvasPassList {
@@ -78,6 +116,6 @@ struct CanvasPassList {
 };
 
 // Every canvas in hierarchy order, its elements depth-first, later ones on top.
-void DrawCanvases(const DrawContext& dc, Scene& scene, CanvasPassList& list);
+void DrawCanvases(DrawContext& dc, Scene& scene, CanvasPassList& list);
 
 }  // namespace eng

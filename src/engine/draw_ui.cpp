@@ -27,25 +27,21 @@ Placement Place(const GameObject& o, const GameObject& canvasObject, Rect rect) 
             rel(s.y, cs.y)};
 }
 
-void DrawImage(const DrawContext& dc, const Image& image, const Placement& p) {
+void DrawImage(DrawContext& dc, const Image& image, const Placement& p) {
     if (image.color().a <= 0) return;
-    Rect r = p.rect;
-    SDL_Texture* t = nullptr;
-    if (!image.picture().empty()) {
-        r = PictureRect(image, r, dc.pictures);
-        if (r.w < 0.01f || r.h < 0.01f) return;
-        t = dc.pictures.Get(image.picture(), r.w, r.h);
-    }
+    // Where the picture goes needs only its size, read from its file's attributes: a picture off
+    // the screen is never rasterised.
+    Rect r = image.picture().empty() ? p.rect : PictureRect(image, p.rect, dc.pictures);
     float w = r.w * p.narrow;
     if (w < 0.01f || r.h < 0.01f || dc.OffScreen(r.Center(), r.w, r.h)) return;
     SDL_FRect dst{r.x + (r.w - w) / 2, r.y, w, r.h};
     if (image.picture().empty())
-        dc.Fill(dst, p.angle, image.color());
+        dc.Fill(&image, dst, p.angle, image.color());
     else
-        dc.Copy(t, dst, p.angle, p.sx < 0, p.sy < 0, image.color());
+        dc.Copy(&image, dc.pictures.Get(image.picture(), r.w, r.h, w == r.w), dst, p.angle, p.sx < 0, p.sy < 0, image.color());
 }
 
-void DrawLabel(const DrawContext& dc, const Label& label, float canvasScale, const Placement& p) {
+void DrawLabel(DrawContext& dc, const Label& label, float canvasScale, const Placement& p) {
     if (label.text().empty() || label.color().a <= 0) return;
     LabelPixels px = LabelPixelsOf(label, canvasScale);
     Text::Drawn d = dc.text.Texture(label.text(), px.fontPx, label.bold(), px.wrapPx, label.align());
@@ -64,17 +60,13 @@ void DrawLabel(const DrawContext& dc, const Label& label, float canvasScale, con
         x = std::round(x);
         y = std::round(y);
     }
-    dc.Copy(d.texture, SDL_FRect{x, y, w, h}, p.angle, p.sx < 0, p.sy < 0, label.color());
+    dc.Copy(&label, d.texture, SDL_FRect{x, y, w, h}, p.angle, p.sx < 0, p.sy < 0, label.color());
 }
 
 SDL_Rect PixelRect(const Rect& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-void SetClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
-    SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
 }
 
 using Step = CanvasPassList::Item;
@@ -118,7 +110,7 @@ Rect PictureRect(const Image& image, Rect r, Pictures& pictures) {
     return fit;
 }
 
-void DrawCanvases(const DrawContext& dc, Scene& scene, CanvasPassList& list) {
+void DrawCanvases(DrawContext& dc, Scene& scene, CanvasPassList& list) {
     auto& steps = list.items;
     if (list.sceneId != scene.id() || list.structure != scene.structureVersion()) {
         steps.clear();
@@ -171,12 +163,12 @@ void DrawCanvases(const DrawContext& dc, Scene& scene, CanvasPassList& list) {
                     break;
                 }
                 clips.push_back(own);
-                SetClip(dc.renderer, clips.back());
+                dc.SetClip(clips.back());
                 break;
             }
             case Kind::Unclip:
                 clips.pop_back();
-                SetClip(dc.renderer, clips.back());
+                dc.SetClip(clips.back());
                 break;
         }
     }

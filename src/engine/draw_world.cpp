@@ -23,7 +23,7 @@ bool DrawnBefore(const WorldPassList::Item& a, const WorldPassList::Item& b) {
 
 }  // namespace
 
-void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list) {
+void DrawWorld(DrawContext& dc, Scene& scene, const Camera& camera, WorldPassList& list) {
     auto& items = list.items;
     if (list.scene != &scene || list.structure != scene.structureVersion()) {
         items.clear();
@@ -57,12 +57,12 @@ void DrawWorld(const DrawContext& dc, Scene& scene, const Camera& camera, WorldP
         if (narrowed < 0.01f || h < 0.01f || dc.OffScreen(c, w, h)) continue;
         SDL_FRect dst{c.x - narrowed / 2, c.y - h / 2, narrowed, h};
         if (!hasPicture) {
-            dc.Fill(dst, -o.worldAngleZ(), s.color());
+            dc.Fill(&s, dst, -o.worldAngleZ(), s.color());
             continue;
         }
         // The texture is asked for at the unnarrowed width, so a turning card keeps one raster.
-        SDL_Texture* t = dc.pictures.Get(s.picture(), w, h);
-        dc.Copy(t, dst, -o.worldAngleZ(), s.flipX() != (scale.x < 0), s.flipY() != (scale.y < 0), s.color());
+        SDL_Texture* t = dc.pictures.Get(s.picture(), w, h, narrowed == w);
+        dc.Copy(&s, t, dst, -o.worldAngleZ(), s.flipX() != (scale.x < 0), s.flipY() != (scale.y < 0), s.color());
     }
 }
 

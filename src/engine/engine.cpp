@@ -121,7 +121,8 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
         Log::Warning("no screenshot without a renderer");
         return false;
     }
-    // The frame on screen may be stale when nothing moved; draw it fresh.
+    // The frame on screen may be stale when nothing moved; draw it fresh, and whole.
+    graphics_->InvalidateFrame();
     Guard("drawing", [&] { graphics_->Draw(*scene_); });
     scene_->ClearDirty();
     return graphics_->SaveScreenshot(file);
@@ -146,7 +147,10 @@ void Engine::HandleSdlEvent(const SDL_Event& e) {
                     graphics_->OnWindowResized();
                     scene_->SetScreenSize(graphics_->PixelSize());
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: scene_->MarkDirty(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    graphics_->InvalidateFrame();
+                    scene_->MarkDirty();
+                    break;
                 default: break;
             }
             break;

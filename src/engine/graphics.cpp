@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/draw_pass.h"
 #include "engine/engine.h"
+#include "engine/frame_damage.h"
 #include "engine/log.h"
 #include "engine/pictures.h"
 #include "engine/scene.h"
@@ -60,6 +61,8 @@ Graphics::~Graphics() { Release(); }
 
 void Graphics::Release() {
     // Textures belong to the renderer: they go first.
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
     pictures_.reset();
     text_.reset();
     if (white_) SDL_DestroyTexture(white_);
@@ -81,24 +84,101 @@ void Graphics::OnWindowResized() {
         size_ = {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Graphics::Render(Scene& scene) {
+void Graphics::InvalidateFrame() {
+    if (damage_) damage_->Invalidate();
+}
+
+bool Graphics::KeepFrameTexture() {
+    if (surface_) return true;  // the surface keeps its pixels itself
+    if (noFrameTexture_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int fw = 0, fh = 0;
+    if (frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh) == 0 && fw == w && fh == h) return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) {
+        Log::Warning(std::string("the window's frame is drawn whole each time: no frame texture (") + SDL_GetError() + ")");
+        noFrameTexture_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    damage_->Invalidate();
+    return true;
+}
+
+void Graphics::Plan(Scene& scene, Camera* camera, std::vector<DrawOp>* ops) {
+    DrawContext dc{renderer_, *pictures_, *text_, white_, scene.screenSize(), ops, std::nullopt};
+    if (camera) DrawWorld(dc, scene, *camera, *worldPass_);
+    DrawCanvases(dc, scene, *canvasPass_);
+}
+
+bool Graphics::Render(Scene& scene) {
     lastScene_ = &scene;
+    if (!damage_) damage_ = std::make_unique<FrameDamage>();
+    if (!worldPass_) worldPass_ = std::make_unique<WorldPassList>();
+    if (!canvasPass_) canvasPass_ = std::make_unique<CanvasPassList>();
     Camera* camera = Camera::Main(scene);
     Color bg = camera ? camera->background : Color(0, 0, 0, 1);
+    const Uint8 r = ColorByte(bg.r), g = ColorByte(bg.g), b = ColorByte(bg.b);
+    const uint32_t background = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+    if (background != background_ || !KeepFrameTexture()) damage_->Invalidate();
+    background_ = background;
+
+    // First what the frame holds; only then what of it to draw.
+    std::vector<DrawOp>& ops = damage_->now;
+    ops.clear();
+    const uint64_t drops = pictures_->drops() + text_->drops();
+    Plan(scene, camera, &ops);
+    // A texture of the last frame may have gone and another taken its place.
+    if (drops != drops_) damage_->Invalidate();
+    drops_ = pictures_->drops() + text_->drops();
+    // Or one this frame asked for early on went for one it asked for later.
+    const bool droppedNow = drops_ != drops;
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect screen{0, 0, w, h};
+    FrameDamage::Area area = damage_->Compare(ops, screen);
+    if (droppedNow) area = {true, true, screen};
+    if (!area.any) return false;
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    DrawContext dc{renderer_, *pictures_, *text_, white_, scene.screenSize()};
-    if (!worldPass_) worldPass_ = std::make_unique<WorldPassList>();
-    if (camera) DrawWorld(dc, scene, *camera, *worldPass_);
-    if (!canvasPass_) canvasPass_ = std::make_unique<CanvasPassList>();
-    DrawCanvases(dc, scene, *canvasPass_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    if (area.whole) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // A clear ignores the clip; a fill keeps to it.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area.rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    if (droppedNow) {
+        // Asked for again and drawn at once, each copy before a later one can push its texture out.
+        Plan(scene, camera, nullptr);
+        damage_->Invalidate();
+    } else {
+        OpDrawer drawer(renderer_, white_, area.whole ? nullptr : &area.rect);
+        for (const DrawOp& op : ops) drawer.Draw(op);
+        damage_->Keep(ops, screen);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    ++stats_.frames;
+    stats_.wholeFrames += area.whole;
+    stats_.pixels += static_cast<uint64_t>(area.rect.w) * static_cast<uint64_t>(area.rect.h);
+    return true;
 }
 
 void Graphics::Draw(Scene& scene) {
     if (!renderer_) return;
-    Render(scene);
+    if (!Render(scene)) return;
     if (window_)
         SDL_RenderPresent(renderer_);
     else
@@ -118,6 +198,7 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
         ok = IMG_SavePNG(surface_, file.string().c_str());
     } else {
         // A presented frame's pixels are gone; draw it again and read it before presenting.
+        InvalidateFrame();
         if (lastScene_) Render(*lastScene_);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -142,8 +223,18 @@ size_t Graphics::CachedPictureCount() const { return pictures_->cachedCount(); }
 
 size_t Graphics::ReleaseUnused(Scene& scene) {
     std::unordered_set<std::string> used;
-    for (auto* s : scene.root().GetComponentsInChildren<SpriteRenderer>()) used.insert(s->picture());
-    for (auto* i : scene.root().GetComponentsInChildren<Image>()) used.insert(i->picture());
+    // One walk for both kinds of picture holder.
+    scene.root().Visit([&](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+                used.insert(s->picture());
+            else if (auto* i = dynamic_cast<const Image*>(c.get()))
+                used.insert(i->picture());
+        }
+        return true;
+    });
+    // Texts are as many as the values they show: those not drawn since the last call go too.
+    text_->ReleaseUndrawn();
     return pictures_->ReleaseUnused(used);
 }
 

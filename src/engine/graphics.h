@@ -21,6 +21,9 @@ class Scene;
 class GameObject;
 struct WorldPassList;
 struct CanvasPassList;
+class FrameDamage;
+class Camera;
+struct DrawOp;
 class Pictures;
 class Text;
 enum class Backend;
@@ -41,8 +44,19 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Draws again what differs from the frame on screen, and shows it; nothing when nothing does.
     void Draw(Scene& scene);
+    // The next Draw draws the whole screen (the window's pixels were lost, or a test wants them new).
+    void InvalidateFrame();
     bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Draws so far: those that changed pixels, those of the whole screen, and the pixels drawn again.
+    struct DrawStats {
+        uint64_t frames = 0;
+        uint64_t wholeFrames = 0;
+        uint64_t pixels = 0;
+    };
+    const DrawStats& drawStats() const { return stats_; }
 
     // Pictures.
     void SetAssetsRoot(const std::filesystem::path& root);
@@ -72,7 +86,14 @@ public:
 private:
     // Frees the renderer and window (and what belongs to them), in the order SDL needs.
     void Release();
-    void Render(Scene& scene);
+    // Draws the frame's changes onto the surface or the window's kept frame (and that onto the
+    // window); false when nothing changed.
+    bool Render(Scene& scene);
+    // Runs both passes: into `ops`, or drawing each copy at once without.
+    void Plan(Scene& scene, Camera* camera, std::vector<DrawOp>* ops);
+    // The window's frame is kept in a texture, drawn again only where it changed; false when the
+    // renderer cannot keep one (then every changed frame is drawn whole).
+    bool KeepFrameTexture();
 
     Backend backend_;
     Vec2 size_;
@@ -85,6 +106,12 @@ private:
     Scene* lastScene_ = nullptr;
     std::unique_ptr<WorldPassList> worldPass_;
     std::unique_ptr<CanvasPassList> canvasPass_;
+    std::unique_ptr<FrameDamage> damage_;
+    SDL_Texture* frame_ = nullptr;  // the window's kept frame
+    bool noFrameTexture_ = false;   // the renderer could not make one
+    uint64_t drops_ = 0;            // texture drops of both caches at the last draw
+    uint32_t background_ = 0;       // the last draw's background, as 0xRRGGBB
+    DrawStats stats_;
 };
 
 }  // namespace eng

@@ -20,7 +20,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     bool wasLive = IsActiveAndEnabled();
     enabled_ = on;
-    if (object_) object_->scene().Restructured();
+    if (object_) object_->scene().Restructured(object_);
     if (wasLive && !on) {
         StopAllRoutines();
         Guard("OnDisable", [&] { OnDisable(); });
@@ -69,7 +69,7 @@ GameObject* GameObject::CreateChild(std::string name) {
     child->parent_ = this;
     GameObject* raw = child.get();
     children_.push_back(std::move(child));
-    scene_->Restructured();
+    scene_->Restructured(this);
     return raw;
 }
 
@@ -82,12 +82,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
+    scene_->Restructured(parent_);
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
     if (worldPositionStays) SetPosition(world);
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
-    scene_->Restructured();
+    // Its run is now in another parent's: collected anew from there.
+    scene_->Restructured(this, true);
     scene_->Transformed();
 }
 
@@ -107,7 +109,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
-    scene_->Restructured();
+    scene_->Restructured(parent_);
 }
 
 void GameObject::SetAsLastSibling() {
@@ -157,7 +159,7 @@ void GameObject::SetActive(bool on) {
     active_ = on;
     bool now = activeInHierarchy();
     if (was != now) PropagateActive(now);
-    scene_->Restructured();
+    scene_->Restructured(this);
 }
 
 void GameObject::PropagateActive(bool becameActive) {
@@ -248,7 +250,7 @@ float GameObject::worldAngleZ() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
-    scene_->Restructured();
+    scene_->Restructured(this);
 }
 
 void GameObject::Send(std::string_view name) {

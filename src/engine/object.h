@@ -32,9 +32,11 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Called once per frame while active and enabled, parents before children.
-    virtual void Update(float /*dt*/) {}
+    // An override never calls these: once they have run, the component is known to have nothing
+    // to do in that pass and is passed over from then on.
+    virtual void Update(float /*dt*/) { updates_ = false; }
     // Called once per frame after the routines, for animation-like components.
-    virtual void Animate(float /*dt*/) {}
+    virtual void Animate(float /*dt*/) { animates_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     // Called when the component (or its object) is actually destroyed, at the end of the frame.
@@ -56,6 +58,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool destroyQueued_ = false;
+    bool updates_ = true, animates_ = true;  // false once the base's empty pass has run
     std::vector<std::pair<std::string, std::function<void()>>> calls_;
 };
 
@@ -188,6 +191,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyQueued_ = false;
+    // The scene's update list holds this object's enabled components and then its children's, in
+    // one run: where the run starts, relative to the parent's, and how long it is. A changed
+    // object (and the path up to it) is collected again; the rest is copied as it was.
+    bool passChanged_ = true;
+    bool passFresh_ = true;  // every run below is unknown: collect the whole subtree
+    size_t passOffset_ = 0;
+    size_t passCount_ = 0;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

@@ -18,6 +18,7 @@ namespace {
 
 constexpr size_t kMaxTextures = 512;
 constexpr size_t kMaxPixels = 32u << 20;  // 128 MB of RGBA
+constexpr size_t kMaxScaledPixels = 16u << 20;
 constexpr int kBucket = 32;
 constexpr int kMaxRaster = 4096;
 constexpr int kPlaceholderPx = 128;
@@ -61,7 +62,7 @@ std::filesystem::path Pictures::DefaultRoot() {
 
 Pictures::Pictures(SDL_Renderer* renderer, Text& text, bool smoothScaling)
     : renderer_(renderer), text_(text), smooth_(smoothScaling), root_(DefaultRoot()),
-      textures_(kMaxTextures, kMaxPixels) {}
+      textures_(kMaxTextures, kMaxPixels), scaled_(kMaxTextures, kMaxScaledPixels) {}
 
 void Pictures::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
@@ -69,6 +70,7 @@ void Pictures::SetRoot(std::filesystem::path root) {
     sources_.clear();
     missing_.clear();
     textures_.Clear();
+    scaled_.Clear();
 }
 
 Pictures::Source& Pictures::Resolve(const std::string& name) {
@@ -110,9 +112,10 @@ Pictures::Source& Pictures::Resolve(const std::string& name) {
 
 Vec2 Pictures::NaturalSize(const std::string& name) { return name.empty() ? Vec2{0, 0} : Resolve(name).natural; }
 
-SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SDL_Surface* surface) {
+Pictures::Cached* Pictures::Store(LruCache<Cached>& cache, const std::string& key, const std::string& name,
+                                  SurfacePtr surface) {
     if (!surface) return nullptr;
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface));
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!t) {
         Log::Warning("picture " + name + ": no texture (" + SDL_GetError() + ")");
         return nullptr;
@@ -120,7 +123,25 @@ SDL_Texture* Pictures::Store(const std::string& key, const std::string& name, SD
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     size_t cost = static_cast<size_t>(surface->w) * surface->h;
-    return textures_.Insert(key, Cached{std::move(t), name}, cost).texture.get();
+    // Scaled sizes are made from the raster's own pixels; smooth scaling needs none of them.
+    if (smooth_ || &cache == &scaled_) surface.reset();
+    return &cache.Insert(key, Cached{std::move(t), name, std::move(surface)}, cost);
+}
+
+SDL_Texture* Pictures::Scaled(const std::string& key, Cached& raster, int w, int h) {
+    std::string scaledKey = key + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+    if (Cached* c = scaled_.Find(scaledKey)) return c->texture.get();
+    SDL_Surface* from = raster.raster.get();
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format));
+    if (!to) return raster.texture.get();
+    // As the software renderer scales a copy: the nearest pixel, nothing blended yet.
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect all{0, 0, w, h};
+    int failed = SDL_BlitScaled(from, nullptr, to.get(), &all);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    if (failed != 0) return raster.texture.get();
+    Cached* c = Store(scaled_, scaledKey, raster.name, std::move(to));
+    return c ? c->texture.get() : raster.texture.get();
 }
 
 int Pictures::Bucket(const Source& src, float w, float h) const {
@@ -146,19 +167,31 @@ void Pictures::SetSharpness(float share) {
     if (share == sharpness_) return;
     sharpness_ = share;
     textures_.Clear();
+    scaled_.Clear();
 }
 
-SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
+SDL_Texture* Pictures::Get(const std::string& name, float w, float h, bool exact) {
     if (!renderer_ || name.empty()) return nullptr;
+    Cached* raster = Raster(name, w, h);
+    if (!raster) return nullptr;
+    // The software renderer's copy truncates its size to whole pixels.
+    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    if (!exact || !raster->raster || iw <= 0 || ih <= 0 || iw > kMaxRaster || ih > kMaxRaster ||
+        (iw == raster->raster->w && ih == raster->raster->h))
+        return raster->texture.get();
+    return Scaled(Key(name, Resolve(name), w, h), *raster, iw, ih);
+}
+
+Pictures::Cached* Pictures::Raster(const std::string& name, float w, float h) {
     Source& src = Resolve(name);
     std::string key = Key(name, src, w, h);
     if (src.kind == Kind::Svg) {
         const int bucket = Bucket(src, w, h);
-        if (Cached* c = textures_.Find(key)) return c->texture.get();
+        if (Cached* c = textures_.Find(key)) return c;
         bool wide = src.natural.x >= src.natural.y;
         SurfacePtr s = RasteriseSvg(src.svg, wide ? bucket : 0, wide ? 0 : bucket);
         ++rasterisations_;
-        if (s) return Store(key, name, s.get());
+        if (s) return Store(textures_, key, name, std::move(s));
         // Its size was readable but not its drawing: from now on it is a placeholder.
         Log::Warning("picture " + name + ": " + src.file.string() + " could not be read; drawing a placeholder");
         src.kind = Kind::Missing;
@@ -166,9 +199,9 @@ SDL_Texture* Pictures::Get(const std::string& name, float w, float h) {
         missing_.insert(name);
         key = Key(name, src, w, h);
     }
-    if (Cached* c = textures_.Find(key)) return c->texture.get();
+    if (Cached* c = textures_.Find(key)) return c;
     SurfacePtr s = src.kind == Kind::Png ? SurfacePtr(IMG_Load(src.file.string().c_str())) : Placeholder(name);
-    return Store(key, name, s.get());
+    return Store(textures_, key, name, std::move(s));
 }
 
 SurfacePtr Pictures::Placeholder(const std::string& name) {
@@ -206,7 +239,16 @@ SurfacePtr Pictures::Placeholder(const std::string& name) {
 std::vector<std::string> Pictures::Missing() const { return {missing_.begin(), missing_.end()}; }
 
 size_t Pictures::ReleaseUnused(const std::unordered_set<std::string>& used) {
-    return textures_.EraseIf([&](const std::string&, const Cached& c) { return used.count(c.name) == 0; });
+    // A picture still named keeps the size it was last drawn at; sizes drawn before (as the
+    // camera zoomed) go once a round has passed without them.
+    std::unordered_set<std::string> kept;
+    auto keep = [&](const std::string&, const Cached& c, bool drawn) {
+        if (used.count(c.name) == 0) return false;
+        return kept.insert(c.name).second || drawn;
+    };
+    scaled_.EndRound(keep);  // made from the rasters, and counted with them
+    kept.clear();
+    return textures_.EndRound(keep);
 }
 
 bool Pictures::IsCached(const std::string& name) const {

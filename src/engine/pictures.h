@@ -35,8 +35,11 @@ public:
 
     // The picture's own size in pixels (a placeholder is 100 x 100).
     Vec2 NaturalSize(const std::string& name);
-    // A texture to draw the picture at about w x h pixels; nullptr without a renderer.
-    SDL_Texture* Get(const std::string& name, float w, float h);
+    // A texture to draw the picture at about w x h pixels; nullptr without a renderer. When it
+    // will be copied at exactly that size (`exact`), the software renderer gets one of that many
+    // whole pixels, scaled once from the raster as its copy would scale it, so that every copy of
+    // a picture at a steady size is a plain one.
+    SDL_Texture* Get(const std::string& name, float w, float h, bool exact = false);
     // SVGs are rasterised at this share of the size they are drawn at (0.25 to 1; 1 is sharp,
     // less is cheaper and softer). Textures made before a change are dropped.
     void SetSharpness(float share);
@@ -44,12 +47,17 @@ public:
 
     // Names asked for that have no file, sorted.
     std::vector<std::string> Missing() const;
-    // Drops the textures of every picture not in `used`; returns how many textures went.
+    // Drops the textures of every picture not in `used`, and of the others every size but the
+    // latest that was not drawn since the last call; returns how many textures went.
     size_t ReleaseUnused(const std::unordered_set<std::string>& used);
     bool IsCached(const std::string& name) const;
     // Whether Get(name, w, h) would find its texture without rasterising.
     bool IsCachedAt(const std::string& name, float w, float h);
     size_t cachedCount() const { return textures_.size(); }
+    // Pixels held by the cached textures.
+    size_t cachedPixels() const { return textures_.cost() + scaled_.cost(); }
+    // Textures dropped so far: a texture handed out before may be gone once this has grown.
+    uint64_t drops() const { return textures_.drops() + scaled_.drops(); }
     // SVG rasterisations so far (the benchmarks watch that a steady frame makes none).
     uint64_t rasterisations() const { return rasterisations_; }
 
@@ -64,11 +72,14 @@ private:
     struct Cached {
         TexturePtr texture;
         std::string name;
+        SurfacePtr raster;  // software renderer: the pixels, to scale to whole sizes from
     };
     Source& Resolve(const std::string& name);
     int Bucket(const Source& src, float w, float h) const;
     std::string Key(const std::string& name, const Source& src, float w, float h) const;
-    SDL_Texture* Store(const std::string& key, const std::string& name, SDL_Surface* surface);
+    Cached* Raster(const std::string& name, float w, float h);
+    SDL_Texture* Scaled(const std::string& key, Cached& raster, int w, int h);
+    Cached* Store(LruCache<Cached>& cache, const std::string& key, const std::string& name, SurfacePtr surface);
     SurfacePtr Placeholder(const std::string& name);
 
     SDL_Renderer* renderer_;
@@ -79,6 +90,7 @@ private:
     std::unordered_map<std::string, Source> sources_;
     std::set<std::string> missing_;
     LruCache<Cached> textures_;
+    LruCache<Cached> scaled_;  // software renderer: rasters scaled to the whole sizes they are drawn at
     uint64_t rasterisations_ = 0;
 };
 

@@ -39,10 +39,10 @@ public:
     // Counts changes of the tree's shape: objects or components added, removed, moved, switched
     // on or off. Passes that walk the tree keep what they found while it stays the same.
     uint64_t structureVersion() const { return structureVersion_; }
-    void Restructured() {
-        ++structureVersion_;
-        dirty_ = true;
-    }
+    // Anywhere in the tree.
+    void Restructured() { Restructured(root_.get(), true); }
+    // At `where`: its components or children changed (`fresh`: so did everything below it).
+    void Restructured(GameObject* where, bool fresh = false);
     // Counts moves, turns and scalings anywhere (and screen size changes): cached world positions
     // hold while it stays the same.
     uint64_t transformVersion() const { return transformVersion_; }
@@ -69,13 +69,16 @@ public:
     void Clear();
 
 private:
-    void CollectActive(std::vector<Component*>& out);
-    void RunPass(const char* what, void (Component::*call)(float), float dt);
+    void CollectActive();
+    // Appends o's run to `out`; `oldStart` is where its run began in the list collected last.
+    void CollectRun(GameObject& o, size_t oldStart, bool fresh, std::vector<Component*>& out);
+    void RunPass(const char* what, void (Component::*call)(float), bool Component::*has, float dt);
     Scheduler& scheduler_;
     std::unique_ptr<GameObject> root_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Component*> pass_;
+    std::vector<Component*> nextPass_;  // the list being collected, its room kept
     uint64_t id_;
     uint64_t passVersion_ = ~0ull;  // the structure the pass list was collected from
     uint64_t structureVersion_ = 0;

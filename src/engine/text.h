@@ -58,9 +58,17 @@ public:
     Drawn Texture(const std::string& text, int px, bool bold, int wrapPx, TextAlign align);
 
     void ClearCache();
+    // Drops the textures of texts not drawn since the last call; returns how many went.
+    size_t ReleaseUndrawn() {
+        return textures_.EndRound([](const std::string&, const Cached&, bool drawn) { return drawn; });
+    }
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
     size_t cachedCount() const { return textures_.size(); }
+    // Pixels held by the cached textures.
+    size_t cachedPixels() const { return textures_.cost(); }
+    // Textures dropped so far: a texture handed out before may be gone once this has grown.
+    uint64_t drops() const { return textures_.drops(); }
 
 private:
     struct FontEntry;
