@@ -80,26 +80,11 @@ void Settle(CampaignPlayer& p) {
 
 bool WalkUp(CampaignPlayer& p, T kind, const std::function<Sector*()>& target);
 
-// A Vorlin caught in a web is cut free by another at once: the web's countdown is not in the
-// saved game, so a web left to run out would end at another turn after a load.
-void FreeTheWebbed(CampaignPlayer& p) {
-    for (T caught : {T::WARRIOR, T::FINDER, T::SCOUT}) {
-        if (!p.Of(caught).parameters.isWeb || p.Of(caught).parameters.IsDead()) continue;
-        auto where = [&p, caught] { return p.Of(caught).walker->GetSector(); };
-        for (T helper : {T::SCOUT, T::WARRIOR, T::FINDER})
-            if (helper != caught && !p.IsDown(helper) && WalkUp(p, helper, where) &&
-                p.PressIfAllowed<ActionRemWeb>(*where(), p.Of(helper))) {
-                Settle(p);
-                break;
-            }
-    }
-}
-
 // The clock, then whatever the enemies' turn left open closed and its webs cut.
 void NextTurn(CampaignPlayer& p) {
     p.EndTurnAndWait();
     Settle(p);
-    FreeTheWebbed(p);
+    p.FreeTheWebbed();
 }
 
 // The first sector holding a find of the kind.
@@ -204,15 +189,17 @@ void PatchUp(CampaignPlayer& p) {
     }
 }
 
-// Arms for the fights of the snow: armour that little snow spiders and scorpions barely dent, the
-// Warrior's mace, the Scout's crossbow, which shoots from two sectors away, and the snow spider's
-// coat, which keeps webs and frost off.
+// Arms for the fights of the snow, what of them the band can earn: armour that little snow
+// spiders and scorpions barely dent, the Warrior's mace or the magic shelf's spear, the Scout's
+// crossbow, which shoots from two sectors away, and the snow spider's coat, which keeps webs and
+// frost off; then the club and the bow the workshop makes.
 void Arm(CampaignPlayer& p) {
-    for (auto [kind, find] : {std::pair{T::WARRIOR, FindKinds::Armor}, std::pair{T::WARRIOR, FindKinds::Mace},
-                              std::pair{T::SCOUT, FindKinds::Crossbow},
-                              std::pair{T::FINDER, FindKinds::PaidSquashyArmor}, std::pair{T::WARRIOR, FindKinds::WinterSpiderCoat},
-                              std::pair{T::FINDER, FindKinds::WinterSpiderCoat}, std::pair{T::SCOUT, FindKinds::WinterSpiderCoat}})
-        if (!p.Of(kind).inventory.IsFull()) p.HandIfMissing(kind, find);
+    for (auto [kind, find] : {std::pair{T::SCOUT, FindKinds::WinterSpiderCoat}, std::pair{T::WARRIOR, FindKinds::PaidCroxySpear},
+                              std::pair{T::FINDER, FindKinds::PaidSquashyArmor}, std::pair{T::WARRIOR, FindKinds::Armor},
+                              std::pair{T::WARRIOR, FindKinds::Mace}, std::pair{T::SCOUT, FindKinds::Crossbow},
+                              std::pair{T::WARRIOR, FindKinds::WinterSpiderCoat}, std::pair{T::FINDER, FindKinds::WinterSpiderCoat}})
+        if (!p.Of(kind).inventory.IsFull()) p.EarnIfCan(kind, find);
+    for (T kind : {T::WARRIOR, T::SCOUT}) p.Arm(kind);
 }
 
 // Whether the sector's buttons show for the Vorlin: its neighbours, and two sectors away for the
@@ -281,7 +268,7 @@ void Snipe(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
 }
 
 // The band fights what stands on `target()` until `done()`: the Scout shoots, the Finder throws
-// quartz bombs (handed over), the Warrior strikes; then the turn ends. Each Vorlin walks up to the
+// quartz bombs when the workshop can make them, the Warrior strikes; then the turn ends. Each Vorlin walks up to the
 // target as far as its steps go.
 void Assault(CampaignPlayer& p, const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
     Arm(p);
@@ -302,14 +289,17 @@ void Assault(CampaignPlayer& p, const std::function<Sector*()>& target, const st
                 }
                 continue;
             }
-            if (!WalkUp(p, kind, target)) continue;
+            // Only with a weapon for its blow: the Finder's bombs, which the workshop makes once
+            // the quartz is in reach, or the Warrior's blade.
+            if (kind == T::FINDER && !p.Of(kind).inventory.IsFull()) p.EarnIfCan(kind, FindKinds::QuartzBomb);
+            if (!p.IsArmed(kind) || !WalkUp(p, kind, target)) continue;
             // A foe lost in the fog is searched out first: no blow reaches into fog.
             if (target()->walkPlace->IsFog() && InReach(p, kind, *target(), false) && p.PressIfAllowed<ActionResearch>(*target(), p.Of(kind)))
                 Settle(p);
             for (int blow = 0; blow < 12 && !done() && target() && !p.IsDown(kind) && InReach(p, kind, *target(), false); ++blow) {
                 bool hit = false;
                 if (kind == T::FINDER) {
-                    if (!p.Of(kind).inventory.IsFull()) p.HandIfMissing(kind, FindKinds::QuartzBomb);
+                    if (!p.Of(kind).inventory.IsFull()) p.EarnIfCan(kind, FindKinds::QuartzBomb);
                     hit = p.PressIfAllowed<ActionBomb>(*target(), p.Of(kind));
                 } else if (p.Strike(*target(), p.Of(kind))) {
                     hit = true;
@@ -404,7 +394,7 @@ void Level12(CampaignPlayer& p) {
     // Made in the workshop from the sapphire the player would dig first.
     ASSERT_FALSE(p.Of(T::SCOUT).inventory.IsFull() && !p.Of(T::SCOUT).inventory.HasFind(FindKinds::BowSaphire))
         << "the Scout's bag is full";
-    p.HandIfMissing(T::SCOUT, FindKinds::BowSaphire);
+    p.EarnInto(T::SCOUT, FindKinds::BowSaphire);
     EndTurnsUntilNext(p, 12);
 }
 
@@ -462,7 +452,7 @@ void Level17(CampaignPlayer& p) {
     // Made in the workshop from the spider blood and the fire ice.
     ASSERT_FALSE(p.Of(T::SCOUT).inventory.IsFull() && !p.Of(T::SCOUT).inventory.HasFind(FindKinds::InkOfEternity))
         << "the Scout's bag is full";
-    p.HandIfMissing(T::SCOUT, FindKinds::InkOfEternity);
+    p.EarnInto(T::SCOUT, FindKinds::InkOfEternity);
     EndTurnsUntilNext(p, 17);
 }
 

@@ -11,21 +11,6 @@ namespace {
 
 using B = BuildingTypes;
 
-// The sector nearest to the village, in steps, holding a find of the kind (uncovered ones first).
-bool NearestFind(CampaignPlayer& p, FindKinds kind, SectorCoord& out) {
-    const auto steps = p.Distances(p.Village());
-    int best = 1 << 20;
-    for (Sector* s : p.Map().GetAllSectors()) {
-        if (s->resource.findKind != kind || !steps.count(s)) continue;
-        const int cost = steps.at(s) + (s->walkPlace->IsFog() ? 100 : 0);
-        if (cost < best) {
-            best = cost;
-            out = s->position;
-        }
-    }
-    return best < (1 << 20);
-}
-
 // The Vorlin walks onto the find's sector and takes it, turn after turn, until the level ends.
 void WalkAndTake(CampaignPlayer& p, TrollTypes kind, SectorCoord at, int level) {
     ASSERT_TRUE(p.WalkOnto(p.Of(kind), *p.At(at))) << "level " << level;
@@ -42,34 +27,32 @@ void Level1(CampaignPlayer& p) {
 
 void Level2(CampaignPlayer& p) {
     SectorCoord acorn;
-    ASSERT_TRUE(NearestFind(p, FindKinds::Acorn, acorn)) << "the dialog showed an acorn";
+    ASSERT_TRUE(p.NearestFind(FindKinds::Acorn, acorn)) << "the dialog showed an acorn";
     WalkAndTake(p, TrollTypes::FINDER, acorn, 2);
 }
 
 void Level4(CampaignPlayer& p) {
     SectorCoord wood;
-    ASSERT_TRUE(NearestFind(p, FindKinds::Wood, wood)) << "logs after the dialog";
-    TrollTypes who = TrollTypes::FINDER;
-    ASSERT_TRUE(p.FirstFree({TrollTypes::FINDER, TrollTypes::WARRIOR}, who));
-    // The hatchet the workshop would make.
-    const std::vector<FindKinds>& tools = ActionDictionary::Row(ActionTypes::Hack).instruments;
-    if (!tools.empty() && std::none_of(tools.begin(), tools.end(), [&](FindKinds k) { return p.Of(who).inventory.HasFind(k); }))
-        p.Hand(who, tools.front());
+    // Only the Finder hacks, with the stone axe the workshop makes: a stone and a cudgel, the
+    // cudgel from one log bought at the market.
+    const TrollTypes who = TrollTypes::FINDER;
+    ASSERT_TRUE(p.EarnInto(who, ActionDictionary::Row(ActionTypes::Hack).instruments.front()));
+    ASSERT_TRUE(p.NearestFind(FindKinds::Wood, wood)) << "logs after the dialog";
     WalkAndTake(p, who, wood, 4);
 }
 
 void Level5(CampaignPlayer& p) {
     auto den = [&p] { return p.DenOf(EnemyKinds::Ant); };
     ASSERT_NE(den(), nullptr) << "the ant den after the dialog";
-    for (TrollTypes k : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) p.Heal(k);
+    p.HealBand();
     p.FightUntil(den, [&p] { return p.Current() != 5; });
 }
 
 void Level6(CampaignPlayer& p) {
     auto scorpion = [&p] { return p.EnemyOf(EnemyKinds::Scorpion); };
     ASSERT_NE(scorpion(), nullptr) << "the dialog brought a scorpion";
-    // Fish to tame it with; tamed or beaten, no free scorpion may be left.
-    for (FindKinds fish : ActionDictionary::Row(ActionTypes::Tame).instruments) p.HandIfMissing(TrollTypes::WARRIOR, fish);
+    // Fish to tame it with when the band can catch one; tamed or beaten, no free scorpion may be left.
+    for (FindKinds fish : ActionDictionary::Row(ActionTypes::Tame).instruments) p.EarnIfCan(TrollTypes::WARRIOR, fish);
     p.Heal(TrollTypes::WARRIOR);
     for (int turn = 0; turn < 10 && scorpion() && !p.HasFatalFailure(); ++turn) {
         if (!p.IsDown(TrollTypes::WARRIOR) && p.WalkNextTo(p.Of(TrollTypes::WARRIOR), scorpion, 0) &&
@@ -81,9 +64,12 @@ void Level6(CampaignPlayer& p) {
 }
 
 void Level8(CampaignPlayer& p) {
-    for (B type : {B::BARRACKS, B::FINDERS, B::SCOUTS}) p.Upgrade(type);
-    for (TrollTypes k : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER}) p.Heal(k);
-    p.FightUntil([&p] { return p.DenOf(EnemyKinds::Bee); }, [&p] { return p.Current() != 8; });
+    // The bees first: the houses' iron and glass take weeks of gathering, which their den would
+    // not leave in peace.
+    p.HealBand();
+    p.FightUntil([&p] { return p.DenOf(EnemyKinds::Bee); }, [&p] { return p.Current() != 8 || !p.DenOf(EnemyKinds::Bee); });
+    for (B type : {B::BARRACKS, B::FINDERS, B::SCOUTS})
+        while (p.Current() == 8 && p.Bld(type).GetLevel() < 2 && !p.HasFatalFailure()) p.Upgrade(type);
 }
 
 }  // namespace

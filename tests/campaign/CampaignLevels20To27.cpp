@@ -34,11 +34,11 @@ int StepsBetween(CampaignPlayer& p, const Sector& from, const Sector& to) {
 // creatures, for the Warrior; the crossbow and the ranger's coat for the Scout, a coat for the
 // Finder too: the witch's creatures strike hard and the peasants follow only a living Vorlin.
 void Arm(CampaignPlayer& p) {
-    p.HandIfMissing(T::WARRIOR, FindKinds::QuartzAxe);
-    p.HandIfMissing(T::WARRIOR, FindKinds::Armor);
-    p.HandIfMissing(T::SCOUT, FindKinds::Crossbow);
-    p.HandIfMissing(T::SCOUT, FindKinds::RangerCoat);
-    p.HandIfMissing(T::FINDER, FindKinds::RangerCoat);
+    p.EarnInto(T::WARRIOR, FindKinds::QuartzAxe);
+    p.EarnInto(T::WARRIOR, FindKinds::Armor);
+    p.EarnInto(T::SCOUT, FindKinds::Crossbow);
+    p.EarnInto(T::SCOUT, FindKinds::RangerCoat);
+    p.EarnInto(T::FINDER, FindKinds::RangerCoat);
 }
 
 void HealBand(CampaignPlayer& p) {
@@ -140,7 +140,7 @@ void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int lev
             int blows = 0;
             for (; blows < 8 && p.Current() == level && target() && !p.IsDown(kind); ++blows) {
                 // The Finder's quartz bombs, one thrown per step, burst dens and the witch alike.
-                if (kind == T::FINDER) p.HandIfMissing(T::FINDER, FindKinds::QuartzBomb);
+                if (kind == T::FINDER) p.EarnInto(T::FINDER, FindKinds::QuartzBomb);
                 if (!p.Strike(*target(), p.Of(kind))) break;
                 p.engine->RunFor(1.5);
                 // A beaten den fades before it leaves the map: waited out, as its picture plays.
@@ -233,7 +233,7 @@ void RescueAndClear(CampaignPlayer& p, int level, int home) {
 
 void Level25(CampaignPlayer& p) {
     // The trap the workshop would make.
-    p.HandIfMissing(T::PRINCESS, FindKinds::Trap);
+    p.EarnInto(T::PRINCESS, FindKinds::Trap);
     for (int turn = 0; turn < 6 && p.Current() == 25 && !p.HasFatalFailure(); ++turn) {
         if (!p.IsDown(T::PRINCESS)) {
             Sector* here = p.Of(T::PRINCESS).walker->GetSector();
@@ -268,7 +268,7 @@ void TalkToWizard(CampaignPlayer& p, int level) {
             const bool bringsWish = level == 27 && wish != FindKinds::None;
             if (bringsWish && p.Of(k).inventory.IsFull() && !p.Of(k).inventory.HasFind(wish)) continue;
             if (!WalkUpTo(p, k, wizard)) continue;
-            if (bringsWish) p.HandIfMissing(k, wish);
+            if (bringsWish) p.EarnInto(k, wish);
             if (wizard()->walkPlace->IsFog()) p.PressIfAllowed<ActionResearch>(*wizard(), p.Of(k));
             if (p.PressIfAllowed<ActionTalk>(*wizard(), p.Of(k))) {
                 p.PressOk();

@@ -94,13 +94,13 @@ void RaiseHouses(CampaignPlayer& p) {
 // the Warrior healed.
 void ArmBand(CampaignPlayer& p) {
     RaiseHouses(p);
-    p.HandIfMissing(T::WARRIOR, F::PaidCroxySpear);
-    p.HandIfMissing(T::WARRIOR, F::Armor);
-    p.HandIfMissing(T::SCOUT, F::PaidKradichGun);
-    p.HandIfMissing(T::SCOUT, F::WinterSpiderCoat);
-    p.HandIfMissing(T::FINDER, F::PaidSquashyArmor);
-    p.HandIfMissing(T::PRINCESS, F::PaidGordyArmor);
-    p.HandIfMissing(T::PRINCESS, F::SunMagigWand);
+    p.EarnInto(T::WARRIOR, F::PaidCroxySpear);
+    p.EarnInto(T::WARRIOR, F::Armor);
+    p.EarnInto(T::SCOUT, F::PaidKradichGun);
+    p.EarnInto(T::SCOUT, F::WinterSpiderCoat);
+    p.EarnInto(T::FINDER, F::PaidSquashyArmor);
+    p.EarnInto(T::PRINCESS, F::PaidGordyArmor);
+    p.EarnInto(T::PRINCESS, F::SunMagigWand);
     p.Heal(T::WARRIOR);
 }
 
@@ -110,8 +110,8 @@ void ArmBand(CampaignPlayer& p) {
 // hold is not in the saved file, so a Vorlin still held a turn after it was caught would be
 // freed early by a restart.
 void CoatBand(CampaignPlayer& p, bool princessToo) {
-    for (T kind : {T::WARRIOR, T::SCOUT, T::FINDER}) p.HandIfMissing(kind, F::RangerCoat);
-    if (princessToo) p.HandIfMissing(T::PRINCESS, F::RangerCoat);
+    for (T kind : {T::WARRIOR, T::SCOUT, T::FINDER}) p.EarnInto(kind, F::RangerCoat);
+    if (princessToo) p.EarnInto(T::PRINCESS, F::RangerCoat);
 }
 
 bool CutsWebs(CampaignPlayer& p, T kind) { return kind == T::SCOUT || p.Of(kind).inventory.HasFind(F::RangerCoat); }
@@ -247,7 +247,7 @@ int ReturnBlow(CampaignPlayer& p, T kind, const Sector& s) {
 // The Finder's quartz bombs, the ones a fight uses up, topped up to a few.
 void StockBombs(CampaignPlayer& p) {
     if (Count(p.Of(T::FINDER), F::QuartzBomb) >= 2) return;
-    for (int i = 0; i < 3; ++i) p.Hand(T::FINDER, F::QuartzBomb);
+    p.EarnInto(T::FINDER, F::QuartzBomb, 3);
 }
 
 // The Vorlin, standing next to `target()`, strikes while its steps allow and until `done()`; the
@@ -327,7 +327,7 @@ void Escort(CampaignPlayer& p, T guarded) {
 // The Princess's fireballs from the sun wand at the nearest storm until `done()` or no storm is
 // left: she walks up to it, fires while her steps allow, and the turn ends.
 void BlowOutStorms(CampaignPlayer& p, int level, int firstDay, const std::function<bool()>& done) {
-    p.HandIfMissing(T::PRINCESS, F::SunMagigWand);
+    p.EarnInto(T::PRINCESS, F::SunMagigWand);
     while (InBudget(p, level, firstDay) && !done() && NearestStorm(p)) {
         ArmBand(p);
         Escort(p, T::PRINCESS);
@@ -402,13 +402,14 @@ void ExploreQuest(CampaignPlayer& p, SurfaceTypes surface, int level, int firstD
 void Level28(CampaignPlayer& p) {
     const int firstDay = p.Day();
     ArmBand(p);
-    p.HandIfMissing(T::PRINCESS, F::Scroll);
     auto changing = [&p] {
         for (Sector* s : p.Map().GetAllSectors())
             if (s->changeSurfaceProcessor.isChanging && s->changeSurfaceProcessor.newSurface == SurfaceTypes::Forest) return true;
         return false;
     };
     while (InBudget(p, 28, firstDay)) {
+        // The scroll goes into her bag once she is up: a Vorlin down takes nothing.
+        if (!p.IsDown(T::PRINCESS)) p.EarnInto(T::PRINCESS, F::Scroll);
         if (changing() || p.IsDown(T::PRINCESS)) {
             EndTurn(p);
             continue;

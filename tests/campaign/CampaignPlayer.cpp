@@ -12,11 +12,13 @@
 #include "units/actions/ActionBomb.h"
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionFireball.h"
+#include "units/actions/ActionRemWeb.h"
 #include "frame/ui/InterfaceTitles.h"
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapEventView.h"
+#include "map/SectorResource.h"
 #include "map/MapEventsManager.h"
 #include "map/MapScreen.h"
 #include "map/QuestManager.h"
@@ -50,6 +52,9 @@ bool IsTaken(LevelTargetActions a) {
 }  // namespace
 
 void CampaignPlayer::StartCampaign() {
+    reserved_.clear();
+    upgrading_.clear();
+    builtLevel_.clear();
     Launch();
     StartToMainMenu();
     Click("Canvas/MainMenu/Buttons1/ButtonNewGame");
@@ -70,6 +75,8 @@ bool CampaignPlayer::IsOver() { return !GameManager::Instance->isActiveGame || (
 void CampaignPlayer::PlayThrough(int last) {
     while (!IsOver() && Current() <= last) {
         const int n = Current();
+        // No plan outlives its level: what a finished one held is free again.
+        Release();
         ASSERT_LE(n, kLevels);
         Entry();
         if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
@@ -100,16 +107,24 @@ void CampaignPlayer::PlayToTheEnd() {
 }
 
 void CampaignPlayer::PrintLog(std::ostream& out) const {
-    int turns = 0, deaths = 0, taken = 0, handed = 0;
-    out << "level  turns  deaths  finds taken  finds handed over\n";
+    LevelLog all;
+    out << "level\tturns\tdeaths\ttaken\tcrafted\tbought\tgrown\trewarded\thanded\n";
+    auto row = [&out](const std::string& name, const LevelLog& l) {
+        out << name << "\t" << l.turns << "\t" << l.deaths << "\t" << l.taken << "\t" << l.crafted << "\t" << l.bought
+            << "\t" << l.grown << "\t" << l.rewarded << "\t" << l.handed << "\n";
+    };
     for (const LevelLog& l : log) {
-        out << l.level << "\t" << l.turns << "\t" << l.deaths << "\t" << l.findsTaken << "\t" << l.findsHandedOver << "\n";
-        turns += l.turns;
-        deaths += l.deaths;
-        taken += l.findsTaken;
-        handed += l.findsHandedOver;
+        row(std::to_string(l.level), l);
+        all.turns += l.turns;
+        all.deaths += l.deaths;
+        all.taken += l.taken;
+        all.crafted += l.crafted;
+        all.bought += l.bought;
+        all.grown += l.grown;
+        all.rewarded += l.rewarded;
+        all.handed += l.handed;
     }
-    out << "all\t" << turns << "\t" << deaths << "\t" << taken << "\t" << handed << "\n";
+    row("all", all);
 }
 
 void CampaignPlayer::EndTurnAndWait() {
@@ -117,6 +132,7 @@ void CampaignPlayer::EndTurnAndWait() {
     CountDeaths();
     if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
     ++Entry().turns;
+    ASSERT_LE(Entry().turns, kTurnCap) << "level " << Current() << " takes too long: " << Describe();
     EndTurn();
     ASSERT_TRUE(engine->RunUntil(
         [&] {
@@ -142,7 +158,45 @@ void CampaignPlayer::EndTurnAndWait() {
     CountDeaths();
     if (onTurnSaved) onTurnSaved(Day(), file);
     PressOk();
+    // A game started again from its file shows the clock's turn before the HUD takes taps.
+    engine->RunUntil([&] { return GameManager::Instance->gameState != GameStates::PlayerTurn || Hud().IsActiveInterface(); }, 5);
+    if (!playsWholeTurns) return;
+    if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+    UseVillageButton();
+    // The levels the player earns its finds on send the band about the map, into webs.
+    if (Current() <= kEarnedThrough) FreeTheWebbed();
     ReviveThroughHouses();
+}
+
+void CampaignPlayer::FreeTheWebbed() {
+    // A Vorlin caught in a web is cut free by another at once: the web's countdown is not in the
+    // saved game, so a web left to run out would end at another turn after a load.
+    for (TrollTypes caught : {TrollTypes::WARRIOR, TrollTypes::FINDER, TrollTypes::SCOUT, TrollTypes::PRINCESS}) {
+        if (!Of(caught).parameters.isWeb || Of(caught).parameters.IsDead() || !Of(caught).walker->GetSector()) continue;
+        const SectorCoord at = Of(caught).walker->GetSector()->position;
+        auto where = [this, at] { return At(at); };
+        for (TrollTypes helper : {TrollTypes::SCOUT, TrollTypes::WARRIOR, TrollTypes::FINDER, TrollTypes::PRINCESS})
+            if (helper != caught && !IsDown(helper) && WalkNextTo(Of(helper), where, 0) &&
+                PressIfAllowed<ActionRemWeb>(*where(), Of(helper)))
+                break;
+    }
+}
+
+void CampaignPlayer::UseVillageButton() {
+    // Each turn starts on the village screen in both runs, reached through the HUD's village
+    // button from a building's dialog: a game started again opens on the village, where the
+    // button does not show, and the button's badge, which a load keeps lit until the button is
+    // used, is put out the same way in both.
+    if (GameManager::Instance->gameState != GameStates::PlayerTurn || Current() > kEarnedThrough) return;
+    OpenVillage();
+    for (BuildingTypes type : {BuildingTypes::FINDERS, BuildingTypes::BARRACKS, BuildingTypes::SCOUTS, BuildingTypes::WORKSHOP,
+                               BuildingTypes::MARKET})
+        if (Bld(type).isOn && OpenBuilding(type)) {
+            if (IsOpen("Canvas/Interface/ButtonVillage")) Click("Canvas/Interface/ButtonVillage");
+            engine->RunFor(1.0);
+            break;
+        }
+    OpenVillage();
 }
 
 void CampaignPlayer::ReviveThroughHouses() {
@@ -204,10 +258,12 @@ void CampaignPlayer::TurnCards() {
 
 bool CampaignPlayer::PlayCard(const std::string& window, const std::string& card, const std::function<bool()>& faceUp,
                               const std::function<bool()>& closed) {
+    const int before = Holdings();
     if (IsOpen(window + card)) Click(window + card);
     const bool up = engine->RunUntil([&] { return closed() || faceUp(); }, 5);
     if (IsOpen(window + "/Tap")) Click(window + "/Tap");
     engine->RunUntil(closed, 5);
+    Entry().rewarded += std::max(0, Holdings() - before);
     return up;
 }
 
@@ -251,6 +307,7 @@ bool CampaignPlayer::ReadDialog() {
 }
 
 void CampaignPlayer::ReadDialogLines(const std::function<void(int)>& onLine) {
+    const int before = Holdings();
     for (int line = 1; line <= 64 && GameManager::Instance->gameState == GameStates::SceneDialog; ++line) {
         engine->RunFor(0.6);
         onLine(line);
@@ -261,6 +318,7 @@ void CampaignPlayer::ReadDialogLines(const std::function<void(int)>& onLine) {
     PressOk();
     engine->RunFor(1.1);  // the after-dialog step
     PressOk();
+    Entry().rewarded += std::max(0, Holdings() - before);
 }
 
 std::string CampaignPlayer::Describe() {
@@ -309,11 +367,6 @@ Sector* CampaignPlayer::EnemyOf(EnemyKinds kind) {
     return nullptr;
 }
 
-void CampaignPlayer::Hand(TrollTypes kind, FindKinds find) {
-    // A full bag takes nothing, and nothing is counted.
-    if (GiveFind(Of(kind), find)) ++Entry().findsHandedOver;
-}
-
 bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
     SectorActions& panel = Panel(s);
     for (IAction* a : {static_cast<IAction*>(panel.Get<ActionAttack>()), static_cast<IAction*>(panel.Get<ActionBow>()),
@@ -324,19 +377,6 @@ bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
             return true;
         }
     return false;
-}
-
-void CampaignPlayer::Heal(TrollTypes kind) {
-    // Only the Warrior has the healing stone's action.
-    if (kind != TrollTypes::WARRIOR || Of(kind).parameters.IsDead()) return;
-    HandIfMissing(kind, FindKinds::StoneOfHealing);
-    for (int turn = 0; turn < 6 && !HasFatalFailure() && Of(kind).parameters.health < Of(kind).parameters.healthMax;) {
-        if (Of(kind).parameters.IsDead()) return;
-        if (!PressIfAllowed<ActionHill>(*Of(kind).walker->GetSector(), Of(kind))) {
-            EndTurnAndWait();
-            ++turn;
-        }
-    }
 }
 
 void CampaignPlayer::Settle() {
@@ -358,25 +398,13 @@ void CampaignPlayer::Settle() {
         5);
 }
 
-void CampaignPlayer::Arm(TrollTypes kind) {
-    // Each kind fights with its own action: the Warrior's club, the Scout's bow, the Princess's
-    // wand, the Finder's bombs (one used up at each throw).
-    ActionTypes action = ActionTypes::Attack;
-    if (kind == TrollTypes::SCOUT) action = ActionTypes::Bow;
-    if (kind == TrollTypes::PRINCESS) action = ActionTypes::Fireball;
-    if (kind == TrollTypes::FINDER) action = ActionTypes::Bomb;
-    const std::vector<FindKinds>& weapons = ActionDictionary::Row(action).instruments;
-    if (weapons.empty() || std::any_of(weapons.begin(), weapons.end(), [&](FindKinds k) { return Of(kind).inventory.HasFind(k); }))
-        return;
-    Hand(kind, weapons.front());
-}
-
 void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
     for (int turn = 0; turn < turns && !done() && !HasFatalFailure(); ++turn) {
         for (TrollTypes kind : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER, TrollTypes::PRINCESS}) {
             if (done() || !target()) return;
             if (IsDown(kind)) continue;
             Arm(kind);
+            if (!IsArmed(kind)) continue;
             if (!WalkNextTo(Of(kind), target, 0)) continue;
             // Only where a button would show: the target may have moved on or been replaced.
             while (!done() && target() && !IsDown(kind) && IsNextTo(Of(kind), *target()) && Strike(*target(), Of(kind))) {
@@ -421,16 +449,9 @@ bool CampaignPlayer::EndTurnsUntil(const std::function<bool()>& done, int turns)
     return done();
 }
 
-void CampaignPlayer::Upgrade(BuildingTypes type) {
-    Building& b = Bld(type);
-    for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i)
-        if (b.upgradeInventory.cells[i].requFind != FindKinds::None) ++Entry().findsHandedOver;
-    UpgradeThroughCells(b);
-}
-
 void CampaignPlayer::AfterLaunch() {
     Levels().listener = [this](LevelTargetActions a) {
-        if (IsTaken(a)) ++Entry().findsTaken;
+        if (IsTaken(a)) ++Entry().taken;
     };
 }
 

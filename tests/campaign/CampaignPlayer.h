@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "enemies/Enemy.h"
 #include "engine/random.h"
 #include "frame/base/DifKinds.h"
+#include "items/Find.h"
+#include "items/ICellController.h"
 #include "map/WorldManager.h"
 #include "units/WalkersManager.h"
 #include "units/actions/ActionAttack.h"
@@ -30,15 +34,18 @@
 
 namespace test {
 
-// How one level went, for the replay log.
+// How one level went, for the replay log: its turns, deaths and where its finds came from.
 struct LevelLog {
     int level = 0;  // 1-based
     int turns = 0;
     int deaths = 0;
-    int findsTaken = 0;
-    // Finds a level needs that the player would gather, craft or buy first, given straight into
-    // a bag instead.
-    int findsHandedOver = 0;
+    int taken = 0;     // off the map
+    int crafted = 0;   // in the workshop
+    int bought = 0;    // at the market
+    int grown = 0;     // on the farm
+    int rewarded = 0;  // events, quest sectors, the book, the level's own script and the magic shelf
+    // Finds put into play by the test itself. The player earns everything, so any is a fault.
+    int handed = 0;
 };
 
 class CampaignPlayer : public LevelPlay {
@@ -65,12 +72,22 @@ public:
     using LevelPlay::WalkOnto;
 
     static constexpr int kLevels = 34;
+    // The levels through which the player earns every find. The later ones still have what the
+    // player cannot yet earn put into the village's store, counted as handed over.
+    static constexpr int kEarnedThrough = 7;
     // The most turns a level may take before the run counts as stuck.
     static constexpr int kMaxTurnsPerLevel = 120;
+    // The turns after which a level counts as lost: the player earning every find plays long
+    // levels, but not this long.
+    static constexpr int kTurnCap = 600;
 
-    uint64_t seed = 20261228;
+    uint64_t seed = 10;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
+    // Each turn begins as a game started again from its file would: a dialog read, the village
+    // reached through the HUD's button, a Vorlin caught in a web cut free. Set by the runs that
+    // compare a straight run with one started again at every turn.
+    bool playsWholeTurns = false;
     // Called with the main file's text after every ended turn, once the run has gone on from it.
     std::function<void(int day, const std::string& file)> onTurnSaved;
 
@@ -96,13 +113,20 @@ public:
     // when the run asks, the next turn's seed, and the turn's messages closed.
     void EndTurnAndWait();
     void NextTurn() override { EndTurnAndWait(); }
-    void AfterPress() override { Settle(); }
+    // An event's cards dealt by a step are played at once: a window left open over the end of
+    // a turn would not come back in a game started again from its file.
+    void AfterPress() override {
+        if (Current() <= kEarnedThrough) TurnCards();
+        Settle();
+    }
     // Beaten enemies and dens leave the map after their pictures: the next choice waits for
     // that, so it is the same whether the map's pictures play or not.
     void Settle();
     // On the difficulty that brings the dead back only at a cost, each dead Vorlin brought back
     // through its house's dialog.
     void ReviveThroughHouses();
+    void UseVillageButton();
+    void FreeTheWebbed();
     int Day() { return WorldManager::Instance->worldTime.daySinceBegin; }
     // The current level's number, 1-based (the one being played).
     int Current() { return LevelNum() + 1; }
@@ -150,11 +174,49 @@ public:
     Sector* DenOf(EnemyKinds kind);
     Sector* EnemyOf(EnemyKinds kind);
 
-    // A find the level needs, given into the bag (counted in the log).
-    void Hand(TrollTypes kind, FindKinds find);
-    void HandIfMissing(TrollTypes kind, FindKinds find) {
-        if (!Of(kind).inventory.HasFind(find)) Hand(kind, find);
+    // ---- the economy: every find earned as the player earns it ----
+
+    // `count` finds of `kind` lie in the HUD's cells (the village's store), the missing ones
+    // earned: out of a bag, off the map, crafted in the workshop, bought at the market or taken
+    // from the magic shelf, whichever the band can do now. Each earned find stays reserved for
+    // the caller until `Release` or until it is used. False when no way is open.
+    bool Earn(FindKinds kind, int count = 1);
+    // Whether `Earn` could find a way now, without doing anything.
+    bool CanEarn(FindKinds kind, int depth = 0);
+    // The Vorlin carries `count` finds of the kind: earned, then dragged from the store into its bag.
+    // False when it cannot be earned or the bag has no room.
+    bool EarnInto(TrollTypes kind, FindKinds find, int count = 1);
+    // Only when the village can make or buy it as it stands: no building is raised for it.
+    bool EarnIfCan(TrollTypes kind, FindKinds find);
+    // The nearest reachable sector holding the kind, uncovered ones first, none with a walker.
+    bool NearestFind(FindKinds kind, SectorCoord& out);
+    // The reservations of finished plans given up.
+    void Release() { reserved_.clear(); }
+    // The player makes no find: one the test puts into play itself counts as handed over.
+    bool GiveFind(ITroll& t, FindKinds kind) {
+        ++Entry().handed;
+        return LevelPlay::GiveFind(t, kind);
     }
+
+    // ---- the cells the player drags between ----
+
+    std::vector<ICellController*> StoreCells();
+    int InStore(FindKinds kind);
+    // Unreserved finds of the kind in the store.
+    int FreeInStore(FindKinds kind);
+    // A whole drag: lift, then release over `to`. True when `to` took the find.
+    bool Drag(ICellController& from, ICellController& to);
+    // The village screen, from wherever the player is.
+    void OpenVillage();
+    // A building's dialog, opened by its figure on the village screen, its first-opening box
+    // closed. Null when the building is not on the village screen yet.
+    DialogScreen* OpenBuilding(BuildingTypes type);
+    // The map's unit panel with the Vorlin's card selected and its bag open.
+    bool OpenBag(TrollTypes kind);
+    // The finds of the Vorlin's bag that it does not fight or work with, dragged into the store.
+    void Unload(TrollTypes kind);
+    // The finds of the bag that `which` picks, dragged into the store.
+    void Unload(TrollTypes kind, const std::function<bool(const ::Find&)>& which);
 
     template <class T>
     bool Press(SectorCoord c, TrollTypes kind) {
@@ -164,10 +226,15 @@ public:
     // A blow at what stands on the sector: the attack button, or walking into its fog, which
     // strikes at an enemy found there. The clock is not run.
     bool Strike(Sector& s, ITroll& t);
-    // The Warrior back to full health through the healing stone's button (handed over when
-    // missing), resting turns when the steps run out; the others have no such button.
+    // The Warrior back to full health through the healing stone's button when it carries one
+    // (earned when the workshop can make it), else by resting at home; the others have no button.
     void Heal(TrollTypes kind);
-    // The first weapon handed over when the Vorlin carries none.
+    // Every wounded Vorlin healed: the Warrior as above, the others resting at home.
+    void HealBand();
+    void Rest(std::initializer_list<TrollTypes> kinds);
+    bool IsArmed(TrollTypes kind);
+    static ActionTypes FightAction(TrollTypes kind);
+    // The Vorlin's first weapon it can earn now, when it carries none.
     void Arm(TrollTypes kind);
     // The band, armed, strikes at what stands on `target()` until `done()`: each living Vorlin walks up
     // and strikes while its steps allow, then the turn ends.
@@ -176,10 +243,53 @@ public:
     void ClearMap(const std::function<bool()>& done, int turns = kMaxTurnsPerLevel);
     // Turns ended until `done()`; false when the level's turn budget ran out first.
     bool EndTurnsUntil(const std::function<bool()>& done, int turns = kMaxTurnsPerLevel);
-    // The building's next step, its three finds (handed over) dropped into its upgrade cells.
+    // The building's next step: its three finds earned and dragged from the store into its
+    // upgrade cells on its dialog's upgrade page.
     void Upgrade(BuildingTypes type);
 
 private:
+    // The ways `Earn` takes, each for one find into the store.
+    bool TakeOffMap(FindKinds kind);
+    bool Craft(FindKinds kind);
+    bool Buy(FindKinds kind);
+    bool TakeFromShelf(FindKinds kind);
+    // Ways that are open now.
+    bool CanTake(FindKinds kind, int depth);
+    bool CanCraft(FindKinds kind, int depth);
+    bool CanBuy(FindKinds kind);
+    bool CanTakeFromShelf(FindKinds kind);
+    // Ways a building's next step opens: a recipe of the workshop's next level, a good of the
+    // market's next level.
+    bool CanUpgrade(BuildingTypes type, int depth);
+    bool CanUpgradeTo(BuildingTypes type, int level, int depth);
+    bool CanCraftAfterUpgrade(FindKinds kind, int depth);
+    bool CanBuyAfterUpgrade(FindKinds kind, int depth);
+    bool UpgradeFor(BuildingTypes type);
+    void Rebuild();
+    // Which Vorlin would take the find off the map, and the tool it needs for it (None for none).
+    bool IsGuarded(const Sector& s);
+    bool Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, SectorCoord* at = nullptr);
+    // Two unreserved finds of the store whose worth reaches `cost`, cheapest pair first, earning
+    // cheap finds off the map when the store has too little.
+    bool Payment(int cost, std::vector<FindKinds>& out);
+    bool IsSpendable(FindKinds kind);
+    void Reserve(FindKinds kind) { ++reserved_[kind]; }
+    void Unreserve(FindKinds kind);
+    // A free cell of the store, a surplus find sold or stored away to make one when needed.
+    ICellController* FreeStoreCell();
+    ICellController* StoreCellWith(FindKinds kind);
+    // The store's finds counted for the log's rewarded column around a step of the level's own.
+    int Holdings();
+
+    std::map<FindKinds, int> reserved_;
+    std::set<BuildingTypes> upgrading_;
+    std::set<std::pair<int, int>> skipped_;
+    // Whether the plans may raise a building to open a way.
+    bool allowUpgrades_ = true;
+    // The highest levels the workshop and the market have stood at, kept by the player.
+    std::map<BuildingTypes, int> builtLevel_;
+    int earnDepth_ = 0;
+
     void AfterLaunch();
     void Reseed();
     void Reseed(int day);

@@ -29,6 +29,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         reloadEveryTurn = reload;
+        playsWholeTurns = true;
         const auto start = std::chrono::steady_clock::now();
         StartCampaign();
         const char* until = std::getenv("VORLINS_CAMPAIGN_UNTIL");
@@ -60,6 +61,12 @@ TEST_P(Campaign, PlaysFromANewGameAndEndsTheSameWhenStartedAgainAtEveryTurn) {
     ASSERT_FALSE(HasFatalFailure());
     std::cout << "campaign on " << Name(difficulty) << ", straight through: " << straight << " s\n";
     PrintLog(std::cout);
+    // Every find of the levels the player earns comes off the map, out of the workshop or the
+    // market, or from the game's own rewards.
+    for (const test::LevelLog& l : log)
+        if (l.level <= kEarnedThrough) {
+            EXPECT_EQ(l.handed, 0) << "finds handed over on level " << l.level;
+        }
     const std::string straightEnd = FinalFile();
     const std::vector<test::LevelLog> straightLog = log;
 

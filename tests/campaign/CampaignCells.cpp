@@ -1,0 +1,212 @@
+// The cells the campaign player drags finds between, and the screens that show them: the HUD's
+// row of find cells (the village's store), a Vorlin's bag on the map's unit panel, and the rooms
+// of the village's buildings.
+#include <algorithm>
+
+#include "campaign/CampaignPlayer.h"
+#include "frame/ui/InterfaceCells.h"
+#include "frame/ui/ScreenManager.h"
+#include "items/CellController.h"
+#include "items/CellControllerTrollInventory.h"
+#include "items/CellsManager.h"
+#include "items/Find.h"
+#include "map/MapScreen.h"
+#include "textquest/TQManager.h"
+#include "units/TrollPanel.h"
+#include "units/TrollPanelTroll.h"
+#include "village/BuildingCitizenInventory.h"
+#include "village/BuildingView.h"
+#include "village/VillageScreen.h"
+
+namespace test {
+
+namespace {
+
+const char* Figure(BuildingTypes type) {
+    switch (type) {
+        case BuildingTypes::FINDERS: return "FINDERS";
+        case BuildingTypes::SCOUTS: return "SCOUTS";
+        case BuildingTypes::BARRACKS: return "BARRACKS";
+        case BuildingTypes::PRINCESS: return "PRINCESS";
+        case BuildingTypes::FARM: return "FARM";
+        case BuildingTypes::WORKSHOP: return "WORKSHOP";
+        case BuildingTypes::MARKET: return "MARKET";
+        case BuildingTypes::TREE: return "TREE";
+        case BuildingTypes::WALL: return "WALL";
+    }
+    return "FINDERS";
+}
+
+TrollPanelTroll* CardOf(TrollTypes kind) {
+    MapScreen* map = ScreenManager::Instance->mapScreen;
+    if (!map || !map->trollPanel || !map->trollPanel->trolls) return nullptr;
+    for (TrollPanelTroll* c : map->trollPanel->trolls->trolls)
+        if (c->troll && c->troll->trollType == kind) return c;
+    return nullptr;
+}
+
+// What a Vorlin keeps in its bag: what it fights or works with, and what a quest needs carried.
+bool Keeps(const ITroll& t, const Find& f) {
+    if (f.GetStructure().isQuest) return true;
+    if (f.instrument && t.inventory.IsAvInstrument(f)) return true;
+    return f.weapon && f.weapon->structure->GetAttack(t.trollType) + f.weapon->structure->GetDefence(t.trollType) > 0;
+}
+
+}  // namespace
+
+std::vector<ICellController*> CampaignPlayer::StoreCells() {
+    std::vector<ICellController*> cells;
+    for (auto& c : Hud().cells.cells)
+        if (c && c->state != CellStates::BLOCKED) cells.push_back(c.get());
+    return cells;
+}
+
+int CampaignPlayer::InStore(FindKinds kind) {
+    int n = 0;
+    for (ICellController* c : StoreCells())
+        if (const ::Find* f = c->GetFind(); f && f->kind == kind) ++n;
+    return n;
+}
+
+int CampaignPlayer::FreeInStore(FindKinds kind) {
+    const auto r = reserved_.find(kind);
+    return std::max(0, InStore(kind) - (r == reserved_.end() ? 0 : r->second));
+}
+
+ICellController* CampaignPlayer::StoreCellWith(FindKinds kind) {
+    for (ICellController* c : StoreCells())
+        if (const ::Find* f = c->GetFind(); f && f->kind == kind) return c;
+    return nullptr;
+}
+
+bool CampaignPlayer::Drag(ICellController& from, ICellController& to) {
+    ::Find* f = from.GetFind();
+    if (!f) return false;
+    CellsManager::Instance->FindIsDragging(*f);
+    CellsManager::Instance->FindIsDroppedOnCell(f, &to);
+    engine->Step();
+    return to.GetFind() == f;
+}
+
+void CampaignPlayer::OpenVillage() {
+    ScreenManager& sm = *ScreenManager::Instance;
+    if (sm.currentScreen == static_cast<DialogScreen*>(sm.villageScreen)) return;
+    if (sm.currentScreen && sm.currentScreen != static_cast<DialogScreen*>(sm.mapScreen)) {
+        // A building's dialog goes back to the village through its close button.
+        if (eng::GameObject* close = sm.currentScreen->gameObject()->Find("ButtonClose");
+            close && close->activeInHierarchy()) {
+            close->GetComponent<eng::Button>()->Click();
+            engine->RunFor(1.0);
+        }
+    }
+    if (sm.currentScreen != static_cast<DialogScreen*>(sm.villageScreen) && IsOpen("Canvas/Interface/ButtonVillage")) {
+        Click("Canvas/Interface/ButtonVillage");
+        engine->RunFor(1.0);
+    }
+    // The book adventure's screen has no way to the village until its story ends.
+    if (!TQManager::Instance || !TQManager::Instance->isActiveQuest) {
+        EXPECT_EQ(sm.currentScreen, static_cast<DialogScreen*>(sm.villageScreen)) << "the village did not open on level " << Current();
+    }
+}
+
+DialogScreen* CampaignPlayer::OpenBuilding(BuildingTypes type) {
+    OpenVillage();
+    ScreenManager& sm = *ScreenManager::Instance;
+    eng::GameObject* figure = sm.villageScreen->gameObject()->Find(std::string("Buildings/") + Figure(type));
+    BuildingTouch* touch = figure ? figure->GetComponent<BuildingTouch>() : nullptr;
+    if (!touch || !figure->activeInHierarchy() || !Bld(type).isOn) return nullptr;
+    touch->OnTouch();
+    engine->RunFor(1.0);
+    PressOk();  // the first opening describes the building
+    return sm.currentScreen == static_cast<DialogScreen*>(sm.villageScreen) ? nullptr : sm.currentScreen;
+}
+
+bool CampaignPlayer::OpenBag(TrollTypes kind) {
+    ScreenManager& sm = *ScreenManager::Instance;
+    if (sm.currentScreen != static_cast<DialogScreen*>(sm.mapScreen)) {
+        OpenVillage();
+        Click("Canvas/Interface/ButtonMap");
+        engine->RunFor(1.0);
+    }
+    TrollPanelTroll* card = CardOf(kind);
+    if (!card || !card->gameObject()->activeInHierarchy()) return false;
+    // The card's tap selects it and shows its bag button; a game loaded with the Vorlin selected
+    // may need the tap as well.
+    auto bagButton = [card] { return card->buttonBag && card->buttonBag->activeInHierarchy(); };
+    for (int tap = 0; tap < 2 && !sm.mapScreen->trollPanel->isInventoryOpen && !bagButton(); ++tap)
+        if (eng::GameObject* t = card->gameObject()->Find("Tap")) {
+            t->GetComponent<eng::Button>()->Click();
+            engine->Step();
+        }
+    if (sm.mapScreen->GetCurTroll() != card->troll) return false;
+    if (!sm.mapScreen->trollPanel->isInventoryOpen && bagButton()) {
+        card->buttonBag->GetComponent<eng::Button>()->Click();
+        engine->RunFor(0.5);
+    }
+    return sm.mapScreen->trollPanel->isInventoryOpen && card->inventory && card->inventory->gameObject()->activeInHierarchy();
+}
+
+void CampaignPlayer::Unload(TrollTypes kind) {
+    Unload(kind, [this, kind](const ::Find& f) { return !Keeps(Of(kind), f); });
+}
+
+void CampaignPlayer::Unload(TrollTypes kind, const std::function<bool(const ::Find&)>& which) {
+    auto next = [this, kind, &which]() -> int {
+        const ITroll& t = Of(kind);
+        for (size_t i = 0; i < t.inventory.finds.size(); ++i)
+            if (t.inventory.finds[i] && which(*t.inventory.finds[i])) return static_cast<int>(i);
+        return -1;
+    };
+    for (int moved = 0; moved < 16 && next() >= 0 && !Of(kind).parameters.IsDead(); ++moved) {
+        // Room in the store first: making it may take the player to the workshop.
+        auto free = [this] {
+            for (ICellController* c : StoreCells())
+                if (c->IsFree()) return true;
+            return false;
+        };
+        if (!free() && !FreeStoreCell()) break;
+        if (!OpenBag(kind)) break;
+        ICellController* to = nullptr;
+        for (ICellController* c : StoreCells())
+            if (!to && c->IsFree()) to = c;
+        if (!to || !Drag(*CardOf(kind)->inventory->cells[static_cast<size_t>(next())], *to)) break;
+    }
+    OpenVillage();
+}
+
+bool CampaignPlayer::EarnInto(TrollTypes kind, FindKinds find, int count) {
+    auto held = [&] {
+        int n = 0;
+        for (const auto& f : Of(kind).inventory.finds) n += f && f->kind == find;
+        return n;
+    };
+    if (Current() > kEarnedThrough) {
+        // Past the levels the player earns yet, the find goes straight into the bag, counted.
+        while (held() < count && !Of(kind).inventory.IsFull() && GiveFind(Of(kind), find)) {
+        }
+        return held() >= count;
+    }
+    while (held() < count && !HasFatalFailure()) {
+        // A full bag is emptied of what its Vorlin does not use; still full, it takes nothing,
+        // and the find is not earned for it. A Vorlin down takes nothing either.
+        if (Of(kind).parameters.IsDead()) return false;
+        if (Of(kind).inventory.IsFull()) Unload(kind);
+        if (Of(kind).inventory.IsFull() || !Earn(find)) return false;
+        bool placed = false;
+        if (OpenBag(kind)) {
+            ICellController* from = StoreCellWith(find);
+            for (CellControllerTrollInventory* cell : CardOf(kind)->inventory->cells)
+                if (from && cell->IsFree() && cell->IsAvailable(*from->GetFind()) && Drag(*from, *cell)) {
+                    placed = true;
+                    break;
+                }
+        }
+        if (placed) Unreserve(find);
+        OpenVillage();
+        EXPECT_TRUE(placed) << "no room in the bag of Vorlin " << static_cast<int>(kind) << " for find " << FindKindName(find);
+        if (!placed) return false;
+    }
+    return held() >= count;
+}
+
+}  // namespace test
