@@ -28,6 +28,7 @@ TEST_F(CampaignSeeds, DISABLED_WritesTheFuzzCorpus) {
         const int level = tree->level->numLevel + 1;
         if (std::find(wanted.begin(), wanted.end(), level) != wanted.end()) turns[level].push_back(GameStateToXml(*tree));
     };
+    playsWholeTurns = true;
     StartCampaign();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough(wanted.back());
