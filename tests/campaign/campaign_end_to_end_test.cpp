@@ -55,6 +55,8 @@ const char* Name(DifKinds kind) {
 
 TEST_P(Campaign, PlaysFromANewGameAndEndsTheSameWhenStartedAgainAtEveryTurn) {
     difficulty = GetParam();
+    // Each difficulty plays on a fixed seed of its own.
+    seed = difficulty == DifKinds::Easy ? 6 : 10;
     std::vector<std::pair<int, std::string>> files;
     onTurnSaved = [&](int day, const std::string& file) { files.emplace_back(day, file); };
     const double straight = Run(false);
