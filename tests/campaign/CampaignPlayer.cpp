@@ -160,11 +160,12 @@ void CampaignPlayer::EndTurnAndWait() {
     PressOk();
     // A game started again from its file shows the clock's turn before the HUD takes taps.
     engine->RunUntil([&] { return GameManager::Instance->gameState != GameStates::PlayerTurn || Hud().IsActiveInterface(); }, 5);
-    if (!playsWholeTurns) return;
-    if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
-    UseVillageButton();
-    // The levels the player earns its finds on send the band about the map, into webs.
-    if (Current() <= kEarnedThrough) FreeTheWebbed();
+    if (playsWholeTurns) {
+        if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+        UseVillageButton();
+        // The levels the player earns its finds on send the band about the map, into webs.
+        if (Current() <= kEarnedThrough) FreeTheWebbed();
+    }
     ReviveThroughHouses();
 }
 
