@@ -15,27 +15,12 @@
 #include "units/TrollPanel.h"
 #include "units/TrollPanelTroll.h"
 #include "village/BuildingCitizenInventory.h"
-#include "village/BuildingView.h"
+#include "village/IBuildingView.h"
 #include "village/VillageScreen.h"
 
 namespace test {
 
 namespace {
-
-const char* Figure(BuildingTypes type) {
-    switch (type) {
-        case BuildingTypes::FINDERS: return "FINDERS";
-        case BuildingTypes::SCOUTS: return "SCOUTS";
-        case BuildingTypes::BARRACKS: return "BARRACKS";
-        case BuildingTypes::PRINCESS: return "PRINCESS";
-        case BuildingTypes::FARM: return "FARM";
-        case BuildingTypes::WORKSHOP: return "WORKSHOP";
-        case BuildingTypes::MARKET: return "MARKET";
-        case BuildingTypes::TREE: return "TREE";
-        case BuildingTypes::WALL: return "WALL";
-    }
-    return "FINDERS";
-}
 
 TrollPanelTroll* CardOf(TrollTypes kind) {
     MapScreen* map = ScreenManager::Instance->mapScreen;
@@ -112,10 +97,12 @@ void CampaignPlayer::OpenVillage() {
 DialogScreen* CampaignPlayer::OpenBuilding(BuildingTypes type) {
     OpenVillage();
     ScreenManager& sm = *ScreenManager::Instance;
-    eng::GameObject* figure = sm.villageScreen->gameObject()->Find(std::string("Buildings/") + Figure(type));
-    BuildingTouch* touch = figure ? figure->GetComponent<BuildingTouch>() : nullptr;
-    if (!touch || !figure->activeInHierarchy() || !Bld(type).isOn) return nullptr;
-    touch->OnTouch();
+    // The building's figure on the village screen, tapped on its picture.
+    const IBuildingView* view = Bld(type).buildingView.get();
+    eng::GameObject* picture = view ? view->gameObject()->Find("Main") : nullptr;
+    eng::Button* tap = picture ? picture->GetComponent<eng::Button>() : nullptr;
+    if (!tap || !picture->activeInHierarchy() || !Bld(type).isOn) return nullptr;
+    tap->Click();
     engine->RunFor(1.0);
     PressOk();  // the first opening describes the building
     return sm.currentScreen == static_cast<DialogScreen*>(sm.villageScreen) ? nullptr : sm.currentScreen;
