@@ -16,15 +16,18 @@
 #include "engine/text.h"
 #include "engine/ui.h"
 #include "engine/window.h"
+#include "engine/window_loss.h"
 
 namespace eng {
 
-Graphics::Graphics(Backend backend, int width, int height, const std::string& title)
+Graphics::Graphics(Backend backend, int width, int height, const std::string& title,
+                   std::function<void()> onDisplayLost)
     : backend_(backend), size_{static_cast<float>(width > 0 ? width : 1280), static_cast<float>(height > 0 ? height : 720)} {
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     try {
         if (backend == Backend::Desktop) {
             window_ = OpenWindow(title, w, h);
+            lossWatch_ = std::make_unique<WindowLossWatch>(window_, std::move(onDisplayLost));
             // vsync is not offered everywhere (the dummy driver has none); fall back step by step.
             for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
                                  Uint32(SDL_RENDERER_SOFTWARE)}) {
@@ -69,6 +72,8 @@ void Graphics::Release() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    // After the window: taking a lost window down answers with errors of its own.
+    lossWatch_.reset();
     white_ = nullptr;
     renderer_ = nullptr;
     surface_ = nullptr;
@@ -76,6 +81,8 @@ void Graphics::Release() {
 }
 
 Vec2 Graphics::PixelSize() const { return size_; }
+
+bool Graphics::WindowLost() const { return lossWatch_ && lossWatch_->lost(); }
 
 void Graphics::OnWindowResized() {
     // HiDPI: the renderer's output is in pixels, the window's size in screen points.
