@@ -27,7 +27,6 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
     try {
         if (backend == Backend::Desktop) {
             window_ = OpenWindow(title, w, h);
-            lossWatch_ = std::make_unique<WindowLossWatch>(window_, std::move(onDisplayLost));
             // vsync is not offered everywhere (the dummy driver has none); fall back step by step.
             for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
                                  Uint32(SDL_RENDERER_SOFTWARE)}) {
@@ -37,6 +36,8 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
             if (!renderer_)
                 throw StartupError(std::string("no renderer for the window (") + SDL_GetError() +
                                    "): check the graphics driver");
+            // Only now: a renderer may have replaced the window's X window with one of its own.
+            lossWatch_ = std::make_unique<WindowLossWatch>(window_, std::move(onDisplayLost));
         } else if (backend == Backend::Software) {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
