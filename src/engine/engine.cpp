@@ -48,7 +48,8 @@ Engine::Engine(EngineOptions options)
                            " (sudo apt-get install libsdl2-ttf-2.0-0)");
     g_engine = this;
     input_ = std::make_unique<Input>();
-    graphics_ = std::make_unique<Graphics>(options_.backend, options_.width, options_.height, options_.title);
+    graphics_ = std::make_unique<Graphics>(options_.backend, options_.width, options_.height, options_.title,
+                                           [this] { platform_.CloseWindow(); });
     scene_->SetScreenSize(graphics_->PixelSize());
     audio_ = std::make_unique<Audio>(options_.backend != Backend::Desktop);
     onScreenshotKey = [this] {
@@ -85,7 +86,7 @@ void Engine::Frame(double dt) {
 }
 
 void Engine::DrawIfNeeded() {
-    if (options_.backend == Backend::Headless || !scene_->dirty()) return;
+    if (options_.backend == Backend::Headless || !scene_->dirty() || graphics_->WindowLost()) return;
     Guard("drawing", [&] { graphics_->Draw(*scene_); });
     scene_->ClearDirty();
 }
@@ -189,6 +190,8 @@ void Engine::DesktopTurn() {
         if (SDL_WaitEventTimeout(&e, static_cast<int>(idle * 1000))) HandleSdlEvent(e);
     }
     while (SDL_PollEvent(&e)) HandleSdlEvent(e);
+    // A window destroyed from outside ends the game as closing it does.
+    if (graphics_->WindowLost()) platform_.CloseWindow();
     auto now = clock::now();
     double dt = std::chrono::duration<double>(now - lastTurn_).count();
     lastTurn_ = now;

@@ -16,10 +16,12 @@
 #include "engine/text.h"
 #include "engine/ui.h"
 #include "engine/window.h"
+#include "engine/window_loss.h"
 
 namespace eng {
 
-Graphics::Graphics(Backend backend, int width, int height, const std::string& title)
+Graphics::Graphics(Backend backend, int width, int height, const std::string& title,
+                   std::function<void()> onDisplayLost)
     : backend_(backend), size_{static_cast<float>(width > 0 ? width : 1280), static_cast<float>(height > 0 ? height : 720)} {
     int w = static_cast<int>(size_.x), h = static_cast<int>(size_.y);
     try {
@@ -34,6 +36,8 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
             if (!renderer_)
                 throw StartupError(std::string("no renderer for the window (") + SDL_GetError() +
                                    "): check the graphics driver");
+            // Only now: a renderer may have replaced the window's X window with one of its own.
+            lossWatch_ = std::make_unique<WindowLossWatch>(window_, std::move(onDisplayLost));
         } else if (backend == Backend::Software) {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -69,6 +73,8 @@ void Graphics::Release() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    // After the window: taking a lost window down answers with errors of its own.
+    lossWatch_.reset();
     white_ = nullptr;
     renderer_ = nullptr;
     surface_ = nullptr;
@@ -76,6 +82,8 @@ void Graphics::Release() {
 }
 
 Vec2 Graphics::PixelSize() const { return size_; }
+
+bool Graphics::WindowLost() const { return lossWatch_ && lossWatch_->lost(); }
 
 void Graphics::OnWindowResized() {
     // HiDPI: the renderer's output is in pixels, the window's size in screen points.

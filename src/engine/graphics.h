@@ -4,6 +4,7 @@
 // texture cache.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +27,16 @@ class Camera;
 struct DrawOp;
 class Pictures;
 class Text;
+class WindowLossWatch;
 enum class Backend;
 
 class Graphics {
 public:
     // Desktop: a window (StartupError when none can be made). Software: a surface with SDL's
     // software renderer. Headless: no renderer; text measurement and picture sizes still work.
-    Graphics(Backend backend, int width, int height, const std::string& title);
+    // `onDisplayLost`: what the program does last when the window's display is gone (desktop).
+    Graphics(Backend backend, int width, int height, const std::string& title,
+             std::function<void()> onDisplayLost = {});
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -42,6 +46,8 @@ public:
     // Desktop: the window was resized or moved to a screen of another density.
     void OnWindowResized();
     SDL_Window* window() const { return window_; }
+    // Desktop: the window was destroyed from outside; nothing can be drawn any more.
+    bool WindowLost() const;
     SDL_Renderer* renderer() const { return renderer_; }
 
     // Draws again what differs from the frame on screen, and shows it; nothing when nothing does.
@@ -98,6 +104,7 @@ private:
     Backend backend_;
     Vec2 size_;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<WindowLossWatch> lossWatch_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<Text> text_;
