@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The campaign played twice on one seed in every difficulty, to the end titles unless
+# The campaign played twice on a fixed seed in every difficulty, to the end titles unless
 # VORLINS_CAMPAIGN_UNTIL=N says a level (the suite plays Normal only):
 # straight through, then starting the game again from its file at every ended turn; both runs
 # must write the same file at every turn. Prints each run's replay log and wall time.
