@@ -86,7 +86,10 @@ TQInterludeView* BuildInterlude(GameObject* page) {
     GameObject* row = ui::Node(o, "Actions", {kRightX, kNextY}, {260, 58});
     view->actions = row->AddComponent<TQActionsView>();
     view->actions->sceneView = view;
-    ActionButton(row, view->actions, "Next", {0, 0}, {260, 58}, "TextQuest/Next");
+    TQActionView* next = ActionButton(row, view->actions, "Next", {0, 0}, {260, 58}, "TextQuest/Next");
+    // The interlude's one action is a page turn: it keeps the gold Next of the result pane, whatever
+    // its danger level would pick for an action button.
+    next->spriteNorm = next->spriteDanger = next->spriteSneak = "TextQuest/Next";
     o->SetActive(false);
     return view;
 }

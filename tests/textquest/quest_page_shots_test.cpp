@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QuestWorld.h"
+#include "engine/ui.h"
 #include "frame/ui/ScreenManager.h"
 #include "support/Pictures.h"
 #include "textquest/TQOpeningBookAnimation.h"
@@ -32,6 +33,9 @@ TEST_P(QuestShots, PrologueSceneResultDeathAndTheBook) {
     engine->RunFor(5);
     ASSERT_EQ(ScreenManager::Instance->currentScreen, ScreenManager::Instance->tqScreen);
     Shot("prologue");
+    // The prologue's Next turns the page with the same gold button as every result's Next.
+    auto picture = [&](const std::string& path) { return Find(path)->GetComponent<eng::Image>()->picture(); };
+    EXPECT_EQ(picture(std::string(kPage) + "/Interlude/Actions/Next"), picture(std::string(kPage) + "/Act/Res/Next"));
     using A = TQActionKinds;
     Play({A::Interlude_Run, A::Q1S1A1_LookAround, A::Q1S1A0_Wait});
     Shot("four-buttons");
