@@ -58,6 +58,12 @@ int CampaignPlayer::FreeInStore(FindKinds kind) {
     return std::max(0, InStore(kind) - (r == reserved_.end() ? 0 : r->second));
 }
 
+ICellController* CampaignPlayer::EmptyStoreCell() {
+    for (ICellController* c : StoreCells())
+        if (c->IsFree()) return c;
+    return nullptr;
+}
+
 ICellController* CampaignPlayer::StoreCellWith(FindKinds kind) {
     for (ICellController* c : StoreCells())
         if (const ::Find* f = c->GetFind(); f && f->kind == kind) return c;
@@ -146,16 +152,9 @@ void CampaignPlayer::Unload(TrollTypes kind, const std::function<bool(const ::Fi
     };
     for (int moved = 0; moved < 16 && next() >= 0 && !Of(kind).parameters.IsDead(); ++moved) {
         // Room in the store first: making it may take the player to the workshop.
-        auto free = [this] {
-            for (ICellController* c : StoreCells())
-                if (c->IsFree()) return true;
-            return false;
-        };
-        if (!free() && !FreeStoreCell()) break;
+        if (!EmptyStoreCell() && !FreeStoreCell()) break;
         if (!OpenBag(kind)) break;
-        ICellController* to = nullptr;
-        for (ICellController* c : StoreCells())
-            if (!to && c->IsFree()) to = c;
+        ICellController* to = EmptyStoreCell();
         if (!to || !Drag(*CardOf(kind)->inventory->cells[static_cast<size_t>(next())], *to)) break;
     }
     OpenVillage();

@@ -100,12 +100,7 @@ int CampaignPlayer::Holdings() {
 }
 
 ICellController* CampaignPlayer::FreeStoreCell() {
-    auto free = [this]() -> ICellController* {
-        for (ICellController* c : StoreCells())
-            if (c->IsFree()) return c;
-        return nullptr;
-    };
-    if (ICellController* c = free()) return c;
+    if (ICellController* c = EmptyStoreCell()) return c;
     // A full store: the cheapest find no plan holds goes to the workshop's chest when it has
     // room, else it is thrown away through its menu.
     ICellController* surplus = nullptr;
@@ -121,7 +116,7 @@ ICellController* CampaignPlayer::FreeStoreCell() {
             if (chest->IsFree() && chest->state != CellStates::BLOCKED && Drag(*StoreCellWith(kind), *chest)) break;
         OpenVillage();
     }
-    if (ICellController* c = free()) return c;
+    if (ICellController* c = EmptyStoreCell()) return c;
     if (ICellController* junk = StoreCellWith(kind)) {
         Hud().OpenFindMenu(junk->GetFind());
         engine->Step();
@@ -129,7 +124,7 @@ ICellController* CampaignPlayer::FreeStoreCell() {
         engine->Step();
         PressOk();
     }
-    return free();
+    return EmptyStoreCell();
 }
 
 // ---- planning ----
@@ -293,7 +288,7 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
             ++Entry().handed;
         }
         for (int i = 0; i < count; ++i) Reserve(kind);
-        return FreeInStore(kind) >= 0 && InStore(kind) >= count;
+        return InStore(kind) >= count;
     }
     if (earnDepth_ == 0 && upgrading_.empty()) Rebuild();
     ++earnDepth_;

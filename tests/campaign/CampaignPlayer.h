@@ -278,6 +278,8 @@ private:
     // A free cell of the store, a surplus find sold or stored away to make one when needed.
     ICellController* FreeStoreCell();
     ICellController* StoreCellWith(FindKinds kind);
+    // An empty cell of the store as it stands, or null.
+    ICellController* EmptyStoreCell();
     // The store's finds counted for the log's rewarded column around a step of the level's own.
     int Holdings();
 
