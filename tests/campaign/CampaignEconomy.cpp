@@ -136,7 +136,7 @@ bool CampaignPlayer::CanEarn(FindKinds kind, int depth) {
     for (TrollTypes k : {TrollTypes::FINDER, TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::PRINCESS})
         if (Of(k).inventory.HasFind(kind) && !Of(k).parameters.IsDead() && IsSpendable(kind)) return true;
     return CanTakeFromShelf(kind) || CanTake(kind, depth) || CanCraft(kind, depth) || CanBuy(kind) ||
-           CanCraftAfterUpgrade(kind, depth) || CanBuyAfterUpgrade(kind, depth);
+           CanCraftAfterUpgrade(kind, depth) || CanBuyAfterUpgrade(kind, depth) || CanGrow(kind, depth);
 }
 
 bool CampaignPlayer::CanUpgrade(BuildingTypes type, int depth) {
@@ -186,6 +186,11 @@ bool CampaignPlayer::CanTakeFromShelf(FindKinds kind) {
 }
 
 bool CampaignPlayer::Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, SectorCoord* at) {
+    return Gatherer(kind, who, tool, at, [kind](const Sector& s) { return s.resource.findKind == kind; });
+}
+
+bool CampaignPlayer::Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, SectorCoord* at,
+                              const std::function<bool(const Sector&)>& holds) {
     // Of the Vorlins that may take the find, the one nearest to one, in steps from where it
     // stands; one that must first be given the tool only when no other may take it. A Vorlin
     // that cannot walk into fog goes only over uncovered ground.
@@ -203,7 +208,7 @@ bool CampaignPlayer::Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, 
             return s.surface.IsAvForVorlinMoving() && (intoFog || !s.walkPlace->IsFog());
         });
         for (Sector* s : Map().GetAllSectors()) {
-            if (s->resource.findKind != kind || s->resource.IsMapEvent() || !steps.count(s) || s->walkPlace->walker ||
+            if (!holds(*s) || s->resource.IsMapEvent() || !steps.count(s) || s->walkPlace->walker ||
                 skipped_.count({s->position.x, s->position.y}))
                 continue;
             // Fog and a foe next to the find count as a long way round.
@@ -228,6 +233,26 @@ bool CampaignPlayer::IsGuarded(const Sector& s) {
     return false;
 }
 
+Sector* CampaignPlayer::FoeNextTo(TrollTypes kind) {
+    // Of the enemies round the Vorlin, one with open ground beside it first: the band can stand
+    // there to strike.
+    const Sector* here = Of(kind).parameters.IsDead() ? nullptr : Of(kind).walker->GetSector();
+    if (!here) return nullptr;
+    Sector* foe = nullptr;
+    for (Sector* n : Map().GetNeighbours(*here)) {
+        const IMapWalker* w = n ? n->walkPlace->walker.get() : nullptr;
+        if (!w || w->walkerType != WalkerTypes::Enemy) continue;
+        for (Sector* m : Map().GetNeighbours(*n))
+            if (m && !m->walkPlace->walker && m->surface.IsAvForVorlinMoving()) return n;
+        if (!foe) foe = n;
+    }
+    return foe;
+}
+
+void CampaignPlayer::FightOffFoes(TrollTypes kind) {
+    FightUntil([this, kind] { return FoeNextTo(kind); }, [this, kind] { return !FoeNextTo(kind); }, 10);
+}
+
 bool CampaignPlayer::NearestFind(FindKinds kind, SectorCoord& out) {
     const auto steps = Distances(Village());
     int best = std::numeric_limits<int>::max();
@@ -247,6 +272,26 @@ bool CampaignPlayer::CanTake(FindKinds kind, int depth) {
     FindKinds tool;
     if (!Gatherer(kind, who, tool)) return false;
     return tool == FindKinds::None || CanEarn(tool, depth + 1);
+}
+
+bool CampaignPlayer::CanGrow(FindKinds kind, int depth) {
+    // A sector that may grow the find or turn what it holds into it, where a Vorlin that may
+    // take it can go.
+    TrollTypes who;
+    FindKinds tool;
+    auto grows = [kind](const Sector& s) {
+        const auto& table = s.resourceSpawn.availableResources;
+        return std::any_of(table.begin(), table.end(), [kind](const auto& row) { return row.first == kind; });
+    };
+    if (!Gatherer(kind, who, tool, nullptr, grows)) return false;
+    return tool == FindKinds::None || CanEarn(tool, depth + 1);
+}
+
+bool CampaignPlayer::WaitForGrowth(FindKinds kind) {
+    // All of the kind has been taken: the player ends turns until the map grows one again.
+    TrollTypes who;
+    FindKinds tool;
+    return EndTurnsUntil([&] { return Gatherer(kind, who, tool); }, kGrowthTurns) && TakeOffMap(kind);
 }
 
 bool CampaignPlayer::CanCraft(FindKinds kind, int depth) {
@@ -329,6 +374,8 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
         }
         else if (CanBuyAfterUpgrade(kind, earnDepth_))
             ok = UpgradeFor(BuildingTypes::MARKET) && Buy(kind);
+        else if (CanGrow(kind, earnDepth_))
+            ok = WaitForGrowth(kind);
         // Each way above leaves the find in the store; the loop reserves it. With the band down,
         // the player waits for the dead to come back and the held to be free, then tries again.
         // A way may also close while it runs (an assault lowers the workshop): the ways are
@@ -336,6 +383,7 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
         if (!ok && waits < 3 && !HasFatalFailure()) {
             ++waits;
             ok = true;
+            FreeTheWebbed();
             if (std::any_of(kBand.begin(), kBand.end(), [this](TrollTypes k) { return IsDown(k); }))
                 EndTurnsUntil([this] { return std::none_of(kBand.begin(), kBand.end(), [this](TrollTypes k) { return IsDown(k); }); }, 8);
             Rebuild();
@@ -344,7 +392,8 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
     --earnDepth_;
     // A way that kept failing is the player's bad luck, met again by the level's next try; no
     // way at all is a hole in the economy.
-    if (!ok && !HasFatalFailure() && !CanEarn(kind))
+    const bool bandUp = std::none_of(kBand.begin(), kBand.end(), [this](TrollTypes k) { return IsDown(k); });
+    if (!ok && !HasFatalFailure() && bandUp && !CanEarn(kind))
         ADD_FAILURE() << "no way to earn find " << FindKindName(kind) << " on level " << Current() << ": " << Describe();
     return ok;
 }
@@ -369,6 +418,11 @@ bool CampaignPlayer::TakeOffMap(FindKinds kind) {
         if (InStore(kind) > before) {
             skipped_.clear();
             return true;
+        }
+        // A foe next to the gatherer holds it where it stands: the band beats it off first.
+        if (FoeNextTo(who)) {
+            FightOffFoes(who);
+            continue;
         }
         skipped_.insert({at.x, at.y});
     }

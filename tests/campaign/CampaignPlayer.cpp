@@ -401,6 +401,8 @@ void CampaignPlayer::Settle() {
 
 void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
     for (int turn = 0; turn < turns && !done() && !HasFatalFailure(); ++turn) {
+        // A Vorlin caught in a web is cut free before the blows.
+        FreeTheWebbed();
         for (TrollTypes kind : {TrollTypes::WARRIOR, TrollTypes::SCOUT, TrollTypes::FINDER, TrollTypes::PRINCESS}) {
             if (done() || !target()) return;
             if (IsDown(kind)) continue;

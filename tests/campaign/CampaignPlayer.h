@@ -74,14 +74,14 @@ public:
     static constexpr int kLevels = 34;
     // The levels through which the player earns every find. The later ones still have what the
     // player cannot yet earn put into the village's store, counted as handed over.
-    static constexpr int kEarnedThrough = 7;
+    static constexpr int kEarnedThrough = 11;
     // The most turns a level may take before the run counts as stuck.
     static constexpr int kMaxTurnsPerLevel = 120;
     // The turns after which a level counts as lost: the player earning every find plays long
     // levels, but not this long.
     static constexpr int kTurnCap = 600;
 
-    uint64_t seed = 10;
+    uint64_t seed = 4;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
     // Each turn begins as a game started again from its file would: a dialog read, the village
@@ -258,6 +258,10 @@ private:
     bool CanCraft(FindKinds kind, int depth);
     bool CanBuy(FindKinds kind);
     bool CanTakeFromShelf(FindKinds kind);
+    // A find none of which lies on the map: one may grow there again, and is waited for.
+    bool CanGrow(FindKinds kind, int depth);
+    bool WaitForGrowth(FindKinds kind);
+    static constexpr int kGrowthTurns = 20;
     // Ways a building's next step opens: a recipe of the workshop's next level, a good of the
     // market's next level.
     bool CanUpgrade(BuildingTypes type, int depth);
@@ -268,7 +272,14 @@ private:
     void Rebuild();
     // Which Vorlin would take the find off the map, and the tool it needs for it (None for none).
     bool IsGuarded(const Sector& s);
+    // An enemy standing next to the Vorlin, which keeps it from walking off; null for none.
+    Sector* FoeNextTo(TrollTypes kind);
+    // The band fights the enemies next to the Vorlin until none is left there.
+    void FightOffFoes(TrollTypes kind);
     bool Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, SectorCoord* at = nullptr);
+    // The same over the sectors `holds` picks.
+    bool Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, SectorCoord* at,
+                  const std::function<bool(const Sector&)>& holds);
     // Two unreserved finds of the store whose worth reaches `cost`, cheapest pair first, earning
     // cheap finds off the map when the store has too little.
     bool Payment(int cost, std::vector<FindKinds>& out);

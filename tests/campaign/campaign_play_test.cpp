@@ -1,8 +1,8 @@
 // Levels 1 to 9 played in one run from a new game on a fixed seed, as the player plays them:
 // the move, take, attack and tame buttons, the healing stone, the upgrade cells, the HUD's dialog
 // button and the clock. After each level the next is current, the main file holds it, and the
-// program started again on that file loads what the file says. What the player would first
-// gather, craft or buy (the upgrades' finds, a club, a hatchet, fish, the stone) is handed over.
+// program started again on that file loads what the file says. What the levels need (the
+// upgrades' finds, a club, a hatchet, fish, the stone) the player gathers, crafts or buys.
 #include <algorithm>
 
 #include "campaign/CampaignPlayer.h"
