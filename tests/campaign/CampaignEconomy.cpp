@@ -526,6 +526,16 @@ bool CampaignPlayer::Buy(FindKinds kind) {
     for (int week = 0; week < 3 && !HasFatalFailure(); ++week) {
         std::vector<FindKinds> pay;
         if (!Payment(Record(kind).cost, pay)) return false;
+        // The payment is held while room is made in the store, so that the room is not made by
+        // throwing the payment away; it is let go as it goes onto the pan.
+        for (FindKinds k : pay) Reserve(k);
+        struct Held {
+            CampaignPlayer& p;
+            std::vector<FindKinds>& pay;
+            ~Held() {
+                for (FindKinds k : pay) p.Unreserve(k);
+            }
+        } held{*this, pay};
         if (!FreeStoreCell()) return false;
         if (!OpenBuilding(BuildingTypes::MARKET)) return false;
         BuildingMarketPage& market = *ScreenManager::Instance->buildingMarket->market;
