@@ -109,7 +109,7 @@ BuildingMarketPage* BuildMarketPage(GameObject* root) {
     page->dealMark = deal;
     view->imageButtonActive = "UI/Market/ButtonTradeActive";
     view->imageButtonPassive = "UI/Market/ButtonTradePassive";
-    view->buttonTrade = style::KeyButton(p, "ButtonTrade", {0, -206}, {250, 70}, view->imageButtonPassive, "BUTTON_SELL", 28,
+    view->buttonTrade = style::KeyButton(p, "ButtonTrade", {0, -206}, {206, 70}, view->imageButtonPassive, "BUTTON_SELL", 28,
                                          [page] { page->Trade(); });
     p->SetActive(false);
     return page;

@@ -99,6 +99,15 @@ TEST_P(MarketScalesShots, PansBeamAndDrops) {
         const float gapRight = LabelBelow(*h.shown->rightValue, PlayerPan(0));
         EXPECT_NEAR(gapLeft, gapRight, 1) << h.what;
         if (i == 0) labelGap = gapLeft;
+        // Nothing of the pans' plates runs under the trade button.
+        const eng::Rect button = RectOf(*Market().scales->view->buttonTrade);
+        for (const eng::Label* weight : {h.shown->leftValue, h.shown->rightValue})
+            EXPECT_FALSE(Meet(RectOf(*weight), button)) << h.what << ": a weight meets the trade button";
+        for (const char* owner : {"MarketPan/Owner", "PlayerPan/Owner"}) {
+            if (const eng::GameObject* o = Market().scales->gameObject()->Find(owner)) {
+                EXPECT_FALSE(Meet(RectOf(*o), button)) << h.what << ": " << owner << " meets the trade button";
+            }
+        }
         EXPECT_NEAR(gapLeft, labelGap, 1) << h.what << ": the market's weight left its pan";
         shoot(h.what);
     }
