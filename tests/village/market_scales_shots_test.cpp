@@ -118,6 +118,19 @@ TEST_P(MarketScalesShots, PansBeamAndDrops) {
         EXPECT_TRUE(owner && owner->activeInHierarchy()) << pan << " is not shown";
     }
 
+    // Lifting a find of the player's storage lights the player's pan only.
+    Drag(PlayerPan(1), HudCell(1));
+    Drag(PlayerPan(0), HudCell(0));
+    CellsManager::Instance->FindIsDragging(*HudCell(0).GetFind());
+    for (int i : {0, 1}) {
+        EXPECT_EQ(PlayerPan(i).state, CellStates::AVAILABLE) << "the player's pan does not light under a lifted find";
+        EXPECT_NE(MarketPan(i).state, CellStates::AVAILABLE) << "the market's pan lights under the player's find";
+    }
+    shoot("lift", 0.1f);
+    CellsManager::Instance->FindIsDropped();
+    Drag(HudCell(0), PlayerPan(0));
+    Drag(HudCell(1), PlayerPan(1));
+
     // A find of the player's storage dropped on the market's pan: it goes back, the pan shows
     // the refusal and the player's pan lights where it may go.
     Drag(PlayerPan(1), HudCell(1));
