@@ -1,6 +1,7 @@
 #include "items/CellControllerMarket.h"
 
 #include "items/CellController.h"
+#include "items/FadingMark.h"
 #include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"
@@ -23,6 +24,11 @@ bool CellControllerMarket::IsAvailable(const Find& find) const {
     if (!market || state == CellStates::BLOCKED || find.GetStructure().isQuest) return false;
     CellTypes origin = OriginOf(find);
     return cellType == CellTypes::MarketPlayer ? origin == CellTypes::Inventory : origin == CellTypes::Market;
+}
+
+void CellControllerMarket::RefuseDrop(const Find& find) {
+    if (refusedMark) refusedMark->Play();
+    if (market) market->ShowWhereFindGoes(find);
 }
 
 void CellControllerMarket::ShowRequirement() const {

@@ -23,6 +23,8 @@ public:
 class ICellMarketOwner : public eng::Component {
 public:
     virtual void UpdateView() = 0;
+    // Lights, for a moment, the market's cells that would take the find.
+    virtual void ShowWhereFindGoes(const Find& /*find*/) {}
 };
 
 // The workshop's craft table.

@@ -72,6 +72,7 @@ void CellsManager::FindIsDroppedOnCell(Find* find, ICellController* newCell) {
             newCell->PlaceFind(find);
         } else {
             ReturnFind(*find);
+            newCell->RefuseDrop(*find);
         }
     } else {
         Find* other = newCell->GetFind();
@@ -81,6 +82,7 @@ void CellsManager::FindIsDroppedOnCell(Find* find, ICellController* newCell) {
             old->PlaceFind(other);
         } else {
             ReturnFind(*find);
+            newCell->RefuseDrop(*find);
         }
     }
     CheckCellsNormalState();

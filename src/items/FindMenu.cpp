@@ -1,6 +1,10 @@
 #include "items/FindMenu.h"
 
+#include <vector>
+
 #include "campaign/LevelManager.h"
+#include "engine/canvas.h"
+#include "engine/ui.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/BookOfRecipesDialog.h"
 #include "frame/base/IHud.h"
@@ -77,8 +81,45 @@ void FindMenu::Show(Find* forFind) {
     if (openBook) openBook->Setup(forFind, true);
     if (drop) drop->Setup(forFind, forFind && forFind->IsAvDrop());
     gameObject()->SetActive(true);
+    below_ = false;
+    Layout();
     FollowFind();
+    if (CoversKeptClear()) {
+        below_ = true;
+        Layout();
+        FollowFind();
+    }
     if (forFind) forFind->CheckCellState();
+}
+
+void FindMenu::Layout() {
+    std::vector<FindMenuItem*> shown;
+    for (FindMenuItem* item : {static_cast<FindMenuItem*>(openBook), static_cast<FindMenuItem*>(drop)})
+        if (item && item->isActive) shown.push_back(item);
+    const bool two = shown.size() > 1;
+    const Look& look = below_ ? (two ? twoUp : oneUp) : (two ? twoDown : oneDown);
+    if (bg && !look.picture.empty()) {
+        bg->SetPicture(look.picture);
+        if (auto* rect = bg->gameObject()->GetComponent<eng::RectTransform>()) rect->SetSize({look.width, rect->size.y});
+    }
+    const float y = below_ ? itemYUp : itemYDown;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * itemGap;
+        shown[i]->gameObject()->SetLocalPosition({x, y, 0});
+    }
+}
+
+bool FindMenu::CoversKeptClear() const {
+    const eng::Canvas* canvas = eng::CanvasOf(*gameObject());
+    const auto menu = bg ? eng::UiScreenRect(*bg->gameObject()) : std::nullopt;
+    if (!canvas || !menu) return false;
+    auto meet = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    if (menu->y < 0) return true;
+    for (const FindMenuKeepClear* part : canvas->gameObject()->GetComponentsInChildren<FindMenuKeepClear>(false))
+        if (auto rect = eng::UiScreenRect(*part->gameObject()); rect && meet(*menu, *rect)) return true;
+    return false;
 }
 
 void FindMenu::Close() {
@@ -97,7 +138,7 @@ void FindMenu::FollowFind() {
     eng::GameObject* o = gameObject();
     eng::GameObject* parent = o->parent();
     eng::Vec3 local = parent ? parent->InverseTransformPoint(p) : p;
-    o->SetLocalPosition({local.x + offset.x, local.y + offset.y, 0});
+    o->SetLocalPosition({local.x + offset.x, local.y + (below_ ? -offset.y : offset.y), 0});
 }
 
 void FindMenu::Update(float) {

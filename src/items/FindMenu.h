@@ -2,10 +2,15 @@
 // The one menu of a tapped find: its recipe-book item and its throw-away item. It is drawn over
 // the find it serves and follows it, in the HUD's layer rather than under the find, so it stays in
 // front of every cell and outlives a find destroyed while the menu is open (it then closes).
+#include <string>
+
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/pointer.h"
 
+namespace eng {
+class Image;
+}
 class Find;
 class FindMenu;
 
@@ -36,9 +41,14 @@ public:
     void ProcessClick() override;
 };
 
+// Marks a part of a window the menu must not cover, such as a window's title ribbon.
+class FindMenuKeepClear : public eng::Component {};
+
 class FindMenu : public eng::Component {
 public:
     FindMenu();
+    // Opens on the find with the items it offers, above the find, or below it when above would
+    // cover a part kept clear or leave the screen.
     void Show(Find* forFind);
     void Close();
     bool IsOpen() const { return gameObject()->activeSelf(); }
@@ -53,11 +63,26 @@ public:
     eng::Handle<Find> find;
     FindMenuItemOpenBook* openBook = nullptr;
     FindMenuItemDrop* drop = nullptr;
-    // Where the menu sits relative to its find's centre, canvas units.
+    // Where the menu sits relative to its find's centre when above it, canvas units; below it
+    // sits as far down.
     eng::Vec3 offset{0, 0, 0};
+    // The background, as wide as the items shown, its tail towards the find: for two items or
+    // one, pointing down (the menu above the find) or up. Set on the scene.
+    eng::Image* bg = nullptr;
+    struct Look {
+        std::string picture;
+        float width = 0;
+    };
+    Look twoDown, oneDown, twoUp, oneUp;
+    // The items' spacing, and their height in the menu pointing down or up.
+    float itemGap = 0;
+    float itemYDown = 0, itemYUp = 0;
 
 private:
+    void Layout();
+    bool CoversKeptClear() const;
     void FollowFind();
+    bool below_ = false;
     static inline eng::Handle<FindMenu> current_;
 };
 

@@ -28,6 +28,8 @@ public:
     virtual bool IsAvailable(const Find& find) const = 0;
     // Whether a find held here may be thrown away from its menu.
     virtual bool IsAvDropFind() const { return true; }
+    // The find was dropped here and sent back: a kind that shows why does so.
+    virtual void RefuseDrop(const Find& /*find*/) {}
 
     // Lit for the running drag.
     bool IsAvailable() const { return state == CellStates::AVAILABLE; }

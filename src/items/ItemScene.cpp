@@ -24,6 +24,14 @@ FindMenu* BuildFindMenu(GameObject* hud) {
     menu->offset = {0, 98, 0};
     Image* bg = ui::Picture(o, "Bg", {0, 0}, {200, 104}, "UI/FindMenu/Bg");
     bg->raycastTarget = true;
+    menu->bg = bg;
+    menu->twoDown = {"UI/FindMenu/Bg", 200};
+    menu->oneDown = {"UI/FindMenu/BgOne", 108};
+    menu->twoUp = {"UI/FindMenu/BgUp", 200};
+    menu->oneUp = {"UI/FindMenu/BgOneUp", 108};
+    menu->itemGap = 96;
+    menu->itemYDown = 2;
+    menu->itemYUp = -4;
     menu->openBook = MakeItem<FindMenuItemOpenBook>(o, menu, "OpenBook", {-48, 2}, "UI/FindMenu/OpenBook");
     menu->drop = MakeItem<FindMenuItemDrop>(o, menu, "Drop", {48, 2}, "UI/FindMenu/Drop");
     o->SetActive(false);

@@ -1,6 +1,8 @@
 #include "village/BuildingMarketPage.h"
 
 #include "frame/services/SoundManager.h"
+#include "items/CellControllerMarket.h"
+#include "items/FadingMark.h"
 #include "village/BuildingMarketCells.h"
 #include "village/BuildingMarketScales.h"
 
@@ -17,6 +19,15 @@ void BuildingMarketPage::UpdateView() {
     if (scales) scales->Setup(playerCells->GetWeight(), tradingCells->GetWeight());
     playerCells->UpdateView();
     tradingCells->UpdateView();
+}
+
+void BuildingMarketPage::ShowWhereFindGoes(const Find& find) {
+    for (const BuildingMarketCellGroup* group : {static_cast<BuildingMarketCellGroup*>(availableCells),
+                                                 static_cast<BuildingMarketCellGroup*>(tradingCells),
+                                                 static_cast<BuildingMarketCellGroup*>(playerCells)})
+        if (group)
+            for (CellControllerMarket* cell : group->cells)
+                if (cell && cell->hintMark && cell->IsAvailable(find)) cell->hintMark->Play();
 }
 
 void BuildingMarketPage::SetupRequFinds(const std::vector<FindKinds>& kinds) {
@@ -40,6 +51,7 @@ void BuildingMarketPage::Trade() {
     tradingCells->PlaceFinds(offered);
     tradingCells->Clear();
     UpdateView();
+    if (dealMark && !goods.empty()) dealMark->Play();
 }
 
 void BuildingMarketPage::Clear() {

@@ -7,6 +7,7 @@
 #include "village/IBuildingMarketPage.h"
 
 class Building;
+class FadingMark;
 class BuildingMarketAvailableCells;
 class BuildingMarketPlayerCells;
 class BuildingMarketScales;
@@ -18,10 +19,13 @@ public:
     void Initialize(Building* b);
     // The scales weigh both pans again; after every move into or out of a market cell.
     void UpdateView() override;
+    // The shelf's and both pans' cells that would take the find light for a moment.
+    void ShowWhereFindGoes(const Find& find) override;
     void SetupRequFinds(const std::vector<FindKinds>& kinds) override;
     void SetupAvailableFinds(const std::vector<Find*>& finds) override;
     // The trade button: nothing unless the scales allow it. The player's finds are consumed and
-    // the goods move into the player's pan; surplus weight is not returned.
+    // the goods move into the player's pan, marked there for a moment; surplus weight is not
+    // returned.
     void Trade();
     void Clear() override;
     std::vector<int> GetPlayerScales() const override;
@@ -35,5 +39,7 @@ public:
     BuildingMarketAvailableCells* availableCells = nullptr;
     BuildingMarketTradingCells* tradingCells = nullptr;
     BuildingMarketPlayerCells* playerCells = nullptr;
+    // Set on the scene: the sign over the player's pan that a trade has gone through.
+    FadingMark* dealMark = nullptr;
     Building* building = nullptr;
 };

@@ -12,6 +12,16 @@ void MarketScalesStates::UpdateView(int left, int right) {
     if (stateLeft) stateLeft->Switch(right < left, left, right);
     if (stateEqual) stateEqual->Switch(left == right, left, right);
     if (stateRight) stateRight->Switch(left < right, left, right);
+    const MarketScalesState* shown = right < left ? stateLeft : left < right ? stateRight : stateEqual;
+    const float tilt = shown ? shown->tilt : 0;
+    Hang(leftPan, tilt);
+    Hang(rightPan, -tilt);
+}
+
+void MarketScalesStates::Hang(eng::GameObject* pan, float drop) const {
+    if (!pan) return;
+    const eng::Vec3 at = pan->localPosition();
+    pan->SetLocalPosition({at.x, panY - drop, at.z});
 }
 
 void BuildingMarketScalesView::UpdateView(BuildingMarketScaleStates state, int left, int right) {

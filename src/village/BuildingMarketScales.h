@@ -16,6 +16,9 @@ public:
 
     eng::Label* leftValue = nullptr;
     eng::Label* rightValue = nullptr;
+    // How far the beam's left end hangs below level in this position (the right end rises as
+    // much); the pans hang from the ends.
+    float tilt = 0;
 };
 
 class MarketScalesStates : public eng::Component {
@@ -26,6 +29,13 @@ public:
     MarketScalesState* stateLeft = nullptr;
     MarketScalesState* stateEqual = nullptr;
     MarketScalesState* stateRight = nullptr;
+    // The two pans, hung at `panY` when the beam is level and moved with its ends.
+    eng::GameObject* leftPan = nullptr;
+    eng::GameObject* rightPan = nullptr;
+    float panY = 0;
+
+private:
+    void Hang(eng::GameObject* pan, float drop) const;
 };
 
 class BuildingMarketScalesView : public eng::Component {

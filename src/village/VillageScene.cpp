@@ -10,6 +10,7 @@
 #include "frame/ui/UiStyle.h"
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
+#include "items/FindMenu.h"
 #include "items/ItemScene.h"
 #include "localisation/LSM.h"
 #include "localisation/LocalStrings.h"
@@ -23,6 +24,7 @@
 #include "village/BuildingWorkshopDialog.h"
 #include "village/BuildingParameterView.h"
 #include "village/BuildingTreeDialog.h"
+#include "village/HiddenUnderMessage.h"
 #include "village/BuildingUpgradeBlock.h"
 #include "village/BuildingView.h"
 #include "village/BuildingWallDialog.h"
@@ -59,11 +61,14 @@ struct Place {
     BuildingTypes type;
     Vec2 at, size;
     int pictures;
+    // The attention badge's centre, in parts of the size from the figure's centre: over the
+    // roof's right side, or clear of the chimney for the workshop.
+    Vec2 badge{0.3f, 0.36f};
 };
 constexpr Place kPlaces[] = {
     {BuildingTypes::BARRACKS, {-250, 150}, {188, 188}, 5}, {BuildingTypes::SCOUTS, {250, 150}, {188, 188}, 5},
     {BuildingTypes::FINDERS, {-455, 100}, {196, 196}, 5},  {BuildingTypes::PRINCESS, {455, 100}, {196, 196}, 4},
-    {BuildingTypes::TREE, {0, 92}, {276, 322}, 4},         {BuildingTypes::WORKSHOP, {-430, -118}, {204, 204}, 4},
+    {BuildingTypes::TREE, {0, 92}, {276, 322}, 4},         {BuildingTypes::WORKSHOP, {-430, -118}, {204, 204}, 4, {-0.04f, 0.24f}},
     {BuildingTypes::MARKET, {-160, -128}, {230, 204}, 3},  {BuildingTypes::FARM, {120, -136}, {272, 190}, 4},
     {BuildingTypes::WALL, {462, -132}, {336, 105}, 5},
 };
@@ -128,7 +133,7 @@ void BuildFigure(GameObject* screen, Building& building, const Place& p) {
         building.animationController = Handle<IBuildingView>(decorations);
         AddDecoration(o, "Buildings/WORKSHOP/Smoke", p.size, 2, maxLevel, false);
     }
-    Image* badge = ui::Picture(o, "Attention", {p.size.x * 0.3f, p.size.y * 0.36f}, {52, 52}, "UI/Village/Attention");
+    Image* badge = ui::Picture(o, "Attention", {p.size.x * p.badge.x, p.size.y * p.badge.y}, {52, 52}, "UI/Village/Attention");
     view->attentionMarker = badge->gameObject()->AddComponent<AttentionMarkerView>();
     view->attentionMarker->image = badge;
     building.buildingView = Handle<IBuildingView>(view);
@@ -151,6 +156,8 @@ GameObject* DialogRoot(GameObject* canvas, const char* name) {
     // The village stays in sight behind the window, darkened.
     ui::Picture(o, "Village", {0, 0}, {1712, 963}, "UI/Village/Background", Color(0.45f, 0.42f, 0.38f, 1));
     style::Backdrop(o, "Window", {0, kWindowY}, kWindow, "UI/Dialog/Background");
+    // The window's title ribbon, which a find's menu does not cover.
+    ui::Node(o, "Ribbon", {0, kWindowY + 193}, {480, 60})->AddComponent<FindMenuKeepClear>();
     o->SetActive(false);
     return o;
 }
@@ -406,7 +413,9 @@ BuildingTreeDialog* BuildTreeDialog(GameObject* canvas, Building& tree, CommonDi
     page->info = dialog->info;
     page->upgradeAnimation = p->AddComponent<BuildingUpgradeAnimation>();
     page->upgradeAnimation->dialog = dialog;
-    style::KeyText(p, "Description", {0, 90}, {520, 220}, "LABEL_Tree_Description", 27, kInk);
+    Label* text = style::KeyText(p, "Description", {0, 90}, {520, 220}, "LABEL_Tree_Description", 27, kInk);
+    // The pearl's message opens over it.
+    text->gameObject()->AddComponent<HiddenUnderMessage>()->element = text;
     GameObject* row = ui::Node(p, "Cells", {0, -130}, {330, 110});
     ui::Picture(row, "Bg", {0, 0}, {344, 118}, "UI/Village/CellsBar");
     page->inventory = row->AddComponent<BuildingTreePearlCells>();

@@ -61,10 +61,6 @@ BuildingWorkshopCraftTable* BuildTable(GameObject* p, BuildingWorkshopDialog* di
     GameObject* o = ui::Node(p, "Table", {kTableX, -30}, {280, 420});
     ui::Picture(o, "Bench", {0, 40}, {280, 320}, "UI/Workshop/Table");
     auto* table = o->AddComponent<BuildingWorkshopCraftTable>();
-    table->recipeCells = o->AddComponent<BuildingWorkshopRecipeCells>();
-    for (int i = 0; i < 2; ++i)
-        table->recipeCells->cells.push_back(MakeCell<CellControllerRecipe>(o, "Recipe" + std::to_string(i), {(i - 0.5f) * 100, 128},
-                                                                           CellTypes::Recipe, CellStates::FREE, false, kCell));
     auto* crystal = o->AddComponent<BuildingWorkshopCrystalCraft>();
     crystal->spriteCrystalOn = "UI/Workshop/CrystalOn";
     crystal->spriteCrystalOff = "UI/Workshop/CrystalOff";
@@ -74,6 +70,18 @@ BuildingWorkshopCraftTable* BuildTable(GameObject* p, BuildingWorkshopDialog* di
     crystal->findImage = ui::Picture(o, "Result", {0, 4}, {70, 70}, "");
     crystal->findImage->preserveAspect = true;
     table->craftImage = crystal;
+    // The craft's effects, over the crystal but behind the recipe cells, so the crafted find shows
+    // in its cell from the moment it is made while the flash plays on.
+    auto* animation = o->AddComponent<BuildingWorkshopCraftAnimation>();
+    animation->table = table;
+    animation->spiral1 = Effect(o, "Spiral", {0, 0}, {200, 200}, "UI/Workshop/Spiral");
+    animation->spiral1->AddComponent<Rotation>()->speed = -240;
+    animation->lighting = Effect(o, "Lightning", {0, 60}, {240, 200}, "UI/Workshop/Lightning");
+    animation->boom = Effect(o, "Blast", {0, 0}, {220, 220}, "UI/Workshop/Blast");
+    table->recipeCells = o->AddComponent<BuildingWorkshopRecipeCells>();
+    for (int i = 0; i < 2; ++i)
+        table->recipeCells->cells.push_back(MakeCell<CellControllerRecipe>(o, "Recipe" + std::to_string(i), {(i - 0.5f) * 100, 128},
+                                                                           CellTypes::Recipe, CellStates::FREE, false, kCell));
     Button* craft = style::KeyButton(o, "ButtonCraft", {-26, -140}, {200, 66}, crystal->spriteButtonCraftOff, "BUTTON_CRAFT", 26,
                                      [table] { table->Craft(); });
     crystal->buttonCraftImage = craft->image();
@@ -86,13 +94,7 @@ BuildingWorkshopCraftTable* BuildTable(GameObject* p, BuildingWorkshopDialog* di
     look->spritePassive = "UI/Icons/HudBookPassive";
     table->buttonBookOfRecipes = book->gameObject()->AddComponent<ButtonBookController>();
     table->buttonBookOfRecipes->buttonStatesController = look;
-    // The craft's effects, over the crystal, and the clock that runs while it lasts.
-    auto* animation = o->AddComponent<BuildingWorkshopCraftAnimation>();
-    animation->table = table;
-    animation->spiral1 = Effect(o, "Spiral", {0, 0}, {200, 200}, "UI/Workshop/Spiral");
-    animation->spiral1->AddComponent<Rotation>()->speed = -240;
-    animation->lighting = Effect(o, "Lightning", {0, 60}, {240, 200}, "UI/Workshop/Lightning");
-    animation->boom = Effect(o, "Blast", {0, 0}, {220, 220}, "UI/Workshop/Blast");
+    // The clock that runs while the craft lasts.
     GameObject* clock = ui::Picture(o, "Clock", {-104, 28}, {64, 64}, "UI/Workshop/Clock")->gameObject();
     ui::Picture(clock, "Hand", {0, 0}, {64, 64}, "UI/Workshop/ClockHand")->gameObject()->AddComponent<Rotation>()->speed = -360;
     clock->SetActive(false);
