@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/pointer.h"
 #include "engine/scene.h"
@@ -13,6 +14,7 @@
 #include "frame/services/SoundManager.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/CameraBordersController.h"
+#include "frame/ui/ClearArea.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SwipeController.h"
 #include "frame/ui/SwipeControllerScene.h"
@@ -28,6 +30,7 @@
 #include "units/ITroll.h"
 #include "units/TrollPanel.h"
 #include "units/TrollPanelScene.h"
+#include "units/TrollPanelTroll.h"
 #include "units/TrollWalker.h"
 #include "units/TrollWalkerView.h"
 #include "units/TrollWalkerViewScene.h"
@@ -41,6 +44,8 @@ namespace {
 constexpr float kBorderMargin = 1.5f;
 // Before the first map is built: about the size of the hexagon of radius 6.
 constexpr eng::Vec2 kFallbackBorders{24, 21};
+// The least share of the view's width and height the HUD must leave clear for it to count.
+constexpr float kLeastClearShare = 0.25f;
 }  // namespace
 
 MapScreen* MapScreen::Build(eng::GameObject* canvas) {
@@ -107,6 +112,30 @@ void MapScreen::FitBorders() {
     swipeController->CalcBorders();
 }
 
+void MapScreen::FitClearView() {
+    if (!swipeController || !swipeController->cameraBordersController) return;
+    const eng::Vec2 screen = gameObject()->scene().screenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    std::vector<eng::Rect> covered;
+    auto add = [&covered](eng::GameObject* o) {
+        if (!o || !o->activeInHierarchy()) return;
+        if (auto r = eng::UiScreenRect(*o)) covered.push_back(*r);
+    };
+    if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock)
+        for (eng::GameObject* part : sm->interfaceBlock->Parts()) add(part);
+    if (trollPanel && trollPanel->trolls)
+        for (TrollPanelTroll* card : trollPanel->trolls->trolls) add(card ? card->gameObject() : nullptr);
+    const eng::Rect clear = LargestClearRect({0, 0, screen.x, screen.y}, covered);
+    eng::Rect& view = swipeController->cameraBordersController->clearView;
+    // A HUD that leaves next to nothing clear leaves the whole view to the map.
+    if (clear.w < screen.x * kLeastClearShare || clear.h < screen.y * kLeastClearShare) {
+        view = {0, 0, 1, 1};
+        return;
+    }
+    // Screen pixels run down from the top, the view's shares up from the bottom.
+    view = {clear.x / screen.x, 1 - (clear.y + clear.h) / screen.y, clear.w / screen.x, clear.h / screen.y};
+}
+
 void MapScreen::SetActionHooks() {
     // Held by this screen: a world built after it has gone falls back to the stand-ins.
     ActionHooks& h = ActionWorld::hooks;
@@ -153,9 +182,17 @@ void MapScreen::Open(DialogScreen* from) {
     dialogFrom = from;
     world->SetActive(true);
     gameObject()->SetActive(true);
-    // The window may have changed its shape while the map was away.
-    if (swipeController) swipeController->CalcBorders();
     if (trollPanel) trollPanel->Show();
+    // The window may have changed its shape while the map was away, and the HUD its parts.
+    FitClearView();
+    if (swipeController) swipeController->CalcBorders();
+    if (centreOnOpen && camera && swipeController && swipeController->cameraBordersController) {
+        CameraBordersController& borders = *swipeController->cameraBordersController;
+        const eng::Vec3 offset = borders.ClearCentreOffset();
+        const eng::Vec3 at = *centreOnOpen;
+        camera->gameObject()->SetLocalPosition(borders.Clamped({at.x - offset.x, at.y - offset.y, cameraPosition.z}));
+    }
+    centreOnOpen.reset();
     if (TrollsManager::Instance) TrollsManager::Instance->UpdateView();
     UpdateView();
 }
@@ -248,12 +285,14 @@ void MapScreen::SelectTroll(ITroll& troll) {
 void MapScreen::CenterMap(eng::Vec3 target, std::function<void()> AfterCenter, bool dontStop) {
     eng::Vec3 at = sectors ? sectors->gameObject()->TransformPoint(target) : target;
     if (swipeController && IsOpened()) {
+        FitClearView();
         swipeController->CenterMap(at, std::move(AfterCenter), dontStop);
         return;
     }
     // Closed, the camera is another screen's: the map's own view moves there for its next
-    // opening, and nobody waits.
+    // opening, where the point goes to the middle of what the HUD leaves clear; nobody waits.
     cameraPosition = {at.x, at.y, cameraPosition.z};
+    centreOnOpen = at;
     if (AfterCenter) AfterCenter();
 }
 

@@ -4,6 +4,7 @@
 // while the screen is open. Other subsystems reach it to show or close the buttons and to centre
 // the map.
 #include <functional>
+#include <optional>
 
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -65,9 +66,14 @@ private:
     void MakeSwipeController();
     // The drag keeps the view within the map and a margin of about one sector around it.
     void FitBorders();
+    // The part of the view the HUD and the unit cards leave clear, where the camera brings what
+    // it centres on and which the borders keep over the map.
+    void FitClearView();
     void MakeFigures();
     void PlaceFigures();
     void SetActionHooks();
+    // Where a centring asked for while the screen was closed goes on its next opening.
+    std::optional<eng::Vec3> centreOnOpen;
     // The Vorlin last selected when the screen has no unit panel (the Finder at first).
     ITroll* curTroll = nullptr;
 };

@@ -86,8 +86,9 @@ void TrollWalkerViewAnimations::PlayGoToSector(bool isChangeLook, std::function<
 }
 
 void TrollWalkerViewAnimations::PlayMoveToCenter() {
-    if (attackEnemy->isMove || attackEnemyBow->isMove) return;
-    goToSector->Break();
+    // A walk under way ends on the same centre and runs its arrival there: cut short, it would
+    // bring the buttons back before the action that started it has closed them.
+    if (attackEnemy->isMove || attackEnemyBow->isMove || goToSector->isMove) return;
     moveToCenter->Play();
 }
 

@@ -62,7 +62,7 @@ public:
     void Initialize(TrollWalkerView* view);
     void BreakGoAnimations();
     void PlayGoToSector(bool isChangeLook, std::function<void()> arrived);
-    // Never cuts a running melee or shot short.
+    // Never cuts a running melee, shot or walk short.
     void PlayMoveToCenter();
     void PlayAttackEnemy(Sector& sector, std::function<void()> landed);
     void PlayAttackEnemyBow(Sector& sector, std::function<void()> landed);

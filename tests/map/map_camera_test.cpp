@@ -68,8 +68,10 @@ TEST_F(MapCamera, CentringGlidesThereAndItsWaiterGoesOnOnceWhateverEndsTheGlide)
         switch (c.end) {
             case End::Arrival: {
                 engine->RunFor(5);
-                // The outer ring: as near as the view may go over the map.
-                const eng::Vec3 allowed = Hub().cameraBordersController->Clamped({target.x, target.y, -10});
+                // The outer ring: as near the clear part's middle as the view may go over the map.
+                CameraBordersController& borders = *Hub().cameraBordersController;
+                const eng::Vec3 offset = borders.ClearCentreOffset();
+                const eng::Vec3 allowed = borders.Clamped({target.x - offset.x, target.y - offset.y, -10});
                 EXPECT_NEAR(CameraAt().x, allowed.x, 0.02);
                 EXPECT_NEAR(CameraAt().y, allowed.y, 0.02);
                 break;
@@ -110,9 +112,11 @@ TEST_F(MapCamera, CentringWhileTheMapIsClosedMovesOnlyTheMapsOwnView) {
     Screen()->CenterMap(ViewOf(Home()).GetLocalPosition(), [&] { ++done; });
     EXPECT_EQ(done, 1) << "nobody waits for a map no one sees";
     EXPECT_EQ(CameraAt(), villageView);
+    // Opened, the map shows the point in the middle of what the HUD leaves clear.
     ScreenManager::Instance->OpenScreen(Screen());
-    EXPECT_NEAR(CameraAt().x, WorldOf(Home()).x, 1e-4);
-    EXPECT_NEAR(CameraAt().y, WorldOf(Home()).y, 1e-4);
+    const eng::Vec3 offset = Hub().cameraBordersController->ClearCentreOffset();
+    EXPECT_NEAR(CameraAt().x + offset.x, WorldOf(Home()).x, 1e-4);
+    EXPECT_NEAR(CameraAt().y + offset.y, WorldOf(Home()).y, 1e-4);
 }
 
 TEST_F(MapCamera, TheMouseDragsAndZoomsTheMapWithinItsBorders) {
@@ -144,9 +148,11 @@ TEST_F(MapCamera, TheMouseDragsAndZoomsTheMapWithinItsBorders) {
         input.Release();
         Step();
     }
-    const float halfWidth = Cam().size * Cam().aspect();
-    EXPECT_GE(CameraAt().x - halfWidth, left - 2.0f);
-    EXPECT_LE(CameraAt().x - halfWidth, left);
+    // The clear part's left edge: what lies under the unit cards may reach past it.
+    const float width = 2 * Cam().size * Cam().aspect();
+    const float clearLeft = CameraAt().x + (Hub().cameraBordersController->clearView.x - 0.5f) * width;
+    EXPECT_GE(clearLeft, left - 2.0f);
+    EXPECT_LE(clearLeft, left);
 
     // The wheel zooms in and out within the camera's limits.
     const float size = Cam().size;
@@ -158,7 +164,9 @@ TEST_F(MapCamera, TheMouseDragsAndZoomsTheMapWithinItsBorders) {
         Step();
     }
     EXPECT_FLOAT_EQ(Cam().size, 4) << "zoomed out as far as it goes";
-    EXPECT_LE(CameraAt().x + Cam().size * Cam().aspect(), right + 2.0f) << "the borders follow the zoom";
+    const eng::Rect clear = Hub().cameraBordersController->clearView;
+    EXPECT_LE(CameraAt().x + (clear.x + clear.w - 0.5f) * 2 * Cam().size * Cam().aspect(), right + 2.0f)
+        << "the borders follow the zoom";
 }
 
 TEST_F(MapCamera, TapsReachTheMapsOwnObjectsThroughTheTouchSurface) {

@@ -6,6 +6,8 @@
 #include "map/SectorViewFog.h"
 #include "frame/base/PrefabLoader.h"
 #include "frame/flow/SetupManager.h"
+#include "frame/ui/CameraBordersController.h"
+#include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
 #include "map/SectorViewWalkPlace.h"
 #include "village/VillageScreen.h"
@@ -228,7 +230,8 @@ TEST_F(MapScreenGame, ShowActionsIfSelectedWaitsForTheSelectionAndThePlayersTurn
     Screen()->ShowActionsIfSelected(t);
     EXPECT_EQ(SectorsWithButtons(), 6);
     engine->RunFor(3);
-    eng::Vec3 cam = Screen()->camera->gameObject()->position();
+    // The Vorlin is in the middle of what the HUD leaves clear.
+    eng::Vec3 cam = Screen()->camera->gameObject()->position() + Screen()->swipeController->cameraBordersController->ClearCentreOffset();
     eng::Vec3 at = ViewOf(Home()).gameObject()->position();
     EXPECT_NEAR(cam.x, at.x, 0.02) << "the camera glided to the Vorlin";
     EXPECT_NEAR(cam.y, at.y, 0.02);

@@ -1,6 +1,8 @@
 // The HUD's weather widget in the real game: shown only on a level with weather, its tap message
 // by weather with the wish and the days left, and the map brought to the wizard.
 #include "enemies/Enemy.h"
+#include "frame/ui/CameraBordersController.h"
+#include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
 #include "map/WeatherManager.h"
 #include "map/WeatherView.h"
@@ -42,7 +44,9 @@ TEST_F(WeatherWidget, ATapTellsTheWishAndTheDaysLeftAndFindsTheWizard) {
     EXPECT_EQ(Box().description->text(), "Rozeze will improve the weather if he receives his gift: Candy. Left: 3 day(s)");
     EXPECT_FALSE(far.walkPlace->IsFog()) << "the wizard's sector is uncovered";
     engine->RunFor(2);
-    const eng::Vec3 camera = Screen()->camera->gameObject()->localPosition();
+    // The wizard in the middle of what the HUD leaves clear.
+    const eng::Vec3 camera = Screen()->camera->gameObject()->localPosition() +
+                             Screen()->swipeController->cameraBordersController->ClearCentreOffset();
     const eng::Vec3 wizard = SectorsView::ViewOf(far)->GetLocalPosition();
     EXPECT_NEAR(camera.x, wizard.x, 0.6f);
 }

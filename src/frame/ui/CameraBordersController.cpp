@@ -4,8 +4,8 @@
 
 namespace {
 
-// The range [lo, hi] of one side, or its centre 0 when the box is narrower than the view.
-float Clamp(float v, float lo, float hi) { return lo > hi ? 0.0f : std::clamp(v, lo, hi); }
+// The range [lo, hi] of one side, or its middle when the box is narrower than the clear part.
+float Clamp(float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); }
 
 }  // namespace
 
@@ -20,10 +20,19 @@ void CameraBordersController::SetupBorders() {
     float h = 2 * camera->size;
     float w = h * camera->aspect();
     eng::Vec2 box = borderCollider->size;
-    xMin = w / 2 - box.x / 2;
-    xMax = box.x / 2 - w / 2;
-    yMin = h / 2 - box.y / 2;
-    yMax = box.y / 2 - h / 2;
+    // The clear part's sides, from the camera's centre.
+    const float left = (clearView.x - 0.5f) * w, right = (clearView.x + clearView.w - 0.5f) * w;
+    const float bottom = (clearView.y - 0.5f) * h, top = (clearView.y + clearView.h - 0.5f) * h;
+    xMin = -box.x / 2 - left;
+    xMax = box.x / 2 - right;
+    yMin = -box.y / 2 - bottom;
+    yMax = box.y / 2 - top;
+}
+
+eng::Vec3 CameraBordersController::ClearCentreOffset() const {
+    if (!camera) return {};
+    const float h = 2 * camera->size, w = h * camera->aspect();
+    return {(clearView.x + clearView.w / 2 - 0.5f) * w, (clearView.y + clearView.h / 2 - 0.5f) * h, 0};
 }
 
 eng::Vec3 CameraBordersController::Clamped(eng::Vec3 p) {

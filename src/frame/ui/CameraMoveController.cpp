@@ -23,7 +23,9 @@ void CameraMoveController::CenterMap(eng::Vec3 target, std::function<void()> aft
     }
     std::function<void()> replaced = std::move(AfterCenter);
     eng::Vec3 from = cameraTransform->localPosition();
-    targetPosition = Allowed({target.x, target.y, from.z});
+    // The point goes to the middle of what the HUD leaves clear.
+    const eng::Vec3 offset = borders ? borders->ClearCentreOffset() : eng::Vec3{};
+    targetPosition = Allowed({target.x - offset.x, target.y - offset.y, from.z});
     float distance = (targetPosition - from).Length();
     float base = distance > centerSpeedDistanceTreshold ? centerSpeedFast : centerSpeedSlow;
     float size = camera ? camera->size : cameraNormalSize;

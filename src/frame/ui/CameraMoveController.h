@@ -33,8 +33,8 @@ public:
     // Takes the camera's object.
     void Initialize();
     void CenterMap(eng::GameObject* go, std::function<void()> afterCenter, bool dontStop);
-    // A glide to `target`'s x and y, or the nearest point the borders allow, the camera keeping
-    // its depth. A glide started with `dontStop` refuses the call (its callback runs at once);
+    // A glide that brings `target`'s x and y to the middle of the view the HUD leaves clear, or
+    // as near it as the borders allow, the camera keeping its depth. A glide started with `dontStop` refuses the call (its callback runs at once);
     // any other is replaced.
     void CenterMap(eng::Vec3 target, std::function<void()> afterCenter, bool dontStop);
     void TranslateMove(eng::Vec3 delta);

@@ -291,3 +291,16 @@ void Interface::Hide() {
 }
 
 bool Interface::IsMapButtonAttention() const { return buttonMapController && buttonMapController->IsAttention(); }
+
+std::vector<eng::GameObject*> Interface::Parts() const {
+    std::vector<eng::GameObject*> out;
+    for (eng::GameObject* part :
+         {cellsRow.get(), menuButton.get(), buttonBookController ? buttonBookController->gameObject() : nullptr,
+          buttonSceneDialogController ? buttonSceneDialogController->gameObject() : nullptr,
+          magicShopButton ? magicShopButton->gameObject() : nullptr, centerMapButton.get(),
+          villageButtonController ? villageButtonController->gameObject() : nullptr,
+          buttonMapController ? buttonMapController->gameObject() : nullptr, counter ? counter->gameObject() : nullptr,
+          clock.root.get(), weatherView ? weatherView->gameObject() : nullptr})
+        if (part) out.push_back(part);
+    return out;
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/handle.h"
 #include "engine/object.h"
@@ -95,6 +96,10 @@ public:
     eng::GameObject* GetPlaceForTitles() const { return titleDialogViewPlace.get(); }
     void OpenTitles() override;
     void OpenTQDialog() {}
+
+    // What of the HUD lies over a screen while it is shown: the buttons, the cells, the clock, the
+    // counter and the weather view.
+    std::vector<eng::GameObject*> Parts() const;
 
     void Show() { gameObject()->SetActive(true); }
     // The moon cannot go round on a hidden HUD: it finishes at once.

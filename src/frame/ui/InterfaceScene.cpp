@@ -161,11 +161,7 @@ Interface* BuildInterface(GameObject* canvas) {
     BuildClock(hud, o);
     hud->weatherView = WeatherView::Build(o);
     // Nothing of the HUD shows until the first screen asks for it.
-    for (GameObject* part : {hud->cellsRow.get(), hud->menuButton.get(), hud->buttonBookController->gameObject(),
-                             hud->buttonSceneDialogController->gameObject(), hud->magicShopButton->gameObject(),
-                             hud->centerMapButton.get(), hud->villageButtonController->gameObject(),
-                             hud->buttonMapController->gameObject(), hud->counter->gameObject(), hud->clock.root.get()})
-        part->SetActive(false);
+    for (GameObject* part : hud->Parts()) part->SetActive(false);
     // Windows lie over the buttons, the titles over the windows, the message box over everything.
     hud->sceneDialogViewPlace = Place(o, "SceneDialogPlace");
     MapEventsManager::parentRootForDialog = Place(o, "MapEventPlace");

@@ -1,6 +1,7 @@
 // The map's camera in the running game, at both screen sizes and at both ends of the zoom: a drag
 // far past the map's edge, a glide to its outermost sector and the enemies' turn on the outer ring
-// all leave the view over the map (on the map's middle where the map is smaller than the view).
+// all leave the view over the map where the HUD leaves it clear (on the map's middle where the map
+// is smaller than that).
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -28,9 +29,12 @@ protected:
     MapScreen& Map() { return *ScreenManager::Instance->mapScreen; }
     eng::Camera& Cam() { return *Map().camera; }
     SwipeController& Hub() { return *Map().swipeController; }
-    // Empty when the view lies over the map's box, else what sticks out.
+    // Empty when the part of the view the HUD leaves clear lies over the map's box, else what
+    // sticks out.
     std::string Outside() {
-        const eng::Vec2 box = Hub().cameraBordersController->borderCollider->size;
+        const CameraBordersController& borders = *Hub().cameraBordersController;
+        const eng::Vec2 box = borders.borderCollider->size;
+        const eng::Rect clear = borders.clearView;
         const eng::Vec3 at = Cam().gameObject()->localPosition();
         const float h = 2 * Cam().size, w = h * Cam().aspect();
         std::string out;
@@ -41,8 +45,8 @@ protected:
                 out += std::string(axis) + " " + std::to_string(pos) + " shows " + std::to_string(view) + " of " +
                        std::to_string(room) + "; ";
         };
-        side("x", at.x, w, box.x);
-        side("y", at.y, h, box.y);
+        side("x", at.x + (clear.x + clear.w / 2 - 0.5f) * w, clear.w * w, box.x);
+        side("y", at.y + (clear.y + clear.h / 2 - 0.5f) * h, clear.h * h, box.y);
         return out;
     }
     // The sector farthest from the village.
