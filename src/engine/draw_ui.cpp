@@ -84,9 +84,9 @@ void Collect(std::vector<Step>& steps, size_t canvas, const GameObject& o) {
     bool masked = false;
     for (auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (dynamic_cast<const Image*>(c.get())) steps.push_back({Kind::Image, &o, c.get(), canvas, 0});
-        else if (dynamic_cast<const Label*>(c.get())) steps.push_back({Kind::Label, &o, c.get(), canvas, 0});
-        else if (dynamic_cast<const Mask*>(c.get())) masked = true;
+        if (c->As<const Image>()) steps.push_back({Kind::Image, &o, c.get(), canvas, 0});
+        else if (c->As<const Label>()) steps.push_back({Kind::Label, &o, c.get(), canvas, 0});
+        else if (c->As<const Mask>()) masked = true;
     }
     if (o.ChildCount() == 0) return;
     size_t clip = steps.size();

@@ -30,7 +30,7 @@ void DrawWorld(DrawContext& dc, Scene& scene, const Camera& camera, WorldPassLis
         scene.root().Visit([&](GameObject& o) {
             if (!o.activeSelf() || o.GetComponent<Canvas>()) return false;  // a canvas draws its own tree
             for (auto& c : o.components())
-                if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->enabled())
+                if (auto* s = c->As<SpriteRenderer>(); s && s->enabled())
                     items.push_back({s, {}, items.size()});
             return true;
         });

@@ -32,7 +32,7 @@ void Deliver(GameObject* target, PointerCallback fn, const char* what, const Poi
     // Handles first: a handler may destroy or disable the others.
     std::vector<std::pair<Handle<Component>, PointerHandler*>> handlers;
     for (auto& c : target->components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get(), h);
+        if (auto* h = c->As<PointerHandler>()) handlers.emplace_back(c.get(), h);
     for (auto& entry : handlers) {
         Handle<Component>& component = entry.first;
         PointerHandler* handler = entry.second;

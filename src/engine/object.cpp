@@ -16,6 +16,18 @@ Component::~Component() = default;
 
 Scene& Component::scene() const { return object_->scene(); }
 
+std::ptrdiff_t Component::PartAt(const std::type_info& kind, void* (*cast)(Component*)) const {
+    ComponentCasts& casts = object_->scene().casts();
+    const std::type_info& cls = typeid(*this);
+    if (const std::ptrdiff_t* at = casts.Find(cls, kind)) return *at;
+    // The layout of an object of one class is the same for all of them: so is the part's place.
+    auto* self = const_cast<Component*>(this);
+    void* part = cast(self);
+    const std::ptrdiff_t at = part ? static_cast<char*>(part) - reinterpret_cast<char*>(self) : ComponentCasts::kNotA;
+    casts.Add(cls, kind, at);
+    return at;
+}
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     bool wasLive = IsActiveAndEnabled();

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <type_traits>
 #include <vector>
 
+#include "engine/component_casts.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/routine.h"
@@ -52,15 +54,57 @@ public:
     // Calls by name: GameObject::Send(name) calls every handler of that name on the object.
     void RegisterCall(std::string name, std::function<void()> handler);
 
+    // This component as a T, or nullptr: what dynamic_cast gives, worked out once per class.
+    template <class T>
+    T* As() const;
+
+    // Where the part of this object of kind T lies from this one (ComponentCasts::kNotA: none).
+    template <class T>
+    std::ptrdiff_t PartOf() const {
+        return PartAt(typeid(T), [](Component* c) -> void* { return dynamic_cast<std::remove_cv_t<T>*>(c); });
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
+    // `cast` finds the part the first time the object's class is asked for `kind`.
+    std::ptrdiff_t PartAt(const std::type_info& kind, void* (*cast)(Component*)) const;
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool destroyQueued_ = false;
     bool updates_ = true, animates_ = true;  // false once the base's empty pass has run
     std::vector<std::pair<std::string, std::function<void()>>> calls_;
 };
+
+// Asks components whether they are a T, keeping the answer for the last class met: a walk meets
+// long runs of components of one class.
+template <class T>
+class KindOf {
+public:
+    T* operator()(const Component& c) {
+        auto* self = const_cast<Component*>(&c);
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return self;
+        } else {
+            const std::type_info& cls = typeid(c);
+            if (&cls != cls_) {
+                at_ = c.PartOf<T>();
+                cls_ = &cls;
+            }
+            if (at_ == ComponentCasts::kNotA) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(self) + at_);
+        }
+    }
+
+private:
+    const std::type_info* cls_ = nullptr;
+    std::ptrdiff_t at_ = 0;
+};
+
+template <class T>
+T* Component::As() const {
+    return KindOf<T>{}(*this);
+}
 
 class GameObject : public Tracked {
 public:
@@ -121,9 +165,8 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        KindOf<T> kind;
+        return FirstOf(kind);
     }
     // The component of that type already on the object, else a new one.
     template <class T>
@@ -134,18 +177,20 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        KindOf<T> kind;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = kind(*c)) out.push_back(t);
         return out;
     }
     // Depth-first, this object first; inactive objects included unless asked otherwise.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
         std::vector<T*> out;
+        KindOf<T> kind;
         Visit([&](GameObject& o) {
             if (!includeInactive && !o.activeInHierarchy()) return false;
             for (auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = kind(*c)) out.push_back(t);
             return true;
         });
         return out;
@@ -153,17 +198,19 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = true) const {
         T* found = nullptr;
+        KindOf<T> kind;
         Visit([&](GameObject& o) {
             if (found || (!includeInactive && !o.activeInHierarchy())) return false;
-            found = o.GetComponent<T>();
+            found = o.FirstOf(kind);
             return found == nullptr;
         });
         return found;
     }
     template <class T>
     T* GetComponentInParent() const {
+        KindOf<T> kind;
         for (const GameObject* o = this; o; o = o->parent_)
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->FirstOf(kind)) return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -178,6 +225,12 @@ public:
 
 private:
     friend class Scene;
+    template <class T>
+    T* FirstOf(KindOf<T>& kind) const {
+        for (auto& c : components_)
+            if (auto* t = kind(*c)) return t;
+        return nullptr;
+    }
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool becameActive);

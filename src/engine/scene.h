@@ -24,6 +24,8 @@ public:
     const GameObject& root() const { return *root_; }
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     GameObject* Find(std::string_view path) const { return root_->Find(path); }
+    // What each class of component is as another (Component::As).
+    ComponentCasts& casts() { return casts_; }
 
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
@@ -74,6 +76,7 @@ private:
     void CollectRun(GameObject& o, size_t oldStart, bool fresh, std::vector<Component*>& out);
     void RunPass(const char* what, void (Component::*call)(float), bool Component::*has, float dt);
     Scheduler& scheduler_;
+    ComponentCasts casts_;  // before the tree: its components use it until they go
     std::unique_ptr<GameObject> root_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
