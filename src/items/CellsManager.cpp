@@ -1,5 +1,7 @@
 #include "items/CellsManager.h"
 
+#include <unordered_set>
+
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/CellsAssets.h"
@@ -33,11 +35,11 @@ void CellsManager::InitializeCells() {
 }
 
 void CellsManager::AddCellsBelow(const eng::GameObject& root) {
-    for (ICellController* cell : root.GetComponentsInChildren<ICellController>(true)) {
-        bool known = false;
-        for (const auto& h : cells) known = known || h.get() == cell;
-        if (!known) cells.emplace_back(cell);
-    }
+    // Hundreds of cells: a set of those known, not a search of the list for each.
+    std::unordered_set<const ICellController*> known;
+    for (const auto& h : cells) known.insert(h.get());
+    for (ICellController* cell : root.GetComponentsInChildren<ICellController>(true))
+        if (known.insert(cell).second) cells.emplace_back(cell);
 }
 
 void CellsManager::FindIsDragging(const Find& find) { CheckCellsOnAvailability(find); }

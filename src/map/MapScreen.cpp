@@ -71,16 +71,25 @@ void MapScreen::MakeWorld() {
 
 void MapScreen::Initialize() {
     MakeWorld();
-    // The figures stand on the views about to go: they come back to their own holder first.
-    if (figures)
-        for (TrollWalkerView* f : world->GetComponentsInChildren<TrollWalkerView>(true))
-            f->gameObject()->SetParent(figures, false);
-    if (fightCloud) fightCloud->gameObject()->SetParent(world, false);
-    // So do the enemies' and dens' figures, which their roster keeps.
+    // The figures stand on the views about to go: they come back to their own holder first, the
+    // Vorlins' and the enemies' and dens' (which their roster keeps), found in one walk.
     if (figures) {
-        for (IEnemyView* v : world->GetComponentsInChildren<IEnemyView>(true)) v->gameObject()->SetParent(figures, false);
-        for (IDenView* v : world->GetComponentsInChildren<IDenView>(true)) v->gameObject()->SetParent(figures, false);
+        std::vector<eng::GameObject*> vorlins, enemies, dens;
+        eng::KindOf<TrollWalkerView> vorlin;
+        eng::KindOf<IEnemyView> enemy;
+        eng::KindOf<IDenView> den;
+        world->Visit([&](eng::GameObject& o) {
+            for (auto& c : o.components()) {
+                if (vorlin(*c)) vorlins.push_back(&o);
+                if (enemy(*c)) enemies.push_back(&o);
+                if (den(*c)) dens.push_back(&o);
+            }
+            return true;
+        });
+        for (auto* list : {&vorlins, &enemies, &dens})
+            for (eng::GameObject* o : *list) o->SetParent(figures, false);
     }
+    if (fightCloud) fightCloud->gameObject()->SetParent(world, false);
     sectors->Initialize();
     MakeSwipeController();
     if (swipeController) swipeController->Initialize();
