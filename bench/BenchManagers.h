@@ -2,12 +2,12 @@
 // The templates of finds and enemies, and the managers the Vorlins and enemies stand on (finds, campaign, map, world, Vorlins,
 // difficulty), built in start-up order on a headless engine, with the first level current.
 #include "campaign/LevelManager.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/screens/EnemyTemplates.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "frame/services/DifficultManager.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/MapManager.h"
 #include "map/WorldManager.h"
 #include "units/TrollsManager.h"

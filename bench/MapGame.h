@@ -14,7 +14,7 @@
 #include "frame/ui/ScreenManager.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "units/TrollWalker.h"

@@ -12,7 +12,7 @@
 #include "frame/services/DifficultManager.h"
 #include "items/Find.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"

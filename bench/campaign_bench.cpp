@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/MapManager.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui_builder.h"
-#include "items/BookOfRecipesBookmarks.h"
-#include "items/BookOfRecipesDialog.h"
-#include "items/BookScene.h"
+#include "items/screens/BookOfRecipesBookmarks.h"
+#include "items/screens/BookOfRecipesDialog.h"
+#include "items/screens/BookScene.h"
 #include "items/CellController.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
 #include "items/FindsManager.h"
-#include "items/ItemScene.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemScene.h"
+#include "items/screens/ItemTemplates.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "MapGame.h"
 #include "enemies/Den.h"
-#include "enemies/DenWalkerView.h"
+#include "enemies/screens/DenWalkerView.h"
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyAnimations.h"
+#include "enemies/screens/EnemyAnimations.h"
 #include "frame/ui/SmoothlyShowControl.h"
 
 namespace {

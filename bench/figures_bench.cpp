@@ -5,8 +5,8 @@
 
 #include "MapGame.h"
 #include "engine/camera.h"
-#include "units/TrollWalkerView.h"
-#include "units/TrollWalkerViewAnimations.h"
+#include "units/screens/TrollWalkerView.h"
+#include "units/screens/TrollWalkerViewAnimations.h"
 #include "village/Building.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui.h"
 #include "frame/ui/PopUpMessagesManager.h"
 #include "frame/ui/ScreenManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 
 namespace {
 

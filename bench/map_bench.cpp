@@ -9,7 +9,7 @@
 #include "campaign/LevelManager.h"
 #include "engine/engine.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorStructureBuilder.h"

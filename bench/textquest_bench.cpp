@@ -8,8 +8,8 @@
 #include "localisation/LangManager.h"
 #include "textquest/TQManager.h"
 #include "textquest/TQQuest1.h"
-#include "textquest/TQSceneBuild.h"
-#include "textquest/TQSceneView.h"
+#include "textquest/screens/TQSceneBuild.h"
+#include "textquest/screens/TQSceneView.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "frame/flow/TurnHandOff.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "units/TrollsManager.h"
 
 namespace {

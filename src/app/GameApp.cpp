@@ -1,11 +1,11 @@
 #include "app/GameApp.h"
 
-#include "enemies/EnemyTemplates.h"
+#include "enemies/screens/EnemyTemplates.h"
 #include "frame/ui/FrameTemplates.h"
 #include "frame/flow/GameScene.h"
-#include "items/ItemTemplates.h"
-#include "map/MapTemplates.h"
-#include "textquest/TQSceneBuild.h"
+#include "items/screens/ItemTemplates.h"
+#include "map/screens/MapTemplates.h"
+#include "textquest/screens/TQSceneBuild.h"
 
 namespace vorlins {
 

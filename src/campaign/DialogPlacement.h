@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "units/WalkerTypes.h"
+#include "units/kinds/WalkerTypes.h"
 
 class Sector;
 

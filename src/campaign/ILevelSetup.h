@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "items/FindKinds.h"
-#include "map/FindTables.h"
-#include "map/MapEventTypes.h"
-#include "map/SurfaceTypes.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/FindTables.h"
+#include "map/kinds/MapEventTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class ILevelSetup {
 public:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/LevelTargetActions.h"
-#include "localisation/LocalStrings.h"
+#include "campaign/kinds/LevelTargetActions.h"
+#include "localisation/kinds/LocalStrings.h"
 
 class ILevelTarget {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // What the levels from the tenth on share: the eight buildings of a grown village with the band's
 // at-home marks, the finds of the wild lands, and quick ways to the map, the roster and the band.
-#include "map/FindTables.h"
-#include "units/TrollTypes.h"
+#include "map/kinds/FindTables.h"
+#include "units/kinds/TrollTypes.h"
 
 class EnemiesWalkersManager;
 class ITroll;

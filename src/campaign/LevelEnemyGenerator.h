@@ -4,9 +4,9 @@
 // optional find on the same sector. Keeps nothing between calls.
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "items/FindKinds.h"
-#include "map/SurfaceTypes.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class Sector;
 

@@ -7,7 +7,7 @@
 
 #include "campaign/Level.h"
 #include "campaign/LevelDictionary.h"
-#include "campaign/LevelTargetActions.h"
+#include "campaign/kinds/LevelTargetActions.h"
 #include "engine/routine.h"
 #include "frame/base/IManager.h"
 #include "save/lSavedLevel.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "map/FindTables.h"
-#include "village/BuildingTypes.h"
+#include "map/kinds/FindTables.h"
+#include "village/kinds/BuildingTypes.h"
 
 class Sector;
 

@@ -3,7 +3,7 @@
 // the saved game; the rules that count and finish each level come with its story. The number
 // of counters per level is `kLevelTargetValuesCount`, which the load checks.
 #include "campaign/CountedLevelTarget.h"
-#include "village/BuildingTypes.h"
+#include "village/kinds/BuildingTypes.h"
 
 class Level1Target : public CountedLevelTarget<1> {
 public:

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "campaign/IMessageScript.h"
-#include "campaign/SceneDialogPartyKinds.h"
-#include "localisation/LocalStrings.h"
+#include "campaign/kinds/SceneDialogPartyKinds.h"
+#include "localisation/kinds/LocalStrings.h"
 
 class SceneDialogMessage {
 public:

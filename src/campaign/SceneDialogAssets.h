@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "campaign/SceneDialogPartyKinds.h"
+#include "campaign/kinds/SceneDialogPartyKinds.h"
 
 class SceneDialogAssets {
 public:

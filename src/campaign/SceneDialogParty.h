@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "campaign/SceneDialogPartyKinds.h"
-#include "localisation/LocalStrings.h"
+#include "campaign/kinds/SceneDialogPartyKinds.h"
+#include "localisation/kinds/LocalStrings.h"
 
 class SceneDialogParty {
 public:

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "map/SurfaceTypes.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class Sector;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "localisation/Locals.h"
+#include "localisation/kinds/Locals.h"
 
 class ILangDoc;
 class SaveFiles;

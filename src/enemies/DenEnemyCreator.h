@@ -3,7 +3,7 @@
 // and the den's wounds, the two caps, and the first free neighbour the spawned kind may stand on.
 #include <functional>
 
-#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
 
 class Den;
 class Sector;

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/object.h"
-#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
 #include "frame/base/Sounds.h"
 
 struct EnemyAssetsSoundsStructure {

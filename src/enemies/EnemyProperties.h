@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/sEnemy.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 class Enemy;
 class ITroll;

@@ -4,7 +4,7 @@
 // what happens when they reach the village.
 #include <memory>
 
-#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
 #include "enemies/EnemyWalker.h"
 
 class PeasantWalker : public EnemyWalker {

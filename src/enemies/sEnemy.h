@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "items/FindKinds.h"
-#include "localisation/LocalStrings.h"
-#include "map/SurfaceTypes.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "items/kinds/FindKinds.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "map/kinds/SurfaceTypes.h"
 
 struct sEnemy {
     int kind = 0;

@@ -1,7 +1,7 @@
 #include "items/CellControllerMarket.h"
 
 #include "items/CellController.h"
-#include "items/FadingMark.h"
+#include "items/screens/FadingMark.h"
 #include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"

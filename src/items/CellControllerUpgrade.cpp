@@ -2,7 +2,7 @@
 
 #include "campaign/LevelManager.h"
 #include "frame/ui/ScreenManager.h"
-#include "items/BookOfRecipesDialog.h"
+#include "items/screens/BookOfRecipesDialog.h"
 #include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"

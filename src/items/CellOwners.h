@@ -3,7 +3,7 @@
 // table, a building's upgrade block and the tree page, and a farm garden. The owners implement
 // these; a cell holds its owner by handle and refuses finds once the owner is gone.
 #include "engine/object.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class Find;
 class ITroll;

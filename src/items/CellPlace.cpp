@@ -1,7 +1,7 @@
 #include "items/CellPlace.h"
 
 #include "items/Find.h"
-#include "items/FindDrag.h"
+#include "items/screens/FindDrag.h"
 
 void CellPlace::Initialize(ICellController* owner) {
     cellController = owner;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/object.h"
-#include "items/CellStates.h"
-#include "items/CellTypes.h"
+#include "items/kinds/CellStates.h"
+#include "items/kinds/CellTypes.h"
 
 class CellsAssets : public eng::Component {
 public:

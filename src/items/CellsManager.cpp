@@ -6,9 +6,9 @@
 #include "frame/ui/ScreenManager.h"
 #include "items/CellsAssets.h"
 #include "items/Find.h"
-#include "items/FindDrag.h"
+#include "items/screens/FindDrag.h"
 #include "items/ICellController.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "items/Find.h"
 
-#include "items/FindDrag.h"
-#include "items/FindMenu.h"
-#include "items/FindView.h"
+#include "items/screens/FindDrag.h"
+#include "items/screens/FindMenu.h"
+#include "items/screens/FindView.h"
 #include "items/ICellController.h"
 
 bool FindView::IsOpenedMenu() const {

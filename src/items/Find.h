@@ -5,7 +5,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "items/FindFeatures.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "items/FindRecords.h"
 
 class FindDrag;

@@ -1,8 +1,8 @@
 #pragma once
 // The feature records that give a find kind its uses. A kind has at most one of each; every find
 // of the kind shares them.
-#include "units/ActionTypes.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/ActionTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 // Common base, so that one call of a find can take any feature record.
 class sIFindFeature {

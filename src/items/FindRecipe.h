@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class FindRecipe {
 public:

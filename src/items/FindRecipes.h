@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "items/FindRecipe.h"
 #include "items/OrderedMap.h"
 

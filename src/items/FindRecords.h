@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "items/FindKinds.h"
-#include "items/FindTypes.h"
-#include "localisation/LocalStrings.h"
-#include "units/ActionTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "items/kinds/FindTypes.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "units/kinds/ActionTypes.h"
 
 class sFindType {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class FindsAssets : public eng::Component {
 public:

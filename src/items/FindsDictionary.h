@@ -6,11 +6,11 @@
 
 #include "engine/object.h"
 #include "items/FindFeatureRecords.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "items/FindRecords.h"
-#include "items/FindTypes.h"
+#include "items/kinds/FindTypes.h"
 #include "items/OrderedMap.h"
-#include "units/ActionTypes.h"
+#include "units/kinds/ActionTypes.h"
 
 class FindsAssets;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/object.h"
-#include "items/FindKinds.h"
-#include "items/ItemTemplates.h"
+#include "items/kinds/FindKinds.h"
+#include "items/screens/ItemTemplates.h"
 
 class Find;
 class FindsDictionary;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/base/IManager.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class Find;
 class FindRecipes;

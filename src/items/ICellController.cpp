@@ -1,7 +1,7 @@
 #include "items/ICellController.h"
 
 #include "items/CellPlace.h"
-#include "items/CellView.h"
+#include "items/screens/CellView.h"
 #include "items/Find.h"
 
 void ICellController::Initialize() {

@@ -3,9 +3,9 @@
 // object) and its view (which draws the cell). The cell's owner calls Initialize; the kinds answer
 // the four abstract operations with their own rules.
 #include "engine/object.h"
-#include "items/CellStates.h"
-#include "items/CellTypes.h"
-#include "items/FindKinds.h"
+#include "items/kinds/CellStates.h"
+#include "items/kinds/CellTypes.h"
+#include "items/kinds/FindKinds.h"
 
 class CellPlace;
 class CellView;

@@ -3,7 +3,7 @@
 // keys and for the text quest's. Built complete by a derived table's constructor, then read-only.
 #include <string>
 
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 #include "localisation/TextDictionary.h"
 
 class ILangDoc {

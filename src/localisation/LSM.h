@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 
 class LSM {
 public:

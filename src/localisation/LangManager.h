@@ -13,8 +13,8 @@
 #include "localisation/ILangDoc.h"
 #include "localisation/LanguageProvider.h"
 #include "localisation/LangManagerViewLocalizator.h"
-#include "localisation/LocalStrings.h"
-#include "localisation/Locals.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "localisation/kinds/Locals.h"
 #include "localisation/LocalsLoadProcessor.h"
 
 class LangManager : public ManagerInstance<LangManager> {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "localisation/Locals.h"
+#include "localisation/kinds/Locals.h"
 
 // One key: its name and its text.
 class lLocalValue {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 
 template <class Key, int N>
 class TextDictionary {

@@ -1,6 +1,6 @@
 #pragma once
 // What the map events ask of the two-card window.
-#include "map/MapEventTypes.h"
+#include "map/kinds/MapEventTypes.h"
 
 class ITroll;
 class Sector;

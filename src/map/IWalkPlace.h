@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/handle.h"
-#include "map/SectorStates.h"
+#include "map/kinds/SectorStates.h"
 #include "save/lSector.h"
 #include "units/IMapWalker.h"
 

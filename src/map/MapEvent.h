@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 #include "map/IMapEventScript.h"
-#include "map/MapEventKinds.h"
-#include "map/MapEventTypes.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/MapEventKinds.h"
+#include "map/kinds/MapEventTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class MapEvent {
 public:

@@ -3,7 +3,7 @@
 // same ones.
 #include <string>
 
-#include "map/MapEventKinds.h"
+#include "map/kinds/MapEventKinds.h"
 
 struct MapEventAssets {
     std::string imageHurricane = "MapEvents/Cards/Hurricane";

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "items/FindKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class ITroll;
 class Sector;

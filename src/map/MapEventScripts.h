@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
-#include "items/FindKinds.h"
-#include "localisation/LocalStrings.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "items/kinds/FindKinds.h"
+#include "localisation/kinds/LocalStrings.h"
 #include "map/IMapEventScript.h"
 
 // An enemy of one kind on the first free sector within a number of rings.

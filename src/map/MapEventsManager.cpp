@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "frame/base/PrefabLoader.h"
-#include "map/MapWindow.h"
+#include "map/screens/MapWindow.h"
 #include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"

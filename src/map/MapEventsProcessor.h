@@ -1,7 +1,7 @@
 #pragma once
 // The draw of a map event for a Vorlin on a marker's sector: every candidate alike, and the rush
 // of steps when none is left.
-#include "map/MapEventTypes.h"
+#include "map/kinds/MapEventTypes.h"
 
 class ITroll;
 class MapEventsDictionary;

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "map/MapEventTypes.h"
+#include "map/kinds/MapEventTypes.h"
 
 struct lQuests;
 

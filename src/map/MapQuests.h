@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "map/MapQuest.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "save/lQuests.h"
 
 class MapQuests {

@@ -1,7 +1,7 @@
 #include "map/QuestManager.h"
 
 #include "frame/base/PrefabLoader.h"
-#include "map/MapWindow.h"
+#include "map/screens/MapWindow.h"
 #include "map/IWalkPlace.h"
 #include "map/MapEventsManager.h"
 #include "map/Sector.h"

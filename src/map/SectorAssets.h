@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 namespace eng {
 class Random;

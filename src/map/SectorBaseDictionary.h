@@ -2,7 +2,7 @@
 // The base record of a sector of each surface: known, picture 0, walk price 1, nothing on it.
 #include "engine/object.h"
 #include "items/OrderedMap.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "save/lSector.h"
 
 class SectorBaseDictionary : public eng::Component {

@@ -5,7 +5,7 @@
 
 #include "engine/object.h"
 #include "map/SectorCoord.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class Sector;
 class SectorBaseDictionary;

@@ -2,7 +2,7 @@
 // A sector's surface-change countdown, in world turns.
 #include <functional>
 
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "save/lSector.h"
 
 class Sector;

@@ -1,6 +1,6 @@
 #pragma once
 // What lies on a sector: a find kind, the map-event marker, or `None`.
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lSector.h"
 
 class Sector;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/FindKinds.h"
-#include "map/FindTables.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/FindTables.h"
 
 class Sector;
 

@@ -2,10 +2,10 @@
 // Grows a new map breadth-first from the village, lays the start fog, and hands out the level's
 // find tables and start finds.
 #include "engine/object.h"
-#include "map/FindTables.h"
+#include "map/kinds/FindTables.h"
 #include "map/SectorCoord.h"
 #include "map/SectorMap.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class Sector;
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "map/FindTables.h"
+#include "map/kinds/FindTables.h"
 #include "map/SectorMap.h"
 #include "map/SectorNeighborsFinder.h"
 #include "map/SectorsGeometry.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "save/lMapStructure.h"
 
 class Sector;

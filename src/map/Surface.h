@@ -1,6 +1,6 @@
 #pragma once
 // The ground of a sector and which picture of its set is shown.
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "save/lSector.h"
 
 class Sector;

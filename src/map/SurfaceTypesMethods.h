@@ -1,6 +1,6 @@
 #pragma once
 // Draws over the surface kinds.
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class SurfaceTypesMethods {
 public:

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "map/IWalkPlace.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 class TrollWalker;
 

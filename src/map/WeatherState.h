@@ -1,7 +1,7 @@
 #pragma once
 // The weather of a level that has one: its stage and the days left before it worsens. Every change
 // of stage resets the countdown, draws the wizard a new wish and recomputes the Vorlins' steps.
-#include "map/WeatherTypes.h"
+#include "map/kinds/WeatherTypes.h"
 
 class WeatherState {
 public:

@@ -2,7 +2,7 @@
 // The evil wizard's wish: the one find he wants for a better weather, and the wizard himself,
 // looked up on the map when needed and forgotten once his enemy is destroyed.
 #include "engine/handle.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class Enemy;
 

@@ -7,17 +7,17 @@
 #include "campaign/LevelTargetValuesCount.h"
 #include "frame/base/Settings.h"
 #include "frame/services/IDifLevel.h"
-#include "items/FindKinds.h"
-#include "map/MapEventTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/MapEventTypes.h"
 #include "map/MapGrid.h"
-#include "map/SectorStates.h"
-#include "map/SurfaceTypes.h"
-#include "map/WeatherTypes.h"
+#include "map/kinds/SectorStates.h"
+#include "map/kinds/SurfaceTypes.h"
+#include "map/kinds/WeatherTypes.h"
 #include "map/WorldTime.h"
 #include "save/SaveDamaged.h"
 #include "save/SavedKindRows.h"
 #include "save/lGameState.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 namespace {
 

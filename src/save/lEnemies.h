@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
 #include "engine/log.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 struct lEnemy {
     bool isActive = false;

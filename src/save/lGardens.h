@@ -2,7 +2,7 @@
 // The farm room's saved gardens (FindKinds numbers, `None` for an empty cell).
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 struct lGarden {
     int find1 = static_cast<int>(FindKinds::None);

@@ -3,8 +3,8 @@
 // when there is no quest.
 #include <vector>
 
-#include "map/MapEventTypes.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/MapEventTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 struct lQuests {
     static constexpr int kEvents = 4;

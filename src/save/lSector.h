@@ -1,8 +1,8 @@
 #pragma once
 // The saved state of one sector of the map; each sector refills its own record.
-#include "items/FindKinds.h"
-#include "map/SectorStates.h"
-#include "map/SurfaceTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/SectorStates.h"
+#include "map/kinds/SurfaceTypes.h"
 
 struct lSector {
     int sectorType = 0;  // SurfaceTypes

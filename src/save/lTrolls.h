@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/base/Settings.h"
-#include "items/FindKinds.h"
-#include "units/TrollTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "units/kinds/TrollTypes.h"
 
 struct lTroll {
     // Bag cells: the Finder carries twice as much as the others.

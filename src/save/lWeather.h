@@ -1,7 +1,7 @@
 #pragma once
 // The saved weather.
-#include "items/FindKinds.h"
-#include "map/WeatherTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/WeatherTypes.h"
 
 struct lWeather {
     int wish = 0;     // FindKinds: the wished find

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "items/OrderedMap.h"
-#include "localisation/LocalStrings.h"
-#include "textquest/TQKinds.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "textquest/kinds/TQKinds.h"
 
 struct TQsPlayer {
     TQLocalStrings name;

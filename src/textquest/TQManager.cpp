@@ -3,9 +3,9 @@
 #include "engine/log.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
-#include "textquest/TQOpeningBookAnimation.h"
-#include "textquest/TQSceneView.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQOpeningBookAnimation.h"
+#include "textquest/screens/TQSceneView.h"
+#include "textquest/screens/TQScreen.h"
 
 void TQManager::Initialize() {
     isActiveQuest = false;

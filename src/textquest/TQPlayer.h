@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "localisation/LocalStrings.h"
-#include "textquest/TQKinds.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "textquest/kinds/TQKinds.h"
 
 struct TQPlayerProps {
     static constexpr int healthMax = 3;

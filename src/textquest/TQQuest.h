@@ -11,8 +11,8 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "items/OrderedMap.h"
-#include "localisation/LocalStrings.h"
-#include "textquest/TQKinds.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "textquest/kinds/TQKinds.h"
 #include "textquest/TQPlayer.h"
 
 class TQQuest;

@@ -3,7 +3,7 @@
 // free HUD find cell, else the nearest sector without a find around the Scout (the Scout's own
 // first, then ring by ring in neighbour order), never the village. A reward is never lost, and no
 // find object is left in play without a place.
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 // Where the reward went, for the log and the tests.
 enum class TQRewardPlace { Bag, HudCell, Map, Nowhere };

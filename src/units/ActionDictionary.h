@@ -8,11 +8,11 @@
 
 #include "engine/object.h"
 #include "frame/base/Sounds.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "items/OrderedMap.h"
-#include "localisation/LocalStrings.h"
-#include "units/ActionTypes.h"
-#include "units/actions/ActionStates.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "units/kinds/ActionTypes.h"
+#include "units/kinds/ActionStates.h"
 
 struct sAction {
     ActionTypes actionType = ActionTypes::None;

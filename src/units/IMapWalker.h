@@ -3,8 +3,8 @@
 // walkers. A walker enters and leaves sectors only through their walk places; the walk places
 // ask it the questions below (who may fight whom, whether it lives, its attack and defence).
 #include "engine/handle.h"
-#include "units/PopUpMessageType.h"
-#include "units/WalkerTypes.h"
+#include "units/kinds/PopUpMessageType.h"
+#include "units/kinds/WalkerTypes.h"
 
 class Sector;
 

@@ -10,7 +10,7 @@
 #include "units/TrollInventory.h"
 #include "units/TrollModsAndBonuses.h"
 #include "units/TrollParameters.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 #include "units/sTrollSettings.h"
 
 namespace eng {

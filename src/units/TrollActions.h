@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "units/ActionTypes.h"
+#include "units/kinds/ActionTypes.h"
 
 class ITroll;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Vorlin kind table: one row per Vorlin kind, rows added Finder, Scout, Warrior, Princess.
 #include "items/OrderedMap.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 #include "units/sTrollSettings.h"
 
 class TrollDictionary {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/handle.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class Find;
 class ITroll;

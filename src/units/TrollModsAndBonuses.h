@@ -4,7 +4,7 @@
 #include <map>
 
 #include "items/FindFeatureRecords.h"
-#include "map/MapEventTypes.h"
+#include "map/kinds/MapEventTypes.h"
 
 class TrollModsAndBonuses {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the record a Vorlin starts a game with.
 #include "save/lTrolls.h"
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 
 class TrollsFactory {
 public:

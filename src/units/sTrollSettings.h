@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "localisation/LocalStrings.h"
-#include "map/MapEventTypes.h"
-#include "units/ActionTypes.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "map/kinds/MapEventTypes.h"
+#include "units/kinds/ActionTypes.h"
 
 struct sTrollSettings {
     sTrollSettings(LocalStrings name_, std::vector<int> power_, std::vector<int> health_, std::vector<int> defence_,

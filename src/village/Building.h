@@ -12,7 +12,7 @@
 #include "village/BuildingLivingRoom.h"
 #include "village/BuildingMarketLogic.h"
 #include "village/BuildingPrincessRoom.h"
-#include "village/BuildingTypes.h"
+#include "village/kinds/BuildingTypes.h"
 #include "village/BuildingUpgradeInventory.h"
 #include "village/BuildingWorkshopRoom.h"
 #include "village/IBuildingUpgrade.h"

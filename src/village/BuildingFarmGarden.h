@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "items/CellOwners.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lGardens.h"
 
 class BuildingFarmRoom;

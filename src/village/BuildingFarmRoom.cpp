@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/SaveDamaged.h"
 #include "village/Building.h"
 

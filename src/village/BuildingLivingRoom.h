@@ -1,6 +1,6 @@
 #pragma once
 // A Vorlin's house: the house's level is its Vorlin's level, and every level change heals it 5.
-#include "units/TrollTypes.h"
+#include "units/kinds/TrollTypes.h"
 #include "village/IBuildingRoom.h"
 
 class ITroll;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/handle.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lMarketOffer.h"
 #include "village/IBuildingMarketPage.h"
 #include "village/IBuildingRoom.h"

@@ -3,7 +3,7 @@
 // Level changes and resets leave the room as it is; only a new village empties the list.
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "village/IBuildingRoom.h"
 #include "village/PrincessWish.h"
 #include "village/lPrincess.h"

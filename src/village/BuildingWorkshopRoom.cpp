@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/SaveDamaged.h"
 #include "village/Building.h"
 

@@ -4,7 +4,7 @@
 // and restores them; the page is held by handle, so the room runs on without it.
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lMarketOffer.h"
 
 class Find;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lSavedBuilding.h"
 
 class Building;

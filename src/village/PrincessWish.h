@@ -1,6 +1,6 @@
 #pragma once
 // One wish of the Princess: the find she asks for and whether she has had it.
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 struct PrincessWish {
     explicit PrincessWish(FindKinds kind) : findKind(kind) {}

@@ -3,7 +3,7 @@
 // game (a find's kind number, `None` for an empty cell) and restore one cell from its number.
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 class ICellController;
 

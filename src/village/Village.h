@@ -10,7 +10,7 @@
 #include "save/lSavedBuilding.h"
 #include "save/lWorkshopInventory.h"
 #include "village/Building.h"
-#include "village/BuildingTypes.h"
+#include "village/kinds/BuildingTypes.h"
 #include "village/VillageAttackProcessor.h"
 
 class Enemy;

@@ -2,7 +2,7 @@
 // How each kind of building is made: its text keys, its rooms and its upgrade rules.
 #include <memory>
 
-#include "village/BuildingTypes.h"
+#include "village/kinds/BuildingTypes.h"
 
 class Building;
 class Village;

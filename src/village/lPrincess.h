@@ -3,7 +3,7 @@
 // for the run only.
 #include <vector>
 
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "village/PrincessWish.h"
 
 struct lPrincessWish {

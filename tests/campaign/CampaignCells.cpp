@@ -10,14 +10,14 @@
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "textquest/TQManager.h"
-#include "units/TrollPanel.h"
+#include "units/screens/TrollPanel.h"
 #include "units/ActionDictionary.h"
-#include "units/TrollPanelTroll.h"
-#include "village/BuildingCitizenInventory.h"
+#include "units/screens/TrollPanelTroll.h"
+#include "village/screens/BuildingCitizenInventory.h"
 #include "village/IBuildingView.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "campaign/LevelManager.h"
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "frame/flow/GameManager.h"
 #include "frame/services/DialogManager.h"
 #include "frame/ui/Interface.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "items/FindKinds.h"
-#include "map/SurfaceTypes.h"
-#include "units/ActionTypes.h"
-#include "village/BuildingTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "map/kinds/SurfaceTypes.h"
+#include "units/kinds/ActionTypes.h"
+#include "village/kinds/BuildingTypes.h"
 
 class FindsDictionary;
 class FindRecipes;

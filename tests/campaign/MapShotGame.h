@@ -7,7 +7,7 @@
 
 #include "campaign/CampaignGame.h"
 #include "engine/camera.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "support/Pictures.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 
 #include "campaign/CampaignGame.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/SectorsStructure.h"
 #include "units/actions/ActionWorld.h"
 

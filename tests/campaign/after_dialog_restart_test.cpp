@@ -11,7 +11,7 @@
 #include "save/SaveXml.h"
 #include "support/FileBytes.h"
 #include "textquest/TQManager.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQScreen.h"
 
 namespace {
 

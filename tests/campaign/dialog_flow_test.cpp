@@ -3,7 +3,7 @@
 #include "campaign/CampaignGame.h"
 #include "frame/flow/GameManager.h"
 #include "localisation/LSM.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQScreen.h"
 
 namespace {
 

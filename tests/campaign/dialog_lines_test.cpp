@@ -11,7 +11,7 @@
 #include "campaign/StoryWorld.h"
 #include "frame/services/DifficultManager.h"
 #include "map/Sector.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

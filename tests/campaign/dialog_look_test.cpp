@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "campaign/SceneDialogSideLook.h"
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogSideLook.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
 #include "frame/ui/SmoothlyShowControl.h"

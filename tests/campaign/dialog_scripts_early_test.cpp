@@ -16,7 +16,7 @@
 #include "units/TrollsManager.h"
 #include "units/WalkersManager.h"
 #include "village/Building.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

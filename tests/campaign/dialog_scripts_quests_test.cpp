@@ -7,7 +7,7 @@
 #include "enemies/Enemy.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/QuestManager.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"

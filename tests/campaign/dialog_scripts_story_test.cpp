@@ -11,14 +11,14 @@
 #include "enemies/Enemy.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
 #include "map/WorldManager.h"
 #include "units/WalkersManager.h"
 #include "units/actions/ActionWorld.h"
 #include "village/Building.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "units/WalkersManager.h"
 
 namespace {

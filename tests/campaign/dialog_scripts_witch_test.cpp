@@ -12,7 +12,7 @@
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
-#include "map/SectorView.h"
+#include "map/screens/SectorView.h"
 #include "map/SectorsStructure.h"
 #include "map/WeatherManager.h"
 #include "units/WalkersManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
 

@@ -11,10 +11,10 @@
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/Enemy.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "support/Pictures.h"
 #include "units/WalkersManager.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/WeatherManager.h"
 #include "village/BuildingMarketLogic.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "campaign/LevelEnemyGenerator.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/screens/EnemyTemplates.h"
 #include "engine/log.h"
 #include "map/IWalkPlace.h"
 #include "map/MapWorld.h"

@@ -6,8 +6,8 @@
 #include "campaign/CampaignGame.h"
 #include "engine/log.h"
 #include "frame/flow/GameManager.h"
-#include "map/MapScreen.h"
-#include "village/VillageScreen.h"
+#include "map/screens/MapScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

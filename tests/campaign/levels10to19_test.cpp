@@ -13,7 +13,7 @@
 #include "items/FindsManager.h"
 #include "map/WorldManager.h"
 #include "textquest/TQManager.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQScreen.h"
 #include "units/WalkersManager.h"
 #include "units/actions/ActionTalk.h"
 #include "save/lGameState.h"

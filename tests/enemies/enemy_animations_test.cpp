@@ -5,7 +5,7 @@
 
 #include "enemies/EnemyActionsProcessor.h"
 #include "enemies/EnemyFiguresGame.h"
-#include "enemies/EnemyGrenade.h"
+#include "enemies/screens/EnemyGrenade.h"
 #include "map/IWalkPlace.h"
 
 namespace enemytest {

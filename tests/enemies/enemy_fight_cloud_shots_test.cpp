@@ -5,7 +5,7 @@
 
 #include "campaign/MapShotGame.h"
 #include "enemies/EnemyFiguresGame.h"
-#include "units/FightCloud.h"
+#include "units/screens/FightCloud.h"
 
 namespace enemytest {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "enemies/DenWalkerView.h"
+#include "enemies/screens/DenWalkerView.h"
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/EnemyLocalAssets.h"
 #include "engine/pictures.h"

@@ -3,9 +3,9 @@
 // under fog, the wish bubble's texts by weather, the look and the badge.
 #include <gtest/gtest.h>
 
-#include "enemies/EnemyBadgeNumber.h"
+#include "enemies/screens/EnemyBadgeNumber.h"
 #include "enemies/EnemyFiguresGame.h"
-#include "enemies/EnemyViewMarks.h"
+#include "enemies/screens/EnemyViewMarks.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "frame/ui/ModalDialog.h"

@@ -14,7 +14,7 @@
 #include "items/CellControllerUpgrade.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
-#include "items/ItemScene.h"
+#include "items/screens/ItemScene.h"
 
 namespace cellstest {
 

@@ -11,7 +11,7 @@
 #include "items/FindRecipes.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/WorldManager.h"
 
 struct ItemsWorld : ::testing::Test {

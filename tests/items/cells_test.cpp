@@ -3,7 +3,7 @@
 
 #include "CellsWorld.h"
 #include "items/CellsAssets.h"
-#include "items/FindMenu.h"
+#include "items/screens/FindMenu.h"
 
 #include <set>
 

@@ -10,7 +10,7 @@
 #include "engine/canvas.h"
 #include "engine/input.h"
 #include "frame/services/SoundManager.h"
-#include "items/FindDrag.h"
+#include "items/screens/FindDrag.h"
 
 namespace cellstest {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/handle.h"
 #include "engine/sprite.h"
 #include "items/Find.h"
-#include "items/FindMenu.h"
-#include "items/FindView.h"
+#include "items/screens/FindMenu.h"
+#include "items/screens/FindView.h"
 #include "items/ICellController.h"
 
 using K = FindKinds;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/pictures.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ItemsWorld.h"
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 
 using K = FindKinds;
 using T = FindTypes;

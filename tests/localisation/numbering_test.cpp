@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 
 namespace {
 

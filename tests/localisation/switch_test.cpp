@@ -5,7 +5,7 @@
 #include "engine/text.h"
 #include "engine/ui.h"
 #include "lang_world.h"
-#include "localisation/LangButton.h"
+#include "localisation/screens/LangButton.h"
 #include "localisation/LSM.h"
 #include "localisation/LangManagerViewLocalizator.h"
 

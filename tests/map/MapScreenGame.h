@@ -2,13 +2,13 @@
 // The actions' cleared new game with the map screen open, so that its views draw and animate.
 #include "engine/animator.h"
 #include "frame/ui/PrefabManager.h"
-#include "map/MapScreen.h"
-#include "map/SectorActionsPrefab.h"
-#include "map/SectorActionsView.h"
-#include "map/SectorSelectionView.h"
-#include "map/SectorView.h"
-#include "map/SectorsView.h"
-#include "units/ActionView.h"
+#include "map/screens/MapScreen.h"
+#include "map/screens/SectorActionsPrefab.h"
+#include "map/screens/SectorActionsView.h"
+#include "map/screens/SectorSelectionView.h"
+#include "map/screens/SectorView.h"
+#include "map/screens/SectorsView.h"
+#include "units/screens/ActionView.h"
 #include "units/ActionsGame.h"
 
 namespace maptest {

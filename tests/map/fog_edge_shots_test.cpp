@@ -14,8 +14,8 @@
 #include "engine/graphics_test_util.h"
 #include "frame/ui/CameraBordersController.h"
 #include "frame/ui/SwipeController.h"
-#include "map/SectorView.h"
-#include "map/SectorsView.h"
+#include "map/screens/SectorView.h"
+#include "map/screens/SectorsView.h"
 #include "units/ActionsGame.h"
 
 namespace maptest {

@@ -11,7 +11,7 @@
 
 #include "map/MapScreenGame.h"
 #include "support/Runner.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace maptest {
 namespace {

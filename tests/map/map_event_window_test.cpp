@@ -2,12 +2,12 @@
 // marker, the window comes half a second later, a tapped card turns and shows its event, and a
 // further tap closes the window and runs that event once; the quest window lays out one card per
 // event left and takes one step per exploring.
-#include "map/CardFace.h"
-#include "map/MapEventView.h"
+#include "map/screens/CardFace.h"
+#include "map/screens/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "map/MapScreenGame.h"
 #include "map/QuestManager.h"
-#include "map/QuestSectorDialog.h"
+#include "map/screens/QuestSectorDialog.h"
 #include "units/actions/ActionGo.h"
 #include "units/actions/ActionResearchQuest.h"
 

@@ -6,11 +6,11 @@
 
 #include "campaign/MapShotGame.h"
 #include "engine/camera.h"
-#include "map/MapEventView.h"
+#include "map/screens/MapEventView.h"
 #include "map/MapEventsManager.h"
 #include "map/MapScreenGame.h"
 #include "map/QuestManager.h"
-#include "map/QuestSectorDialog.h"
+#include "map/screens/QuestSectorDialog.h"
 #include "map/WeatherManager.h"
 #include "units/actions/ActionGo.h"
 #include "units/actions/ActionResearchQuest.h"

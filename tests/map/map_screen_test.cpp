@@ -1,16 +1,16 @@
 // The map screen's views: their build and tear-down, the buttons and marks around a Vorlin.
 #include <set>
 
-#include "map/MapTemplates.h"
+#include "map/screens/MapTemplates.h"
 #include "map/SectorAssets.h"
-#include "map/SectorViewFog.h"
+#include "map/screens/SectorViewFog.h"
 #include "frame/base/PrefabLoader.h"
 #include "frame/flow/SetupManager.h"
 #include "frame/ui/CameraBordersController.h"
 #include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
-#include "map/SectorViewWalkPlace.h"
-#include "village/VillageScreen.h"
+#include "map/screens/SectorViewWalkPlace.h"
+#include "village/screens/VillageScreen.h"
 #include <filesystem>
 
 namespace maptest {

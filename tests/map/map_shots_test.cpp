@@ -6,10 +6,10 @@
 #include "campaign/MapShotGame.h"
 #include "engine/camera.h"
 #include "map/MapScreenGame.h"
-#include "map/SectorStormView.h"
-#include "map/SectorTerramorphingView.h"
-#include "map/SectorViewFind.h"
-#include "map/SectorViewTorch.h"
+#include "map/screens/SectorStormView.h"
+#include "map/screens/SectorTerramorphingView.h"
+#include "map/screens/SectorViewFind.h"
+#include "map/screens/SectorViewTorch.h"
 
 namespace maptest {
 namespace {

@@ -5,10 +5,10 @@
 #include "frame/flow/GameManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "map/MapScreenGame.h"
-#include "map/SectorTerramorphingView.h"
-#include "map/SectorViewFog.h"
+#include "map/screens/SectorTerramorphingView.h"
+#include "map/screens/SectorViewFog.h"
 #include "units/WalkersManager.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace maptest {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/sprite.h"
-#include "map/SectorViewWalkPlace.h"
-#include "map/TrollFigurePlace.h"
+#include "map/screens/SectorViewWalkPlace.h"
+#include "map/screens/TrollFigurePlace.h"
 #include "units/FiguresGame.h"
-#include "village/VorlinFaces.h"
+#include "village/screens/VorlinFaces.h"
 
 namespace maptest {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "campaign/MapShotGame.h"
 #include "map/MapScreenGame.h"
-#include "map/SectorViewWalkPlace.h"
-#include "units/TrollWalkerView.h"
+#include "map/screens/SectorViewWalkPlace.h"
+#include "units/screens/TrollWalkerView.h"
 
 namespace maptest {
 namespace {

@@ -3,7 +3,7 @@
 #include "WeatherWorld.h"
 #include "enemies/Enemy.h"
 #include "engine/ui_builder.h"
-#include "map/WeatherView.h"
+#include "map/screens/WeatherView.h"
 #include "units/WalkersManager.h"
 
 namespace {

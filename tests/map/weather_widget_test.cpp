@@ -5,7 +5,7 @@
 #include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
 #include "map/WeatherManager.h"
-#include "map/WeatherView.h"
+#include "map/screens/WeatherView.h"
 
 namespace maptest {
 namespace {

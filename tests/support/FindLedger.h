@@ -17,10 +17,10 @@
 #include "items/CellControllerTrollInventory.h"
 #include "items/CellPlace.h"
 #include "items/Find.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "units/ITroll.h"
 #include "units/TrollsManager.h"
-#include "village/BuildingCitizenInventory.h"
+#include "village/screens/BuildingCitizenInventory.h"
 
 namespace test {
 

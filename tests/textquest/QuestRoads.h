@@ -4,7 +4,7 @@
 // bookworm's riddle, up to the crystal's page.
 #include <vector>
 
-#include "textquest/TQKinds.h"
+#include "textquest/kinds/TQKinds.h"
 
 namespace test {
 

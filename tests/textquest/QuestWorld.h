@@ -10,9 +10,9 @@
 #include "support/GameFixture.h"
 #include "textquest/QuestRoads.h"
 #include "textquest/TQManager.h"
-#include "textquest/TQPageWidgets.h"
+#include "textquest/screens/TQPageWidgets.h"
 #include "textquest/TQQuest1.h"
-#include "textquest/TQSceneView.h"
+#include "textquest/screens/TQSceneView.h"
 
 namespace test {
 

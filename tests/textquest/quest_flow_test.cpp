@@ -10,11 +10,11 @@
 #include "localisation/LangManager.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
-#include "textquest/TQOpeningBookAnimation.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQOpeningBookAnimation.h"
+#include "textquest/screens/TQScreen.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

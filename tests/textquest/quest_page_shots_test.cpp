@@ -7,8 +7,8 @@
 #include "engine/ui.h"
 #include "frame/ui/ScreenManager.h"
 #include "support/Pictures.h"
-#include "textquest/TQOpeningBookAnimation.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQOpeningBookAnimation.h"
+#include "textquest/screens/TQScreen.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "localisation/LSM.h"
 #include "localisation/LangManager.h"
 #include "localisation/text_fit.h"
-#include "textquest/TQSceneBuild.h"
-#include "textquest/TQScreen.h"
+#include "textquest/screens/TQSceneBuild.h"
+#include "textquest/screens/TQScreen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "map/MapScreenGame.h"
-#include "units/TrollWalkerView.h"
-#include "units/TrollWalkerViewAnimations.h"
-#include "units/TrollWalkerViewCocoon.h"
-#include "units/TrollWalkerViewMoves.h"
+#include "units/screens/TrollWalkerView.h"
+#include "units/screens/TrollWalkerViewAnimations.h"
+#include "units/screens/TrollWalkerViewCocoon.h"
+#include "units/screens/TrollWalkerViewMoves.h"
 #include "village/Building.h"
 
 namespace unitstest {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "campaign/LevelManager.h"
-#include "enemies/EnemyTemplates.h"
+#include "enemies/screens/EnemyTemplates.h"
 #include "engine/engine.h"
 #include "frame/services/DifficultManager.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
-#include "items/ItemTemplates.h"
+#include "items/screens/ItemTemplates.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"

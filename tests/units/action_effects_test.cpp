@@ -5,7 +5,7 @@
 #include "ActionsGame.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
-#include "map/WeatherTypes.h"
+#include "map/kinds/WeatherTypes.h"
 #include "units/actions/ActionAttack.h"
 #include "units/actions/ActionBomb.h"
 #include "units/actions/ActionBow.h"

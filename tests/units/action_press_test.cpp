@@ -9,7 +9,7 @@
 #include "items/FindsDictionary.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
-#include "map/WeatherTypes.h"
+#include "map/kinds/WeatherTypes.h"
 #include "units/actions/ActionAttack.h"
 #include "units/actions/ActionBow.h"
 #include "units/actions/ActionExchange.h"

@@ -4,9 +4,9 @@
 #include "frame/ui/CameraController.h"
 #include "frame/ui/Shake.h"
 #include "items/FindsDictionary.h"
-#include "units/FightCloud.h"
+#include "units/screens/FightCloud.h"
 #include "units/FiguresGame.h"
-#include "units/VorlinBomb.h"
+#include "units/screens/VorlinBomb.h"
 #include "units/actions/ActionBomb.h"
 
 namespace unitstest {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "units/FiguresGame.h"
-#include "units/TrollWalkerFind.h"
-#include "units/TrollWalkerViewAnimationWiggle.h"
-#include "units/WalkerImageAnimation.h"
+#include "units/screens/TrollWalkerFind.h"
+#include "units/screens/TrollWalkerViewAnimationWiggle.h"
+#include "units/screens/WalkerImageAnimation.h"
 
 namespace unitstest {
 namespace {

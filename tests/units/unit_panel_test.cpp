@@ -4,15 +4,15 @@
 #include "items/FindsDictionary.h"
 #include "map/MapEventsManager.h"
 #include "units/FiguresGame.h"
-#include "units/TrollPanel.h"
-#include "units/TrollPanelEnemy.h"
-#include "units/TrollPanelExchange.h"
-#include "units/TrollPanelTroll.h"
+#include "units/screens/TrollPanel.h"
+#include "units/screens/TrollPanelEnemy.h"
+#include "units/screens/TrollPanelExchange.h"
+#include "units/screens/TrollPanelTroll.h"
 #include "units/actions/ActionExchange.h"
-#include "village/BuildingCitizenInventory.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/BuildingParameterView.h"
-#include "village/UiImageChanger.h"
+#include "village/screens/BuildingCitizenInventory.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/BuildingParameterView.h"
+#include "village/screens/UiImageChanger.h"
 
 namespace unitstest {
 namespace {

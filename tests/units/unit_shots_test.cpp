@@ -5,9 +5,9 @@
 
 #include "campaign/MapShotGame.h"
 #include "engine/camera.h"
-#include "units/FightCloud.h"
+#include "units/screens/FightCloud.h"
 #include "units/FiguresGame.h"
-#include "units/TrollPanel.h"
+#include "units/screens/TrollPanel.h"
 #include "village/Building.h"
 
 namespace unitstest {

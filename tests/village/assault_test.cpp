@@ -9,7 +9,7 @@
 #include "enemies/Enemy.h"
 #include "localisation/LSM.h"
 #include "map/MapWorld.h"
-#include "village/VillageDestroyInfo.h"
+#include "village/screens/VillageDestroyInfo.h"
 
 namespace {
 

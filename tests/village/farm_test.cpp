@@ -8,8 +8,8 @@
 
 #include "RoomsGame.h"
 #include "save/SaveDamaged.h"
-#include "village/BuildingUpgradeBlock.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingUpgradeBlock.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "units/ActionDictionary.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
-#include "village/BuildingCitizenInventory.h"
-#include "village/BuildingInfo.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/BuildingParameterView.h"
-#include "village/BuildingView.h"
-#include "village/UiImageChanger.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingCitizenInventory.h"
+#include "village/screens/BuildingInfo.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/BuildingParameterView.h"
+#include "village/screens/BuildingView.h"
+#include "village/screens/UiImageChanger.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "units/ITroll.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

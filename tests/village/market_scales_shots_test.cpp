@@ -9,9 +9,9 @@
 
 #include "RoomsGame.h"
 #include "engine/canvas.h"
-#include "items/FindMenu.h"
+#include "items/screens/FindMenu.h"
 #include "support/Pictures.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

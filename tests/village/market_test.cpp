@@ -12,8 +12,8 @@
 #include "items/FindsDictionary.h"
 #include "localisation/LSM.h"
 #include "save/SaveDamaged.h"
-#include "village/BuildingUpgradeBlock.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingUpgradeBlock.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

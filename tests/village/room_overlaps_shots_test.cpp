@@ -15,10 +15,10 @@
 #include "engine/canvas.h"
 #include "engine/graphics_test_util.h"
 #include "items/CellControllerUpgrade.h"
-#include "items/FindMenu.h"
+#include "items/screens/FindMenu.h"
 #include "support/Pictures.h"
-#include "village/BuildingTreeDialog.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingTreeDialog.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "RoomsGame.h"
 #include "campaign/LevelManager.h"
 #include "support/Pictures.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

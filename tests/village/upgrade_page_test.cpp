@@ -8,12 +8,12 @@
 #include "VillageGame.h"
 #include "frame/base/Sounds.h"
 #include "items/CellControllerUpgrade.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/BuildingParameterView.h"
-#include "village/VillageScreen.h"
-#include "village/BuildingUpgradeBlock.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/BuildingParameterView.h"
+#include "village/screens/VillageScreen.h"
+#include "village/screens/BuildingUpgradeBlock.h"
 #include "frame/ui/SmoothlyShowControl.h"
-#include "village/BuildingWallDialog.h"
+#include "village/screens/BuildingWallDialog.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "frame/flow/GameManager.h"
 #include "frame/services/DialogManager.h"
 #include "frame/ui/MainMenuScreen.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/BuildingView.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/BuildingView.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

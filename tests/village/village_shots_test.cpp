@@ -17,11 +17,11 @@
 #include "units/ITroll.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
-#include "village/BuildingLiveHouseDialog.h"
-#include "village/BuildingTreeDialog.h"
-#include "village/BuildingUpgradeBlock.h"
-#include "village/BuildingWallDialog.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingLiveHouseDialog.h"
+#include "village/screens/BuildingTreeDialog.h"
+#include "village/screens/BuildingUpgradeBlock.h"
+#include "village/screens/BuildingWallDialog.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "campaign/LevelManager.h"
 #include "localisation/LSM.h"
 #include "save/SaveDamaged.h"
-#include "village/BuildingUpgradeBlock.h"
-#include "village/VillageScreen.h"
+#include "village/screens/BuildingUpgradeBlock.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

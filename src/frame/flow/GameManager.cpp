@@ -14,7 +14,7 @@
 #include "frame/flow/SetupManager.h"
 #include "frame/services/SoundManager.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"

@@ -8,7 +8,7 @@
 #include "frame/ui/ScreenManager.h"
 #include "frame/services/SoundManager.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
 #include "map/WorldManager.h"

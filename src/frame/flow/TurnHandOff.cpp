@@ -4,9 +4,9 @@
 #include "frame/flow/GameManager.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/ScreenManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/WorldManager.h"
-#include "units/TrollPanel.h"
+#include "units/screens/TrollPanel.h"
 
 namespace TurnHandOff {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "campaign/LevelManager.h"
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "frame/base/PrefabLoader.h"

@@ -2,7 +2,7 @@
 // The three difficulty presets. Readers ask the selected preset each time they need a value, so
 // a change takes effect at once.
 #include "frame/base/DifKinds.h"
-#include "localisation/LocalStrings.h"
+#include "localisation/kinds/LocalStrings.h"
 
 // A preset's values; each preset sets every one of them.
 class IDifLevel {

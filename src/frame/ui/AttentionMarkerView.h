@@ -1,3 +1,3 @@
 #pragma once
 // The HUD's badges are the game's one attention badge.
-#include "village/AttentionMarkerView.h"
+#include "village/screens/AttentionMarkerView.h"

@@ -2,11 +2,11 @@
 // An explosion that hides a sector, changes it unseen (a new surface, the map-event marker gone,
 // where asked a new enemy or the find removed) and fades it back in; the effect lives 5.5 s.
 // A sector replaced meanwhile (a new game, a load) is left alone: the effect only removes itself.
-#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/EnemyKinds.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 
 class Sector;
 

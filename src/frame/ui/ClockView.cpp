@@ -7,7 +7,7 @@
 #include "frame/base/IHud.h"
 #include "frame/ui/ScreenManager.h"
 #include "localisation/LSM.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/WorldManager.h"
 #include "units/TrollsManager.h"
 

@@ -1,6 +1,6 @@
 #include "frame/ui/FrameTemplates.h"
 
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "engine/templates.h"
 #include "frame/services/DialogManager.h"
 #include "frame/services/DifficultManager.h"
@@ -9,8 +9,8 @@
 #include "frame/ui/DonateDialogMagicShop.h"
 #include "frame/ui/EffectTemplates.h"
 #include "frame/ui/InterfaceTitles.h"
-#include "map/SectorActionsPrefab.h"
-#include "map/SelectionView.h"
+#include "map/screens/SectorActionsPrefab.h"
+#include "map/screens/SelectionView.h"
 
 void RegisterFrameTemplates(eng::Templates& templates) {
     templates.Register(kSelectionViewTemplate, &SelectionView::MakeTemplate);

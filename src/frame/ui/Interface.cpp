@@ -1,7 +1,7 @@
 #include "frame/ui/Interface.h"
 
 #include "campaign/LevelManager.h"
-#include "campaign/SceneDialogView.h"
+#include "campaign/screens/SceneDialogView.h"
 #include "engine/ui.h"
 #include "frame/flow/GameManager.h"
 #include "frame/services/DialogManager.h"
@@ -21,18 +21,18 @@
 #include "frame/ui/SmoothlyShowControl.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/SwipeController.h"
-#include "items/BookOfRecipesDialog.h"
-#include "items/FindMenu.h"
+#include "items/screens/BookOfRecipesDialog.h"
+#include "items/screens/FindMenu.h"
 #include "map/ISectorView.h"
 #include "map/MapEventsManager.h"
 #include "map/MapManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
-#include "map/WeatherView.h"
+#include "map/screens/WeatherView.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 void Interface::Initialize() {
     HudLink::Register(eng::Handle<IHud>(this, *this));

@@ -7,7 +7,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "items/FindKinds.h"
+#include "items/kinds/FindKinds.h"
 #include "save/lVillageInventory.h"
 
 class CellController;

@@ -12,12 +12,12 @@
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ShellScene.h"
 #include "frame/ui/UiStyle.h"
-#include "items/FindMenu.h"
+#include "items/screens/FindMenu.h"
 #include "items/CellController.h"
-#include "items/ItemScene.h"
+#include "items/screens/ItemScene.h"
 #include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
-#include "map/WeatherView.h"
+#include "map/screens/WeatherView.h"
 
 using namespace eng;
 

@@ -7,7 +7,7 @@
 #include "frame/base/PrefabLoader.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/services/SoundManager.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "frame/services/SoundManager.h"
 #include "localisation/LSM.h"
 #include "textquest/TQManager.h"
-#include "textquest/TQScreen.h"
-#include "village/VillageScreen.h"
+#include "textquest/screens/TQScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

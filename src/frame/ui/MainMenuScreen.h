@@ -9,7 +9,7 @@
 #include "frame/ui/ButtonSoundController.h"
 #include "frame/ui/DialogScreen.h"
 #include "frame/ui/MainMenuLogo.h"
-#include "localisation/LangButton.h"
+#include "localisation/screens/LangButton.h"
 
 class MainMenuScreen : public DialogScreen {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "units/PopUpMessageType.h"
+#include "units/kinds/PopUpMessageType.h"
 
 class PopUpMessage;
 class PopUpMessageDictionary;

@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "frame/ui/PopUpMessage.h"
-#include "units/PopUpMessageType.h"
+#include "units/kinds/PopUpMessageType.h"
 
 class PoUpAssets : public eng::Component {
 public:

@@ -2,7 +2,7 @@
 // The map's floating values over figures (a hit, a heal, poison). It lives on the map manager's
 // object; a figure's view calls CreatePopUpMessage with its own object as the parent.
 #include "engine/object.h"
-#include "units/PopUpMessageType.h"
+#include "units/kinds/PopUpMessageType.h"
 
 class PopUpMessage;
 class PopUpMessageBuilder;

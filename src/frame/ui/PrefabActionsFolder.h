@@ -1,7 +1,7 @@
 #pragma once
 // The pool of sector action panels.
 #include "frame/ui/ViewPool.h"
-#include "map/SectorActionsPrefab.h"
+#include "map/screens/SectorActionsPrefab.h"
 
 class PrefabActionsFolder : public ViewPool<SectorActionsPrefab> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The pool of sector selection marks.
 #include "frame/ui/ViewPool.h"
-#include "map/SelectionView.h"
+#include "map/screens/SelectionView.h"
 
 class PrefabSelectionHolder : public ViewPool<SelectionView> {
 public:

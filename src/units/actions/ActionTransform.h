@@ -3,7 +3,7 @@
 // stays in the bag. The press opens the surface choice, which stays open on this action until
 // `ChooseSurface` is called (the sector view's surface choice calls it); the choice costs 5 steps.
 #include "engine/handle.h"
-#include "map/SurfaceTypes.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "units/actions/IAction.h"
 
 class TrollWalker;

@@ -12,7 +12,7 @@
 #include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
 #include "map/WeatherManager.h"
-#include "map/WeatherTypes.h"
+#include "map/kinds/WeatherTypes.h"
 
 ActionHooks ActionWorld::hooks;
 

@@ -11,12 +11,12 @@
 // it: a hook never outlives its setter (see ActionHook.h).
 #include <string>
 
-#include "campaign/LevelTargetActions.h"
-#include "enemies/EnemyKinds.h"
+#include "campaign/kinds/LevelTargetActions.h"
+#include "enemies/kinds/EnemyKinds.h"
 #include "frame/base/Sounds.h"
-#include "items/FindKinds.h"
-#include "localisation/LocalStrings.h"
-#include "map/SurfaceTypes.h"
+#include "items/kinds/FindKinds.h"
+#include "localisation/kinds/LocalStrings.h"
+#include "map/kinds/SurfaceTypes.h"
 #include "units/actions/ActionHook.h"
 
 class Enemy;

@@ -10,8 +10,8 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "units/ActionDictionary.h"
-#include "units/ActionTypes.h"
-#include "units/actions/ActionStates.h"
+#include "units/kinds/ActionTypes.h"
+#include "units/kinds/ActionStates.h"
 #include "units/actions/ActionWorld.h"
 
 class ITroll;

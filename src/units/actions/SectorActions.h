@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "units/ActionTypes.h"
+#include "units/kinds/ActionTypes.h"
 
 class IAction;
 class ITroll;

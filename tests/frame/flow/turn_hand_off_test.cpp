@@ -5,7 +5,7 @@
 #include "frame/flow/TurnHandOff.h"
 #include "frame/ui/Interface.h"
 #include "frame/ui/ScreenManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/WorldManager.h"
 #include "support/GameFixture.h"
 #include "support/MainSaveFile.h"

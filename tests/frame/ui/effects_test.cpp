@@ -12,7 +12,7 @@
 #include "map/MapManager.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
-#include "map/SectorView.h"
+#include "map/screens/SectorView.h"
 #include "map/SectorsStructure.h"
 #include "support/GameFixture.h"
 

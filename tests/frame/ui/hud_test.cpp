@@ -14,7 +14,7 @@
 #include "frame/ui/SwipeController.h"
 #include "frame/ui/SwipeControllerScene.h"
 #include "map/MapManager.h"
-#include "map/SectorView.h"
+#include "map/screens/SectorView.h"
 #include "map/SectorsStructure.h"
 #include "frame/ui/ButtonStatesController.h"
 #include "frame/ui/HudButtonControllers.h"
@@ -22,10 +22,10 @@
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SimpleButton.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "map/WorldManager.h"
 #include "HudGame.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 

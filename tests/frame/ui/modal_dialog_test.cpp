@@ -4,9 +4,9 @@
 #include "frame/ui/Interface.h"
 #include "frame/ui/ModalDialog.h"
 #include "frame/ui/ScreenManager.h"
-#include "map/MapScreen.h"
+#include "map/screens/MapScreen.h"
 #include "support/GameFixture.h"
-#include "village/VillageScreen.h"
+#include "village/screens/VillageScreen.h"
 
 namespace {
 
