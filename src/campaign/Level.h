@@ -1,20 +1,22 @@
 #pragma once
 // One entry of the campaign's table of 34 levels: its set-up, its target, its scene dialog,
-// whether that dialog has been shown, and its part of the saved game. Everything else reaches
-// the current level's switches and tables through `LevelManager::Instance->curLevel`.
+// whether that dialog has been shown, and its part of the saved game. The models outside the
+// campaign read the current level's switches and tables through `CurrentLevel::Get()`.
 #include <memory>
 #include <string>
 
 #include "campaign/ILevelSetup.h"
 #include "campaign/ILevelTarget.h"
 #include "campaign/SceneDialog.h"
+#include "frame/base/ICurrentLevel.h"
 #include "save/lSavedLevel.h"
 
-class Level {
+class Level : public ILevelRules {
 public:
     Level(int num, std::unique_ptr<ILevelSetup> levelSetup, std::unique_ptr<ILevelTarget> target,
           std::shared_ptr<SceneDialog> dialog);
     virtual ~Level() = default;
+    int Number() const override { return num; }
 
     // 0-based: the story's level n has num n - 1.
     const int num;
@@ -53,17 +55,17 @@ public:
     bool IsAvCounter() const { return levelSetup->isAvCounter; }
     int GetSavedVorlins() const { return target->savedVorlins; }
     int GetSavedVorlinsNeeded() const { return target->savedVorlinsNeeded; }
-    bool IsAvWeather() const { return levelSetup->isAvWeather; }
-    bool IsAllTimeGoodWeather() const { return levelSetup->isAlltimeGoodWeather; }
-    bool IsEnemyFromStorm() const { return levelSetup->isStormEnemies; }
-    FindKinds GetWeatherWish() const { return levelSetup->GetWeatherWish(); }
-    int GetEnemyAttackBonus() const { return levelSetup->enemyAttackBonus; }
-    int GetEnemyHealthBonus() const { return levelSetup->enemyHealthBonus; }
-    bool IsAvEvent(MapEventTypes e) const { return levelSetup->IsAvEvent(e); }
-    bool IsAvEvents() const { return levelSetup->IsAvEvents(); }
-    bool IsAvChangingSector() const { return target->IsAllowedChangingSector(); }
+    bool IsAvWeather() const override { return levelSetup->isAvWeather; }
+    bool IsAllTimeGoodWeather() const override { return levelSetup->isAlltimeGoodWeather; }
+    bool IsEnemyFromStorm() const override { return levelSetup->isStormEnemies; }
+    FindKinds GetWeatherWish() const override { return levelSetup->GetWeatherWish(); }
+    int GetEnemyAttackBonus() const override { return levelSetup->enemyAttackBonus; }
+    int GetEnemyHealthBonus() const override { return levelSetup->enemyHealthBonus; }
+    bool IsAvEvent(MapEventTypes e) const override { return levelSetup->IsAvEvent(e); }
+    bool IsAvEvents() const override { return levelSetup->IsAvEvents(); }
+    bool IsAvChangingSector() const override { return target->IsAllowedChangingSector(); }
     // Never nullptr: a surface the level lists nothing for has an empty table.
-    const FindTable* GetResourcesProbs(SurfaceTypes surface) const { return &levelSetup->GetResourcesProbs(surface); }
+    const FindTable* GetResourcesProbs(SurfaceTypes surface) const override { return &levelSetup->GetResourcesProbs(surface); }
 
 private:
     void FinishLevel();

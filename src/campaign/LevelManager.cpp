@@ -22,6 +22,7 @@ constexpr const char* kAfterDialogRoutine = "CreateEnemiesAfterDialogCor";
 
 void LevelManager::Initialize() {
     BecomeInstance();
+    CurrentLevel::Register(eng::Handle<ICurrentLevel>(this, *this));
     if (!dictionary) {
         const SceneDialogScenario* scenario = DialogManager::Instance ? DialogManager::Instance->scenario.get() : nullptr;
         if (!scenario) eng::Log::Debug("the level table is built without the scene dialogs");

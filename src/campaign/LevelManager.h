@@ -9,12 +9,13 @@
 #include "campaign/LevelDictionary.h"
 #include "campaign/kinds/LevelTargetActions.h"
 #include "engine/routine.h"
+#include "frame/base/ICurrentLevel.h"
 #include "frame/base/IManager.h"
 #include "save/lSavedLevel.h"
 
 struct lGameState;
 
-class LevelManager : public ManagerInstance<LevelManager> {
+class LevelManager : public ManagerInstance<LevelManager>, public ICurrentLevel {
 public:
     static constexpr int kLevelCount = 34;
 
@@ -29,7 +30,8 @@ public:
     std::shared_ptr<Level> curLevel;
     std::unique_ptr<LevelDictionary> dictionary;
 
-    void ProcessAction(LevelTargetActions action);
+    const ILevelRules* Rules() const override { return curLevel.get(); }
+    void ProcessAction(LevelTargetActions action) override;
     // Hears every report as it arrives, before the level does; empty unless someone listens (the
     // tests do).
     std::function<void(LevelTargetActions)> listener;
@@ -46,7 +48,7 @@ public:
     // The current level's dialog has been shown; false with no level current.
     static bool IsCurrentDialogShowed() { return Instance && Instance->curLevel && Instance->curLevel->isDialogShowed; }
     bool IsNewTask() const { return curLevel && curLevel->dialog && !curLevel->isDialogShowed; }
-    bool IsAvBookOfRecipes() const { return curLevel && curLevel->IsAvButtonRecipes(); }
+    bool IsAvBookOfRecipes() const override { return curLevel && curLevel->IsAvButtonRecipes(); }
     bool IsAvClock() const { return curLevel && curLevel->IsAvButtonClock(); }
     // A level is current, it has a dialog, its set-up asks for the dialog to open by itself, and
     // the dialog has not been shown yet.
@@ -55,11 +57,11 @@ public:
     void SwitchBook(bool on);
     // After the scene dialog closed: the dialog counts as shown, the quest book or the task
     // message, and one second later the level's after-dialog step, saved as soon as it has run.
-    void AfterDialogShowed();
+    void AfterDialogShowed() override;
     // From a dialog's close until its level's after-dialog step has run, while that level is
     // current. A file written in that time would hold the close without what the step places, and
     // a load never runs the step: nothing is saved in between.
-    bool IsAfterDialogStepWaiting() const;
+    bool IsAfterDialogStepWaiting() const override;
     // The waiting step run now rather than at the end of its second, then the game saved; false
     // (and nothing done) when no step waits. A save asked for within the second comes here first.
     bool RunWaitingAfterDialogStep();

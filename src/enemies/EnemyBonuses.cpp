@@ -1,6 +1,6 @@
 #include "enemies/EnemyBonuses.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "frame/services/DifficultManager.h"
 
 // Never null: with no difficulty manager the fresh start's preset, the gap logged once.
@@ -17,9 +17,9 @@ int PresetEnemyMaxCount() {
 }
 
 namespace {
-const Level* Current() { return LevelManager::Instance ? LevelManager::Instance->curLevel.get() : nullptr; }
+const ILevelRules* Current() { return CurrentLevel::Get(); }
 }  // namespace
 
 int LevelEnemyAttackBonus() { return Current() ? Current()->GetEnemyAttackBonus() : 0; }
 int LevelEnemyHealthBonus() { return Current() ? Current()->GetEnemyHealthBonus() : 0; }
-int CurrentLevelNum() { return Current() ? Current()->num : -1; }
+int CurrentLevelNum() { return Current() ? Current()->Number() : -1; }

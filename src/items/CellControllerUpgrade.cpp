@@ -1,6 +1,6 @@
 #include "items/CellControllerUpgrade.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/screens/BookOfRecipesDialog.h"
 #include "frame/base/IHud.h"
@@ -41,7 +41,7 @@ bool CellControllerUpgrade::IsAvailable(const Find& find) const {
 void CellControllerUpgrade::ShowRequirement() const {
     if (requFind == FindKinds::None) return;
     auto* sm = ScreenManager::Instance;
-    if (LevelManager::Instance && LevelManager::Instance->IsAvBookOfRecipes() && sm && sm->bookOfRecipes) {
+    if (CurrentLevel::IsAvBookOfRecipes() && sm && sm->bookOfRecipes) {
         sm->OpenScreen(sm->bookOfRecipes);
         sm->bookOfRecipes->OpenPage(requFind);
         return;

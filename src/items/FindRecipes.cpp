@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "items/FindsDictionary.h"
 #include "map/WorldManager.h"
 
@@ -72,10 +72,10 @@ void FindRecipes::AddRecipe(int level, std::vector<FindKinds> findKinds, FindKin
 bool FindRecipes::IsRecipe(std::vector<FindKinds>& findKinds) const {
     const FindRecipe* recipe = recipes_.Get(FindRecipe::GetCode(findKinds));
     if (!recipe) return false;
-    LevelManager* levels = LevelManager::Instance;
-    if (!levels || !levels->IsAvBookOfRecipes()) return false;
+    if (!CurrentLevel::IsAvBookOfRecipes()) return false;
     if (WorkshopLevel() < recipe->level) return false;
-    return levels->curLevel && levels->curLevel->num >= ResultMinLevel(*recipe);
+    const ILevelRules* level = CurrentLevel::Get();
+    return level && level->Number() >= ResultMinLevel(*recipe);
 }
 
 const FindRecipe* FindRecipes::GetRecipe(std::vector<FindKinds>& findKinds) const {

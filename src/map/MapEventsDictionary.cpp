@@ -1,6 +1,6 @@
 #include "map/MapEventsDictionary.h"
 
-#include "campaign/Level.h"
+#include "frame/base/ICurrentLevel.h"
 #include "map/MapEventScripts.h"
 
 namespace {
@@ -83,7 +83,7 @@ bool MapEventsDictionary::IsAvSurface(SurfaceTypes surface, MapEventTypes type) 
     return e && e->IsAv(surface);
 }
 
-std::vector<MapEventTypes> MapEventsDictionary::GetAvMapEvents(SurfaceTypes surface, const Level* level, Sector& sector,
+std::vector<MapEventTypes> MapEventsDictionary::GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector,
                                                                 ITroll& troll) {
     std::vector<MapEventTypes> out;
     if (!level) return out;

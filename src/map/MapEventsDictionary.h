@@ -6,7 +6,7 @@
 #include "map/MapEvent.h"
 
 class ITroll;
-class Level;
+class ILevelRules;
 class Sector;
 
 class MapEventsDictionary {
@@ -22,5 +22,5 @@ public:
     bool IsAvSurface(SurfaceTypes surface, MapEventTypes type);
     // The rows, in order, listing the surface, allowed by the level and available there for that
     // Vorlin. Without a level none is allowed.
-    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const Level* level, Sector& sector, ITroll& troll);
+    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector, ITroll& troll);
 };

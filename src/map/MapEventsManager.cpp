@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "frame/base/PrefabLoader.h"
@@ -43,8 +43,8 @@ void MapEventsManager::Initialize() {
 
 void MapEventsManager::ProcessTurn() {
     if (IsMapEventsOnMap()) return;
-    const LevelManager* levels = LevelManager::Instance;
-    if (!levels || !levels->curLevel || !levels->curLevel->IsAvEvents()) return;
+    const ILevelRules* level = CurrentLevel::Get();
+    if (!level || !level->IsAvEvents()) return;
     CreateMapEventOnMap();
 }
 
@@ -103,7 +103,7 @@ eng::Routine MapEventsManager::CheckLater(eng::Handle<Sector> sector, ITroll* tr
     mapEventsProcessor->CheckMapEvent(*sector, *troll);
 }
 
-std::vector<MapEventTypes> MapEventsManager::GetAvMapEvents(SurfaceTypes surface, const Level* level, Sector& sector,
+std::vector<MapEventTypes> MapEventsManager::GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector,
                                                             ITroll& troll) {
     return mapEventsDictionary->GetAvMapEvents(surface, level, sector, troll);
 }

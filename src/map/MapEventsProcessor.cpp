@@ -1,6 +1,6 @@
 #include "map/MapEventsProcessor.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "map/MapEventsDictionary.h"
@@ -18,8 +18,7 @@ void MapEventsProcessor::CheckMapEvent(Sector& sector, ITroll& troll) {
 }
 
 MapEventTypes MapEventsProcessor::GetRandomEvent(Sector& sector, ITroll& troll) {
-    const LevelManager* levels = LevelManager::Instance;
-    const Level* level = levels ? levels->curLevel.get() : nullptr;
+    const ILevelRules* level = CurrentLevel::Get();
     const auto candidates = mapEventsDictionary->GetAvMapEvents(sector.surface.surfaceType, level, sector, troll);
     if (!candidates.empty()) {
         const int i = eng::Engine::Current().gameRandom().Range(0, static_cast<int>(candidates.size()));

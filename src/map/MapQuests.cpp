@@ -1,6 +1,6 @@
 #include "map/MapQuests.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 
 void MapQuests::SetupQuest(SurfaceTypes questSurface, MapQuest newQuest) {
     surface = questSurface;
@@ -16,7 +16,7 @@ void MapQuests::OnEndEvent(SurfaceTypes, MapEventTypes mapEvent) {
     quest->OnEventEnd(mapEvent);
     if (!quest->IsEnded()) return;
     quest.reset();
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::QuestFinished);
+    CurrentLevel::Report(LevelTargetActions::QuestFinished);
 }
 
 std::shared_ptr<lQuests> MapQuests::GetLoadedStructure() {

@@ -1,6 +1,6 @@
 #include "map/SectorChangeSurfaceProcessor.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "enemies/Enemy.h"
 #include "frame/services/AchivManager.h"
 #include "map/IWalkPlace.h"
@@ -58,7 +58,7 @@ void SectorChangeSurfaceProcessor::ApplyChange() {
         if (Enemy* witch = sector->walkPlace->GetEnemy()) witch->properties.FinishChangeSector();
     } else {
         if (AchivManager::Instance) AchivManager::Instance->ProcessAction(AchivActions::SectorIsRestored);
-        if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::ChangeSector);
+        CurrentLevel::Report(LevelTargetActions::ChangeSector);
         // A ground without a find table grows nothing, and a find already there stays.
         if (sector->resourceSpawn.IsFindGenerator()) sector->resourceSpawn.GenerateFind();
     }

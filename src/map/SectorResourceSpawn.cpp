@@ -1,6 +1,6 @@
 #include "map/SectorResourceSpawn.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/engine.h"
 #include "frame/services/DifficultManager.h"
 #include "frame/base/Settings.h"
@@ -34,9 +34,9 @@ void SectorResourceSpawn::SetAvailableResources(const FindTable& table) {
 void SectorResourceSpawn::UpdateAvResourcesFromCurLevel() {
     availableResources.clear();
     // Without a level there is nothing to grow.
-    const LevelManager* levels = LevelManager::Required("LevelManager");
-    if (!levels || !levels->curLevel) return;
-    if (const FindTable* table = levels->curLevel->GetResourcesProbs(sector->surface.surfaceType))
+    const ILevelRules* level = CurrentLevel::Get();
+    if (!level) return;
+    if (const FindTable* table = level->GetResourcesProbs(sector->surface.surfaceType))
         SetAvailableResources(*table);
 }
 

@@ -1,6 +1,6 @@
 #include "map/SectorStorm.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "enemies/Enemy.h"
@@ -16,11 +16,11 @@ void SectorStorm::Hurt() {
 
 void SectorStorm::Die() {
     isStorm = false;
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::StormDestroyed);
+    CurrentLevel::Report(LevelTargetActions::StormDestroyed);
 }
 
 void SectorStorm::ProcessTurn(const std::function<void()>& AfterTurn) {
-    const Level* level = LevelManager::Instance ? LevelManager::Instance->curLevel.get() : nullptr;
+    const ILevelRules* level = CurrentLevel::Get();
     if (level && level->IsEnemyFromStorm() && GetEnemiesCount() < minEnemies) {
         const int roll = eng::Engine::Current().gameRandom().Range(0, 100);
         if (genEnemyProb >= roll) GenerateEnemy();

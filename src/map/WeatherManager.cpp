@@ -1,6 +1,6 @@
 #include "map/WeatherManager.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 
 void WeatherManager::Initialize() {
     isloaded = false;
@@ -11,8 +11,8 @@ void WeatherManager::Initialize() {
 }
 
 bool WeatherManager::IsAvWeather() {
-    const LevelManager* levels = LevelManager::Instance;
-    return levels && levels->curLevel && levels->curLevel->IsAvWeather();
+    const ILevelRules* level = CurrentLevel::Get();
+    return level && level->IsAvWeather();
 }
 
 void WeatherManager::ProcessTurn() {

@@ -1,6 +1,6 @@
 #include "map/WeatherState.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "frame/services/DifficultManager.h"
 #include "map/WeatherManager.h"
 #include "units/TrollsManager.h"
@@ -13,8 +13,8 @@ int CountdownLength() {
 }
 
 bool NeverWorsens() {
-    const LevelManager* levels = LevelManager::Instance;
-    return levels && levels->curLevel && levels->curLevel->IsAllTimeGoodWeather();
+    const ILevelRules* level = CurrentLevel::Get();
+    return level && level->IsAllTimeGoodWeather();
 }
 
 void RecomputeSteps() {

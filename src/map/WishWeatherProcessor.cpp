@@ -1,6 +1,6 @@
 #include "map/WishWeatherProcessor.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "enemies/Enemy.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
@@ -9,8 +9,8 @@
 #include "map/WeatherManager.h"
 
 void WishWeatherProcessor::GenerateWish() {
-    const LevelManager* levels = LevelManager::Instance;
-    wish = levels && levels->curLevel ? levels->curLevel->GetWeatherWish() : FindKinds::Candy;
+    const ILevelRules* level = CurrentLevel::Get();
+    wish = level ? level->GetWeatherWish() : FindKinds::Candy;
 }
 
 bool WishWeatherProcessor::IsWish() const { return WeatherManager::IsAvWeather() && wish != FindKinds::None; }

@@ -1,6 +1,6 @@
 #include "textquest/TQQuest.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/log.h"
 #include "localisation/LSM.h"
 #include "textquest/TQManager.h"
@@ -50,6 +50,6 @@ void TQQuest::UpdateCurScenePars() {
 
 void TQQuest::FinishQuest() {
     isActive = false;
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::QuestFinished);
+    CurrentLevel::Report(LevelTargetActions::QuestFinished);
     if (TQManager::Instance) TQManager::Instance->CloseBook();
 }

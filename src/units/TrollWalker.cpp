@@ -1,6 +1,6 @@
 #include "units/TrollWalker.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "enemies/Enemy.h"
 #include "engine/engine.h"
 #include "frame/services/DifficultManager.h"
@@ -14,7 +14,7 @@
 namespace {
 
 void Report(LevelTargetActions action) {
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+    CurrentLevel::Report(action);
 }
 
 Sector* CentralSector() {

@@ -1,6 +1,6 @@
 #include "units/WalkersManager.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "frame/base/ITurnFlow.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kRosterObject = "EnemiesWalkersManager";
 
 void Report(LevelTargetActions action) {
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+    CurrentLevel::Report(action);
 }
 
 // The roster, its builder, its assets and the kind tables share one object below the map's.

@@ -1,6 +1,6 @@
 #include "village/Building.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "localisation/LSM.h"
 
 template <class Fn>
@@ -40,7 +40,7 @@ void Building::SetLevel(int value) {
 void Building::Upgrade() {
     if (upgrade && upgrade->IsMaxLevel()) return;
     SetLevel(level + 1);
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::BuildingCompleted);
+    CurrentLevel::Report(LevelTargetActions::BuildingCompleted);
 }
 
 void Building::Downgrade() {

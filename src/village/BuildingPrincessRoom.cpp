@@ -1,6 +1,6 @@
 #include "village/BuildingPrincessRoom.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 
 void BuildingPrincessRoom::Initialize(Building* owner) {
     IBuildingRoom::Initialize(owner);
@@ -22,7 +22,7 @@ const PrincessWish* BuildingPrincessRoom::GetWish(FindKinds find) const {
 
 void BuildingPrincessRoom::SatisfyWish() {
     if (!wishes.empty()) wishes.back().Satisfy();
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(LevelTargetActions::WishIsSaticfied);
+    CurrentLevel::Report(LevelTargetActions::WishIsSaticfied);
 }
 
 const lPrincess& BuildingPrincessRoom::GetSaveStructure() {

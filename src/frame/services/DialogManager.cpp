@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "campaign/screens/SceneDialogView.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -47,11 +47,11 @@ void DialogManager::DestroyDiaogScreen(eng::GameObject* go) {
 void DialogManager::OnFinishDialog() {
     if (GameManager::Instance) GameManager::Instance->gameState = GameStates::PlayerTurn;
     try {
-        if (LevelManager::Instance) LevelManager::Instance->AfterDialogShowed();
+        CurrentLevel::AfterDialogShowed();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("the step after the dialog failed: ") + e.what());
     }
     // The level's after-dialog step saves once it has run; a file written now would lack it.
-    const bool stepWaits = LevelManager::Instance && LevelManager::Instance->IsAfterDialogStepWaiting();
+    const bool stepWaits = CurrentLevel::IsAfterDialogStepWaiting();
     if (GameManager::Instance && !stepWaits) GameManager::Instance->Save();
 }

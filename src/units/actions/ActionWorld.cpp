@@ -1,6 +1,6 @@
 #include "units/actions/ActionWorld.h"
 
-#include "campaign/LevelManager.h"
+#include "frame/base/ICurrentLevel.h"
 #include "enemies/Enemy.h"
 #include "engine/engine.h"
 #include "frame/base/IHud.h"
@@ -30,7 +30,7 @@ EnemiesWalkersManager* Roster() {
 }  // namespace
 
 void ActionWorld::Report(LevelTargetActions action) {
-    if (LevelManager::Instance) LevelManager::Instance->ProcessAction(action);
+    CurrentLevel::Report(action);
 }
 
 void ActionWorld::Message(LocalStrings header, LocalStrings text, bool isGood) {
@@ -72,7 +72,8 @@ void ActionWorld::ShowSelection(Sector& sector, SelectionMarks mark) {
 }
 
 int ActionWorld::LevelNum() {
-    return LevelManager::Instance && LevelManager::Instance->curLevel ? LevelManager::Instance->curLevel->num : -1;
+    const ILevelRules* level = CurrentLevel::Get();
+    return level ? level->Number() : -1;
 }
 
 bool ActionWorld::IsLevelWithWeather() {
@@ -82,7 +83,8 @@ bool ActionWorld::IsLevelWithWeather() {
 bool ActionWorld::IsAvChangingSector() {
     if (hooks.isAvChangingSector) return hooks.isAvChangingSector();
     // The current level may cap how many sectors the band restores.
-    return !LevelManager::Instance || !LevelManager::Instance->curLevel || LevelManager::Instance->curLevel->IsAvChangingSector();
+    const ILevelRules* level = CurrentLevel::Get();
+    return !level || level->IsAvChangingSector();
 }
 
 FindKinds ActionWorld::WeatherWish() { return WeatherManager::Instance ? WeatherManager::Instance->wishes.wish : FindKinds::None; }
