@@ -1,0 +1,157 @@
+// The floors inside the subsystem folders, read from the sources' own includes: a kinds/ file
+// includes nothing but other kinds and the standard library, and a model file (anything outside a
+// screens folder and outside the game's assembly) includes no screen and not the campaign's
+// manager. Each broken rule names the file and what it includes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+    std::string from;  // as written from src/, "map/Sector.cpp"
+    std::string to;    // as written in the file
+    bool angled = false;
+};
+
+std::vector<Include> ReadIncludes() {
+    const fs::path src = fs::path(VORLINS_TESTS_DIR) / ".." / "src";
+    static const std::regex line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Include> out;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string from = fs::relative(entry.path(), src).generic_string();
+        std::ifstream in(entry.path());
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (std::regex_search(text, m, line)) out.push_back({from, m[2].str(), m[1].str() == "<"});
+        }
+    }
+    return out;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool InFolderNamed(const std::string& path, const std::string& folder) {
+    return StartsWith(path, folder + "/") || path.find("/" + folder + "/") != std::string::npos;
+}
+
+bool IsKinds(const std::string& path) { return InFolderNamed(path, "kinds"); }
+
+// frame/ui is the frame's own screens folder.
+bool IsScreen(const std::string& path) { return InFolderNamed(path, "screens") || StartsWith(path, "frame/ui/"); }
+
+// The engine knows no game, the flow and main assemble the game: the model rules are not theirs.
+bool IsModel(const std::string& path) {
+    return !IsScreen(path) && !StartsWith(path, "engine/") && !StartsWith(path, "frame/flow/") &&
+           !StartsWith(path, "app/");
+}
+
+// A standard header is written <name>, with no extension.
+bool IsStandard(const Include& inc) { return inc.angled && inc.to.find('.') == std::string::npos; }
+
+// What a model must not include: a screen, or the campaign's manager (outside the campaign, whose
+// own files run it).
+bool IsForbiddenToModel(const Include& inc) {
+    if (inc.angled) return false;
+    if (IsScreen(inc.to)) return true;
+    return inc.to == "campaign/LevelManager.h" && !StartsWith(inc.from, "campaign/");
+}
+
+bool BreaksKindsRule(const Include& inc) {
+    return IsKinds(inc.from) && !IsStandard(inc) && (inc.angled || !IsKinds(inc.to));
+}
+
+bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbiddenToModel(inc); }
+
+// Model files that still open their screens themselves, each waiting for its own seam. An entry
+// that no longer holds must be struck, so the list only shrinks.
+const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
+    {"frame/services/DialogManager.cpp", "campaign/screens/SceneDialogView.h"},
+    {"frame/services/DialogManager.cpp", "frame/ui/Interface.h"},
+    {"frame/services/DialogManager.cpp", "frame/ui/ScreenManager.h"},
+    {"frame/services/DifficultManager.cpp", "frame/ui/DifficultyLevelDialog.h"},
+    {"frame/services/DifficultManager.cpp", "frame/ui/Interface.h"},
+    {"frame/services/DifficultManager.cpp", "frame/ui/ScreenManager.h"},
+    {"frame/services/DonateManager.cpp", "frame/ui/DonateDialogMagicShop.h"},
+    {"frame/services/DonateManager.cpp", "frame/ui/ScreenManager.h"},
+    {"items/CellControllerUpgrade.cpp", "frame/ui/ScreenManager.h"},
+    {"items/CellControllerUpgrade.cpp", "items/screens/BookOfRecipesDialog.h"},
+    {"items/CellPlace.cpp", "items/screens/FindDrag.h"},
+    {"items/CellsManager.cpp", "frame/ui/Interface.h"},
+    {"items/CellsManager.cpp", "frame/ui/ScreenManager.h"},
+    {"items/CellsManager.cpp", "items/screens/FindDrag.h"},
+    {"items/CellsManager.cpp", "map/screens/MapScreen.h"},
+    {"items/Find.cpp", "items/screens/FindDrag.h"},
+    {"items/Find.cpp", "items/screens/FindMenu.h"},
+    {"items/Find.cpp", "items/screens/FindView.h"},
+    {"items/FindsFactory.h", "items/screens/ItemTemplates.h"},
+    {"items/ICellController.cpp", "items/screens/CellView.h"},
+    {"map/MapEventsManager.cpp", "map/screens/MapWindow.h"},
+    {"map/QuestManager.cpp", "map/screens/MapWindow.h"},
+    {"textquest/TQManager.cpp", "frame/ui/Interface.h"},
+    {"textquest/TQManager.cpp", "frame/ui/ScreenManager.h"},
+    {"textquest/TQManager.cpp", "textquest/screens/TQOpeningBookAnimation.h"},
+    {"textquest/TQManager.cpp", "textquest/screens/TQSceneView.h"},
+    {"textquest/TQManager.cpp", "textquest/screens/TQScreen.h"},
+    {"village/BuildingUpgradeTree.h", "village/screens/BuildingTreeDescriptionPage.h"},
+};
+
+TEST(IncludeFloors, KindsIncludeOnlyKindsAndTheStandardLibrary) {
+    const std::vector<Include> includes = ReadIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const Include& inc : includes)
+        if (BreaksKindsRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
+}
+
+TEST(IncludeFloors, ModelsIncludeNoScreenNorTheCampaignManager) {
+    std::set<std::pair<std::string, std::string>> stillThere;
+    for (const Include& inc : ReadIncludes()) {
+        if (!BreaksModelRule(inc)) continue;
+        if (kNotYetSplit.count({inc.from, inc.to})) {
+            stillThere.insert({inc.from, inc.to});
+            continue;
+        }
+        ADD_FAILURE() << inc.from << " includes " << inc.to;
+    }
+    for (const auto& [from, to] : kNotYetSplit)
+        EXPECT_TRUE(stillThere.count({from, to})) << from << " no longer includes " << to << ": strike it from the list";
+}
+
+// The rules themselves, on paths of each floor.
+TEST(IncludeFloors, TellsTheFloorsApart) {
+    struct Case {
+        Include inc;
+        bool kindsBreak;
+        bool modelBreak;
+    };
+    const std::vector<Case> cases = {
+        {{"map/kinds/SurfaceTypes.h", "array", true}, false, false},
+        {{"map/kinds/FindTables.h", "map/kinds/SurfaceTypes.h"}, false, false},
+        {{"map/kinds/SurfaceTypes.h", "map/Sector.h"}, true, false},
+        {{"map/kinds/SurfaceTypes.h", "pugixml.hpp", true}, true, false},
+        {{"map/Sector.cpp", "map/screens/SectorView.h"}, false, true},
+        {{"units/TrollWalker.cpp", "frame/ui/Interface.h"}, false, true},
+        {{"units/TrollWalker.cpp", "campaign/LevelManager.h"}, false, true},
+        {{"campaign/Level1.cpp", "campaign/LevelManager.h"}, false, false},
+        {{"map/screens/MapScreen.cpp", "campaign/LevelManager.h"}, false, false},
+        {{"map/screens/MapScreen.cpp", "units/screens/TrollWalkerView.h"}, false, false},
+        {{"frame/flow/GameScene.cpp", "frame/ui/PreLoadScreen.h"}, false, false},
+        {{"map/Sector.cpp", "map/ISectorView.h"}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BreaksKindsRule(c.inc), c.kindsBreak) << c.inc.from << " -> " << c.inc.to;
+        EXPECT_EQ(BreaksModelRule(c.inc), c.modelBreak) << c.inc.from << " -> " << c.inc.to;
+    }
+}
+
+}  // namespace
