@@ -1,6 +1,6 @@
 #pragma once
 // The commands carried by scene-dialog lines, one class each, grouped by the level whose dialog
-// carries them. A class whose level's story is not written yet does nothing.
+// carries them.
 #include "campaign/IMessageScript.h"
 #include "engine/handle.h"
 

@@ -71,8 +71,6 @@ public:
     bool IsDefendBonus() const { return defend > defendBase; }
     bool IsAttackPotionEffect() const { return attackBonusTurns > 0; }
     bool IsDefendPotionEffect() const { return defendBonusTurns > 0; }
-    bool IsPowerBonus() const { return false; }
-    bool IsPowerEffect() const { return false; }
 
     // The saved values; the web countdown keeps the value it has.
     void Setup(const lTroll& record);

@@ -19,7 +19,8 @@ public:
     // Makes the object the single instance of its class and builds its members.
     virtual void Initialize() = 0;
 
-    // Answers for the base's own slot, so it is always false.
+    // Answers for the base's own slot, which no manager fills, so it is always false: the start-up
+    // loader's second 0.1 s wait before each manager rests on that.
     bool HasInstance() const { return Instance != nullptr && isloaded; }
 };
 

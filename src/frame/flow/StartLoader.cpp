@@ -32,6 +32,7 @@ eng::Routine StartLoader::DataLoader() {
 }
 
 eng::Routine StartLoader::LoadManager(IManager* manager) {
+    // 0.2 s before each manager: HasInstance is always false, so the second 0.1 s always runs.
     co_await eng::Wait(0.1);
     if (!manager->HasInstance()) co_await eng::Wait(0.1);
     // A manager that fails to start is logged and start-up goes on; it must never hang here.

@@ -4,11 +4,11 @@
 // weather's wish, the quest window, the map-event check and the enemy side's death, pets and
 // sounds.
 //
-// Several of these belong to subsystems that do not offer the call yet. Each such call is a hook
-// with a headless stand-in; the owning subsystem sets the hook when it grows the real call (the
-// map screen sets its three button hooks, the campaign its level switches, the enemies their death
-// check). Setting a hook to empty restores the stand-in, and so does the end of the one that set
-// it: a hook never outlives its setter (see ActionHook.h).
+// The calls that reach above the actions go through hooks. The unit panel sets its exchange hook;
+// the others are for tests, to watch or steer a press. An unset hook falls back to the subsystem's
+// own answer (the level's switches, the quest window, the map-event check, the death check) or
+// does nothing (the map screen's buttons, camera and marks). Setting a hook to empty restores that,
+// and so does the end of the one that set it: a hook never outlives its setter (see ActionHook.h).
 #include <string>
 
 #include "campaign/kinds/LevelTargetActions.h"
