@@ -2,13 +2,9 @@
 
 #include <unordered_set>
 
-#include "frame/ui/Interface.h"
-#include "frame/ui/ScreenManager.h"
 #include "items/CellsAssets.h"
 #include "items/Find.h"
-#include "items/screens/FindDrag.h"
 #include "items/ICellController.h"
-#include "map/screens/MapScreen.h"
 
 namespace {
 
@@ -20,18 +16,6 @@ void CellsManager::Initialize() {
     BecomeInstance();
     assets = gameObject()->GetOrAddComponent<CellsAssets>();
     isloaded = true;
-}
-
-void CellsManager::InitializeCells() {
-    if (FindDrag* drag = activeDrag.get()) drag->Cancel(false);
-    activeDrag.reset();
-    cells.clear();
-    auto* sm = ScreenManager::Instance;
-    if (!sm) return;
-    if (sm->interfaceBlock) dragLayer = sm->interfaceBlock->dragLayer;
-    if (eng::Canvas* canvas = sm->mainCanvas.get()) AddCellsBelow(*canvas->gameObject());
-    // The map screen lies below the main canvas in our scene, so its cells are already in.
-    if (sm->mapScreen) AddCellsBelow(*sm->mapScreen->gameObject());
 }
 
 void CellsManager::AddCellsBelow(const eng::GameObject& root) {

@@ -18,7 +18,8 @@ public:
     void Initialize() override;
     // A new registry: every cell below the main canvas, then below the map screen, inactive ones
     // included, in depth-first order, each once. A drag still running is cancelled first: its
-    // cells and screens are about to change under it.
+    // cells and screens are about to change under it. It walks the screens, so it is defined with
+    // them (screens/CellsManagerRegistry.cpp).
     void InitializeCells();
     // Registers the cells below `root` that are not registered yet (the registry's own walk).
     void AddCellsBelow(const eng::GameObject& root);

@@ -34,4 +34,10 @@ public:
     eng::Handle<TQController> controller;
     eng::Handle<TQOpeningBookAnimation> bookOpening;
     bool isActiveQuest = false;
+
+private:
+    // The screen's part (screens/TQManagerBook.cpp, with the book's opening and closing): a book
+    // still opening or closing stopped; the page on the text-quest screen, empty without one.
+    void StopBook();
+    eng::Handle<ITQQuestView> QuestPage() const;
 };

@@ -76,21 +76,9 @@ bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbidd
 // Model files that still open their screens themselves, each waiting for its own seam. An entry
 // that no longer holds must be struck, so the list only shrinks.
 const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
-    {"frame/services/DialogManager.cpp", "campaign/screens/SceneDialogView.h"},
-    {"frame/services/DialogManager.cpp", "frame/ui/Interface.h"},
-    {"frame/services/DialogManager.cpp", "frame/ui/ScreenManager.h"},
-    {"frame/services/DifficultManager.cpp", "frame/ui/DifficultyLevelDialog.h"},
-    {"frame/services/DifficultManager.cpp", "frame/ui/Interface.h"},
-    {"frame/services/DifficultManager.cpp", "frame/ui/ScreenManager.h"},
-    {"frame/services/DonateManager.cpp", "frame/ui/DonateDialogMagicShop.h"},
-    {"frame/services/DonateManager.cpp", "frame/ui/ScreenManager.h"},
     {"items/CellControllerUpgrade.cpp", "frame/ui/ScreenManager.h"},
     {"items/CellControllerUpgrade.cpp", "items/screens/BookOfRecipesDialog.h"},
     {"items/CellPlace.cpp", "items/screens/FindDrag.h"},
-    {"items/CellsManager.cpp", "frame/ui/Interface.h"},
-    {"items/CellsManager.cpp", "frame/ui/ScreenManager.h"},
-    {"items/CellsManager.cpp", "items/screens/FindDrag.h"},
-    {"items/CellsManager.cpp", "map/screens/MapScreen.h"},
     {"items/Find.cpp", "items/screens/FindDrag.h"},
     {"items/Find.cpp", "items/screens/FindMenu.h"},
     {"items/Find.cpp", "items/screens/FindView.h"},
@@ -98,11 +86,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
     {"items/ICellController.cpp", "items/screens/CellView.h"},
     {"map/MapEventsManager.cpp", "map/screens/MapWindow.h"},
     {"map/QuestManager.cpp", "map/screens/MapWindow.h"},
-    {"textquest/TQManager.cpp", "frame/ui/Interface.h"},
-    {"textquest/TQManager.cpp", "frame/ui/ScreenManager.h"},
-    {"textquest/TQManager.cpp", "textquest/screens/TQOpeningBookAnimation.h"},
-    {"textquest/TQManager.cpp", "textquest/screens/TQSceneView.h"},
-    {"textquest/TQManager.cpp", "textquest/screens/TQScreen.h"},
     {"village/BuildingUpgradeTree.h", "village/screens/BuildingTreeDescriptionPage.h"},
 };
 

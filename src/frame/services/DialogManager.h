@@ -34,6 +34,7 @@ public:
     }
     // A new window under `parent`, initialised; nullptr (and no active dialog) when the template
     // cannot be made.
+    // The window's making and end are the screens' (frame/ui/DialogManagerScreen.cpp).
     SceneDialogView* GetDialogScreen(eng::GameObject* parent);
     void DestroyDiaogScreen(eng::GameObject* go);
     // The window began to close: back to the player's turn, the level's after-dialog step, a save.

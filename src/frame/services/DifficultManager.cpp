@@ -1,9 +1,6 @@
 #include "frame/services/DifficultManager.h"
 
-#include "frame/ui/DifficultyLevelDialog.h"
-#include "frame/ui/Interface.h"
 #include "frame/base/PrefabLoader.h"
-#include "frame/ui/ScreenManager.h"
 #include "map/MapManager.h"
 
 void DifficultManager::Initialize() {
@@ -43,30 +40,6 @@ void DifficultManager::Setup(const std::shared_ptr<lDiddiculty>& saved) {
     if (!saved) return;
     SelectDif(saved->difLevel);
     options.isCheckVorlinsTurns = saved->isCheckVorlinsTurns;
-}
-
-DifficultyLevelDialog* DifficultManager::GetDialog(eng::GameObject* parent) {
-    if (dialog) return dialog.get();
-    eng::GameObject* o = PrefabLoader::GetPrefab(dialogPath);
-    if (!o) return nullptr;
-    auto* d = o->GetComponent<DifficultyLevelDialog>();
-    if (!d) {
-        eng::Destroy(o);
-        return nullptr;
-    }
-    d->Initialize();
-    if (parent) o->SetParent(parent, false);
-    o->SetLocalPosition({0, 0, 0});
-    o->SetLocalScale({1, 1, 1});
-    dialog = d;
-    return d;
-}
-
-void DifficultManager::CloseDialog() {
-    if (dialog) eng::Destroy(dialog->gameObject());
-    dialog.reset();
-    PrefabLoader::ClearMemory();
-    if (auto* sm = ScreenManager::Instance; sm && sm->interfaceBlock) sm->interfaceBlock->UpdateVisibility();
 }
 
 const IDifLevel& DifficultManager::Selected() {

@@ -33,6 +33,7 @@ public:
     void Setup(const std::shared_ptr<lDiddiculty>& saved);
 
     // The open dialog, or a new one made from its template under `parent`.
+    // The dialog and its close are the screens' (frame/ui/DifficultManagerDialog.cpp).
     DifficultyLevelDialog* GetDialog(eng::GameObject* parent);
     // The selected preset, for every reader of a tuning value. With no manager (a model run on
     // its own) it is the fresh start's Easy, and the missing manager is logged once.

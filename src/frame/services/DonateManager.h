@@ -24,6 +24,7 @@ public:
     // The shelf is open on every level.
     bool IsAvMagicShop() const { return true; }
     // The open window, or a new one made under `parent`.
+    // The shelf's window and its close are the screens' (frame/ui/DonateManagerShelf.cpp).
     DonateDialogMagicShop* GetDonateDialogMagicShop(eng::GameObject* parent);
     void CloseDonateDialogMagicShop();
     void Setup(const std::shared_ptr<lDonate>& saved);
