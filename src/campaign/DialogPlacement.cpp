@@ -1,5 +1,6 @@
 #include "campaign/DialogPlacement.h"
 
+#include "campaign/CampaignWorld.h"
 #include <algorithm>
 
 #include "campaign/LevelEnemyGenerator.h"
@@ -14,7 +15,7 @@ namespace DialogPlacement {
 
 namespace {
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
+using CampaignWorld::Map;
 
 }  // namespace
 

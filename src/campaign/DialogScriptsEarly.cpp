@@ -2,6 +2,7 @@
 // the story speaks of them, show the find a task asks for, and bring the first scorpion.
 #include <functional>
 
+#include "campaign/CampaignWorld.h"
 #include "campaign/DialogPlacement.h"
 #include "campaign/DialogScripts.h"
 #include "campaign/LevelEnemyGenerator.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
+using CampaignWorld::Map;
 
 // On in the village with its badge; the village screen opens unless the story stays put.
 void ShowBuilding(BuildingTypes type, bool openVillage) {

@@ -1,6 +1,7 @@
 // The commands of levels 20 to 29 that put creatures and dens on the map, show them, bring the
 // princess home and start the evil wizard's weather and wish. Each does nothing when the map or
 // its candidates are missing.
+#include "campaign/CampaignWorld.h"
 #include "campaign/DialogPlacement.h"
 #include "campaign/DialogScripts.h"
 #include "campaign/LevelEnemyGenerator.h"
@@ -16,7 +17,7 @@ using DialogPlacement::Neighbours;
 
 namespace {
 
-WalkersManager* Walkers() { return MapManager::Instance ? MapManager::Instance->walkersManager.get() : nullptr; }
+using CampaignWorld::Walkers;
 
 // The map opens; a creature of `kind` lands by the placement rule, uncovered, and the map
 // centres on it.

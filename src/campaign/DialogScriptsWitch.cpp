@@ -1,6 +1,7 @@
 // The last levels, 30 to 33: the dead witch rises out of storms, the evil wizard is sent away with
 // his bad weather, and the Vorlins go home. Every change is made to the model at once; only the
 // witch's walk and the map's glide play on afterwards.
+#include "campaign/CampaignWorld.h"
 #include "campaign/DialogPlacement.h"
 #include "campaign/DialogScripts.h"
 #include "enemies/Enemy.h"
@@ -18,8 +19,8 @@ using DialogPlacement::Neighbours;
 
 namespace {
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
-WalkersManager* Walkers() { return MapManager::Instance ? MapManager::Instance->walkersManager.get() : nullptr; }
+using CampaignWorld::Map;
+using CampaignWorld::Walkers;
 
 // A free outer sector with nothing next to it, the village included; null when there is none.
 Sector* DrawStormSector() {

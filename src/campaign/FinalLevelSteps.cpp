@@ -25,7 +25,15 @@ using E = MapEventTypes;
 }  // namespace
 
 void FinalLevelSetup::SetupVillageBuildings() {
-    LevelSetupSteps::SwitchBuildings({true, true, true, true, true, true, true, true, true});
+    LevelSetupSteps::SwitchBuildings({.farm = true,
+                                      .barracks = true,
+                                      .finders = true,
+                                      .market = true,
+                                      .scouts = true,
+                                      .tree = true,
+                                      .wall = true,
+                                      .workshop = true,
+                                      .princess = true});
     LevelSetupSteps::SwitchAtHomeMarkers(
         {BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS, BuildingTypes::PRINCESS}, true);
 }

@@ -39,17 +39,4 @@ FindTables WildFindTables(bool snowFinds) {
     });
 }
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
-
-EnemiesWalkersManager* Roster() {
-    return MapManager::Instance && MapManager::Instance->walkersManager ? MapManager::Instance->walkersManager->GetEnemyManager()
-                                                                        : nullptr;
-}
-
-Village* TheVillage() { return WorldManager::Instance ? &WorldManager::Instance->village : nullptr; }
-
-ITroll* Troll(TrollTypes kind) { return TrollsManager::Instance ? TrollsManager::Instance->GetTroll(kind) : nullptr; }
-
-Sector* VillageSector() { return Map() ? Map()->GetCentralSector() : nullptr; }
-
 }  // namespace LateLevelSteps

@@ -1,14 +1,10 @@
 #pragma once
 // What the levels from the tenth on share: the eight buildings of a grown village with the band's
-// at-home marks, the finds of the wild lands, and quick ways to the map, the roster and the band.
+// at-home marks and the finds of the wild lands; the quick ways to the map, the walkers, the roster
+// and the band are CampaignWorld's, named here too.
+#include "campaign/CampaignWorld.h"
 #include "map/kinds/FindTables.h"
 #include "units/kinds/TrollTypes.h"
-
-class EnemiesWalkersManager;
-class ITroll;
-class Sector;
-class SectorsStructure;
-class Village;
 
 namespace LateLevelSteps {
 
@@ -18,10 +14,11 @@ void SwitchGrownVillage(bool princessOff);
 // Field, forest, mountain, river and desert finds; snow grows ice and ice berries only when asked.
 FindTables WildFindTables(bool snowFinds);
 
-SectorsStructure* Map();
-EnemiesWalkersManager* Roster();
-Village* TheVillage();
-ITroll* Troll(TrollTypes kind);
-Sector* VillageSector();
+using CampaignWorld::Map;
+using CampaignWorld::Roster;
+using CampaignWorld::TheVillage;
+using CampaignWorld::Troll;
+using CampaignWorld::VillageSector;
+using CampaignWorld::Walkers;
 
 }  // namespace LateLevelSteps

@@ -59,7 +59,7 @@ void Level1Setup::SetupEnemies() {
 }
 
 void Level1Setup::SetupVillageBuildings() {
-    LevelSetupSteps::SwitchBuildings({false, true, true, false, true, true, false, false, false});
+    LevelSetupSteps::SwitchBuildings({.barracks = true, .finders = true, .scouts = true, .tree = true});
     LevelSetupSteps::SwitchAtHomeMarkers({BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS}, false);
 }
 

@@ -1,5 +1,6 @@
 #include "campaign/LevelEnemyGenerator.h"
 
+#include "campaign/CampaignWorld.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
-WalkersManager* Walkers() { return MapManager::Instance ? MapManager::Instance->walkersManager.get() : nullptr; }
+using CampaignWorld::Map;
+using CampaignWorld::Walkers;
 
 bool IsFreeOnRing(const Sector& s, int radius) {
     return s.position.radius == radius && s.surface.surfaceType != SurfaceTypes::SnowFire && !s.walkPlace->walker;

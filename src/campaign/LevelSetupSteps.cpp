@@ -1,5 +1,6 @@
 #include "campaign/LevelSetupSteps.h"
 
+#include "campaign/CampaignWorld.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorsStructure.h"
@@ -9,7 +10,7 @@ namespace LevelSetupSteps {
 
 namespace {
 
-Village* TheVillage() { return WorldManager::Instance ? &WorldManager::Instance->village : nullptr; }
+using CampaignWorld::TheVillage;
 
 // The grounds that can grow finds; the village and the quest places never do.
 constexpr std::array<SurfaceTypes, 8> kFindGrounds = {
@@ -18,10 +19,12 @@ constexpr std::array<SurfaceTypes, 8> kFindGrounds = {
 
 }  // namespace
 
-void SwitchBuildings(const std::array<bool, 9>& on) {
+void SwitchBuildings(const BuildingSwitches& on) {
     Village* village = TheVillage();
     if (!village) return;
-    for (size_t i = 0; i < kSwitchOrder.size(); ++i) village->SwitchBuilding(kSwitchOrder[i], on[i]);
+    const std::array<bool, 9> inOrder = {on.farm,  on.barracks, on.finders,  on.market,  on.scouts,
+                                         on.tree, on.wall,     on.workshop, on.princess};
+    for (size_t i = 0; i < kSwitchOrder.size(); ++i) village->SwitchBuilding(kSwitchOrder[i], inOrder[i]);
 }
 
 void SwitchAtHomeMarkers(std::initializer_list<BuildingTypes> houses, bool on) {

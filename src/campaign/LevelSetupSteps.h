@@ -19,8 +19,21 @@ inline constexpr std::array<BuildingTypes, 9> kSwitchOrder = {
     BuildingTypes::MARKET, BuildingTypes::SCOUTS,  BuildingTypes::TREE,
     BuildingTypes::WALL,  BuildingTypes::WORKSHOP, BuildingTypes::PRINCESS};
 
-// `on[i]` for the building at `kSwitchOrder[i]`; nothing without a village.
-void SwitchBuildings(const std::array<bool, 9>& on);
+// Which buildings a level shows, by name, in `kSwitchOrder`; a building left out is off.
+struct BuildingSwitches {
+    bool farm = false;
+    bool barracks = false;
+    bool finders = false;
+    bool market = false;
+    bool scouts = false;
+    bool tree = false;
+    bool wall = false;
+    bool workshop = false;
+    bool princess = false;
+};
+
+// Each building switched as `on` names it, in `kSwitchOrder`; nothing without a village.
+void SwitchBuildings(const BuildingSwitches& on);
 void SwitchAtHomeMarkers(std::initializer_list<BuildingTypes> houses, bool on);
 
 // Every ground of the finds' tables gets an entry, empty unless listed.

@@ -52,8 +52,6 @@ bool IsWitchGone() {
     return true;
 }
 
-WalkersManager* Walkers() { return MapManager::Instance ? MapManager::Instance->walkersManager.get() : nullptr; }
-
 }  // namespace
 
 // --- After-dialog steps --------------------------------------------------------------------

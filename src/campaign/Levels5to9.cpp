@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "campaign/CampaignWorld.h"
 #include "campaign/LevelEnemyGenerator.h"
 #include "campaign/LevelManager.h"
 #include "campaign/LevelSetupSteps.h"
@@ -27,13 +28,20 @@ using ST = SurfaceTypes;
 
 constexpr int Row(FindKinds kind) { return static_cast<int>(kind); }
 
-SectorsStructure* Map() { return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr; }
-WalkersManager* Walkers() { return MapManager::Instance ? MapManager::Instance->walkersManager.get() : nullptr; }
-EnemiesWalkersManager* Roster() { return Walkers() ? Walkers()->GetEnemyManager() : nullptr; }
+using CampaignWorld::Map;
+using CampaignWorld::Walkers;
+using CampaignWorld::Roster;
+using CampaignWorld::TheVillage;
 
 // The wall comes with level 8; the farm and the princess's room stay off.
 void SwitchVillage(bool wall) {
-    LevelSetupSteps::SwitchBuildings({false, true, true, true, true, true, wall, true, false});
+    LevelSetupSteps::SwitchBuildings({.barracks = true,
+                                      .finders = true,
+                                      .market = true,
+                                      .scouts = true,
+                                      .tree = true,
+                                      .wall = wall,
+                                      .workshop = true});
     LevelSetupSteps::SwitchAtHomeMarkers({BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS}, true);
 }
 
@@ -93,8 +101,6 @@ std::vector<ME> Level7Events() {
     events.insert(events.end(), {ME::DefenceTree, ME::HealthBerry});
     return events;
 }
-
-const Village* TheVillage() { return WorldManager::Instance ? &WorldManager::Instance->village : nullptr; }
 
 bool HasLevel(BuildingTypes type, int level) {
     const Village* village = TheVillage();

@@ -30,7 +30,15 @@ std::vector<MapEventTypes> WizardEvents(bool slug) {
 
 void WitchLevelSetup::SetupVillageBuildings() {
     const bool princess = num >= 25;
-    LevelSetupSteps::SwitchBuildings({true, true, true, true, true, true, true, true, princess});
+    LevelSetupSteps::SwitchBuildings({.farm = true,
+                                      .barracks = true,
+                                      .finders = true,
+                                      .market = true,
+                                      .scouts = true,
+                                      .tree = true,
+                                      .wall = true,
+                                      .workshop = true,
+                                      .princess = princess});
     if (princess)
         LevelSetupSteps::SwitchAtHomeMarkers({BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS,
                                               BuildingTypes::PRINCESS},
