@@ -25,15 +25,7 @@ using E = MapEventTypes;
 }  // namespace
 
 void FinalLevelSetup::SetupVillageBuildings() {
-    LevelSetupSteps::SwitchBuildings({.farm = true,
-                                      .barracks = true,
-                                      .finders = true,
-                                      .market = true,
-                                      .scouts = true,
-                                      .tree = true,
-                                      .wall = true,
-                                      .workshop = true,
-                                      .princess = true});
+    LevelSetupSteps::SwitchBuildings(LevelSetupSteps::EveryBuilding(true));
     LevelSetupSteps::SwitchAtHomeMarkers(
         {BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS, BuildingTypes::PRINCESS}, true);
 }

@@ -32,6 +32,19 @@ struct BuildingSwitches {
     bool princess = false;
 };
 
+// Every building on; the princess's as asked.
+constexpr BuildingSwitches EveryBuilding(bool princess) {
+    return {.farm = true,
+            .barracks = true,
+            .finders = true,
+            .market = true,
+            .scouts = true,
+            .tree = true,
+            .wall = true,
+            .workshop = true,
+            .princess = princess};
+}
+
 // Each building switched as `on` names it, in `kSwitchOrder`; nothing without a village.
 void SwitchBuildings(const BuildingSwitches& on);
 void SwitchAtHomeMarkers(std::initializer_list<BuildingTypes> houses, bool on);

@@ -30,15 +30,7 @@ std::vector<MapEventTypes> WizardEvents(bool slug) {
 
 void WitchLevelSetup::SetupVillageBuildings() {
     const bool princess = num >= 25;
-    LevelSetupSteps::SwitchBuildings({.farm = true,
-                                      .barracks = true,
-                                      .finders = true,
-                                      .market = true,
-                                      .scouts = true,
-                                      .tree = true,
-                                      .wall = true,
-                                      .workshop = true,
-                                      .princess = princess});
+    LevelSetupSteps::SwitchBuildings(LevelSetupSteps::EveryBuilding(princess));
     if (princess)
         LevelSetupSteps::SwitchAtHomeMarkers({BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS,
                                               BuildingTypes::PRINCESS},
