@@ -22,5 +22,6 @@ public:
     bool IsAvSurface(SurfaceTypes surface, MapEventTypes type);
     // The rows, in order, listing the surface, allowed by the level and available there for that
     // Vorlin. Without a level none is allowed.
-    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector, ITroll& troll);
+    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector,
+                                              ITroll& troll);
 };

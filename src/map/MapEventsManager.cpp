@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "frame/base/PrefabLoader.h"
-#include "map/screens/MapWindow.h"
 #include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
@@ -119,10 +118,6 @@ void MapEventsManager::OpenMapEventsDialog(MapEventTypes type1, MapEventTypes ty
     if (MapEvent* e = mapEventsDictionary->GetMapEvent(type1)) e->Prepare();
     isDialog = false;
     MakeEvent(type1, &sector, &troll);
-}
-
-IMapEventWindow* MapEventsManager::GetDialog(eng::GameObject* parent) {
-    return parent ? MakeWindow<IMapEventWindow>(dialogPath, parent) : nullptr;
 }
 
 void MapEventsManager::CloseDialog(eng::GameObject* view) {

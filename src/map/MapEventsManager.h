@@ -32,10 +32,11 @@ public:
     void ProcessTurn();
     // Starts the check of a Vorlin's move onto the sector.
     void CheckMapEvent(Sector& sector, ITroll& troll);
-    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector, ITroll& troll);
+    std::vector<MapEventTypes> GetAvMapEvents(SurfaceTypes surface, const ILevelRules* level, Sector& sector,
+                                              ITroll& troll);
     // Without a window to show (headless) the first card's event runs at once.
     void OpenMapEventsDialog(MapEventTypes type1, MapEventTypes type2, ITroll& troll, Sector& sector);
-    // Nullptr when the template cannot be made.
+    // Nullptr when the template cannot be made. Made with the screens (screens/MapManagersWindows.cpp).
     IMapEventWindow* GetDialog(eng::GameObject* parent);
     // The window's object goes; taps act again.
     void CloseDialog(eng::GameObject* view);

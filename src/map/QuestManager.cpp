@@ -1,7 +1,6 @@
 #include "map/QuestManager.h"
 
 #include "frame/base/PrefabLoader.h"
-#include "map/screens/MapWindow.h"
 #include "map/IWalkPlace.h"
 #include "map/MapEventsManager.h"
 #include "map/Sector.h"
@@ -26,10 +25,6 @@ void QuestManager::OpenQuestDialog(Sector& sector) {
     isDialog = false;
     MakeEvent(&sector);
     sector.UpdateView();
-}
-
-IQuestWindow* QuestManager::GetDialog(eng::GameObject* parent) {
-    return parent ? MakeWindow<IQuestWindow>(dialogPath, parent) : nullptr;
 }
 
 void QuestManager::CloseDialog(eng::GameObject* dialog) {

@@ -26,6 +26,7 @@ public:
     void Initialize() override;
     // Without a window to show (headless) the step is taken at once.
     void OpenQuestDialog(Sector& sector);
+    // Made with the screens (screens/MapManagersWindows.cpp).
     IQuestWindow* GetDialog(eng::GameObject* parent);
     void CloseDialog(eng::GameObject* dialog);
     // One quest step for the Vorlin standing on the quest sector: its event runs, then it is

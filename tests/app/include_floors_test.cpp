@@ -84,8 +84,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
     {"items/Find.cpp", "items/screens/FindView.h"},
     {"items/FindsFactory.h", "items/screens/ItemTemplates.h"},
     {"items/ICellController.cpp", "items/screens/CellView.h"},
-    {"map/MapEventsManager.cpp", "map/screens/MapWindow.h"},
-    {"map/QuestManager.cpp", "map/screens/MapWindow.h"},
     {"village/BuildingUpgradeTree.h", "village/screens/BuildingTreeDescriptionPage.h"},
 };
 
