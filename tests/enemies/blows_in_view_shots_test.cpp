@@ -10,7 +10,6 @@
 #include "map/ClearOfHud.h"
 #include "units/TrollWalkerView.h"
 #include "units/TrollWalkerViewAnimations.h"
-#include "village/Building.h"
 
 namespace enemytest {
 namespace {
@@ -19,50 +18,19 @@ class BlowsInViewShots : public ::testing::TestWithParam<test::MapShot> {};
 
 constexpr const char* kModalBox = "Canvas/Interface/ModalDialog";
 
-struct Stage {
-    test::ShotGame<EnemyFiguresGame>& g;
-    eng::Engine& e;
-
-    ITroll& Stand(TrollTypes kind, Sector& s, int health) {
-        ITroll& t = g.Place(kind, s, 3);
-        if (Building* house = t.GetBuilding()) house->isOn = true;
-        t.parameters.health = health;
-        ScreenManager::Instance->mapScreen->UpdateView();
-        e.Step();
-        return t;
-    }
-    // The camera over the sector farthest from the fight.
-    void LookAway(Sector& fight) {
-        const eng::Vec3 from = g.ViewOf(fight).GetLocalPosition();
-        eng::Vec3 far = from;
-        for (Sector* s : g.Map().GetAllSectors())
-            if (EnemyFiguresGame::Dist(g.ViewOf(*s).GetLocalPosition(), from) > EnemyFiguresGame::Dist(far, from))
-                far = g.ViewOf(*s).GetLocalPosition();
-        eng::GameObject& cam = *ScreenManager::Instance->mapScreen->camera->gameObject();
-        cam.SetLocalPosition({far.x, far.y, cam.localPosition().z});
-        e.scene().MarkDirty();
-        e.Step();
-    }
-    bool IsOpen(const char* path) {
-        eng::GameObject* o = e.scene().Find(path);
-        return o && o->activeInHierarchy();
-    }
-};
-
 TEST_P(BlowsInViewShots, AVorlinFallsAndTheWitchRefusesInView) {
     const test::MapShot shot = GetParam();
     test::ShotGame<EnemyFiguresGame> g;
     g.Start(shot, 1);
-    Stage stage{g, g.E()};
     eng::Engine& e = g.E();
 
     // A scorpion's blow on the enemies' turn kills the Warrior.
     Sector& vorlinAt = g.Near(1);
     Sector& foeAt = *g.Map().GetNeighbour(vorlinAt, 1);
-    ITroll& warrior = stage.Stand(TrollTypes::WARRIOR, vorlinAt, 1);
+    ITroll& warrior = g.Stand(TrollTypes::WARRIOR, vorlinAt, 1);
     TrollWalkerView& figure = *TrollWalkerView::Of(warrior);
     ASSERT_NE(g.Foe(foeAt, EnemyKinds::Scorpion, 10, 9), nullptr);
-    stage.LookAway(vorlinAt);
+    g.LookAway(vorlinAt);
     TurnHandOff::EndPlayerTurn();
     ASSERT_TRUE(g.RunTill([&] { return figure.animations->death->isMove; }, 10)) << "no death played";
     EXPECT_EQ(maptest::Covered(vorlinAt), "") << "the Warrior dies out of sight";
@@ -78,13 +46,13 @@ TEST_P(BlowsInViewShots, AVorlinFallsAndTheWitchRefusesInView) {
     ScreenManager::Instance->mapScreen->CloseActions();
     Sector& scoutAt = g.Near(4);
     Sector& witchAt = *g.Map().GetNeighbour(scoutAt, 1);
-    stage.Stand(TrollTypes::SCOUT, scoutAt, 5);
+    g.Stand(TrollTypes::SCOUT, scoutAt, 5);
     Enemy& witch = g.Make(witchAt, EnemyKinds::Winterella, 10, 1);
     witch.properties.isPredator = true;
-    stage.LookAway(scoutAt);
+    g.LookAway(scoutAt);
     witch.walker.actionProcessor->isMyStep = true;
     witch.walker.actionProcessor->AttackTroll(&scoutAt);
-    ASSERT_TRUE(g.RunTill([&] { return stage.IsOpen(kModalBox); }, 10)) << "no refusal";
+    ASSERT_TRUE(g.RunTill([&] { return g.E().scene().Find(kModalBox)->activeInHierarchy(); }, 10)) << "no refusal";
     EXPECT_EQ(maptest::Covered(scoutAt), "") << "the refusal opens out of sight of the fight";
     // Fading in over the fight, which shows through it.
     e.RunFor(0.3);

@@ -8,33 +8,11 @@
 #include "map/ClearOfHud.h"
 #include "units/TrollWalkerView.h"
 #include "units/TrollWalkerViewAnimations.h"
-#include "village/Building.h"
 
 namespace enemytest {
 namespace {
 
-class BlowsInView : public EnemyFiguresGame {
-protected:
-    // A Vorlin with its figure shown on a sector.
-    ITroll& Stand(TrollTypes kind, Sector& s, int health) {
-        ITroll& t = Place(kind, s, 3);
-        if (Building* house = t.GetBuilding()) house->isOn = true;
-        t.parameters.health = health;
-        Screen()->UpdateView();
-        Step();
-        return t;
-    }
-    // The camera far from the fight, over the sector farthest from it.
-    void LookAway(Sector& fight) {
-        const eng::Vec3 from = ViewOf(fight).GetLocalPosition();
-        eng::Vec3 far = from;
-        for (Sector* s : Map().GetAllSectors())
-            if (Dist(ViewOf(*s).GetLocalPosition(), from) > Dist(far, from)) far = ViewOf(*s).GetLocalPosition();
-        eng::GameObject& cam = *Screen()->camera->gameObject();
-        cam.SetLocalPosition({far.x, far.y, cam.localPosition().z});
-        Step();
-    }
-};
+using BlowsInView = EnemyFiguresGame;
 
 TEST_F(BlowsInView, AVorlinKilledOnTheEnemiesTurnFallsInViewWhereItStood) {
     Sector& vorlinAt = Near(1);

@@ -10,7 +10,6 @@
 #include "units/BattleManager.h"
 #include "units/TrollWalkerView.h"
 #include "units/TrollWalkerViewAnimations.h"
-#include "village/Building.h"
 
 namespace enemytest {
 namespace {
@@ -261,9 +260,7 @@ TEST_F(EnemyMoves, AVorlinAnswersAnOwnBlowOnceWhenTheCameraHasComeHoweverTheGlid
             ClearStage();
             Sector& own = Near(0);
             Sector& target = *Map().GetNeighbours(own)[1];
-            ITroll& w = Place(TrollTypes::WARRIOR, target, 3);
-            if (Building* house = w.GetBuilding()) house->isOn = true;
-            Screen()->UpdateView();
+            ITroll& w = Stand(TrollTypes::WARRIOR, target, Of(TrollTypes::WARRIOR).parameters.healthMax);
             const int health = w.parameters.health;
             Enemy& e = Make(own, EnemyKinds::Scorpion, 10, w.parameters.defend + 2);
             // A figure that cannot play answers at once.
