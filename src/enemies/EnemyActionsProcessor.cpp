@@ -9,6 +9,8 @@
 #include "units/actions/ActionWorld.h"
 
 namespace {
+using Done = IEnemyAnimations::Done;
+
 EnemiesWalkersManager* Roster() {
     if (!MapManager::Instance || !MapManager::Instance->walkersManager) return nullptr;
     return MapManager::Instance->walkersManager->GetEnemyManager();
@@ -140,16 +142,25 @@ void EnemyActionsProcessor::CatchInTrap() {
     CheckDeath(true);
 }
 
-void EnemyActionsProcessor::Play(const Clip& clip, Then then) {
-    if (IsGone()) return;
-    const uint64_t id = ++clip_;
+IEnemyAnimations::Done EnemyActionsProcessor::Guarded(uint64_t id, Then then) {
     eng::Handle<Enemy> owner(enemy);
-    IEnemyAnimations::Done done = [owner, id, then] {
+    return [owner, id, then] {
         EnemyActionsProcessor* p = ProcessorOf(owner);
         if (p && p->clip_ == id && !p->isDying_) then(*p);
     };
-    if (IEnemyAnimations* a = enemy->animations.get()) clip(*a, std::move(done));
-    else done();
+}
+
+void EnemyActionsProcessor::Play(const Clip& clip, Then then, Then met) {
+    if (IsGone()) return;
+    const uint64_t id = ++clip_;
+    Done meeting = met ? Guarded(id, met) : nullptr;
+    Done done = Guarded(id, then);
+    if (IEnemyAnimations* a = enemy->animations.get()) {
+        clip(*a, std::move(meeting), std::move(done));
+        return;
+    }
+    if (meeting) meeting();
+    done();
 }
 
 void EnemyActionsProcessor::PlayDie() {
@@ -171,30 +182,31 @@ void EnemyActionsProcessor::PlayDie() {
 }
 
 void EnemyActionsProcessor::PlayGoToSector(bool isChangeLook, bool isFast) {
-    Play([isChangeLook, isFast](IEnemyAnimations& a, IEnemyAnimations::Done d) { a.PlayGoToSector(isChangeLook, isFast, std::move(d)); },
+    Play([isChangeLook, isFast](IEnemyAnimations& a, Done, Done d) { a.PlayGoToSector(isChangeLook, isFast, std::move(d)); },
          [](EnemyActionsProcessor& p) { p.FinishGoToSectorAnimation(false); });
 }
 
 void EnemyActionsProcessor::PlayGoToSectorAfterAttack() {
-    Play([](IEnemyAnimations& a, IEnemyAnimations::Done d) { a.PlayGoToSectorAfterAttack(std::move(d)); },
+    Play([](IEnemyAnimations& a, Done, Done d) { a.PlayGoToSectorAfterAttack(std::move(d)); },
          [](EnemyActionsProcessor& p) { p.FinishGoToSectorAnimation(true); });
 }
 
 void EnemyActionsProcessor::PlayAttackWalker(Sector* target) {
-    // Its own blow brings the camera to the opponent first; its answer to a blow does not.
+    // Its own blow brings the camera to the opponent first, and the opponent answers once it is
+    // there; its answer to a blow does neither.
     const bool isNeedToCenter = attack.isMyStep;
-    Play([target, isNeedToCenter](IEnemyAnimations& a, IEnemyAnimations::Done d) {
-        a.PlayAttackWalker(target, isNeedToCenter, std::move(d));
+    Play([target, isNeedToCenter](IEnemyAnimations& a, Done met, Done d) {
+        a.PlayAttackWalker(target, isNeedToCenter, std::move(met), std::move(d));
     },
-         [](EnemyActionsProcessor& p) { p.attack.Finish(); });
+         [](EnemyActionsProcessor& p) { p.attack.Finish(); }, [](EnemyActionsProcessor& p) { p.attack.Meet(); });
 }
 
 void EnemyActionsProcessor::ThrowGrenade(Sector* target) {
-    Play([target](IEnemyAnimations& a, IEnemyAnimations::Done d) { a.ThrowGrenade(target, std::move(d)); },
+    Play([target](IEnemyAnimations& a, Done, Done d) { a.ThrowGrenade(target, std::move(d)); },
          [](EnemyActionsProcessor& p) { p.attackRange.Land(); });
 }
 
 void EnemyActionsProcessor::PlayAttackVillage(Sector* village) {
-    Play([village](IEnemyAnimations& a, IEnemyAnimations::Done d) { a.PlayAttackVillage(village, std::move(d)); },
+    Play([village](IEnemyAnimations& a, Done, Done d) { a.PlayAttackVillage(village, std::move(d)); },
          [](EnemyActionsProcessor& p) { p.FinishAttackVillage(); });
 }

@@ -80,13 +80,17 @@ public:
     void PlayAttackVillage(Sector* village);
 
 private:
-    using Clip = std::function<void(IEnemyAnimations&, IEnemyAnimations::Done)>;
+    // A clip gets the callback of its meeting with the opponent (empty unless asked for) and of
+    // its end.
+    using Clip = std::function<void(IEnemyAnimations&, IEnemyAnimations::Done, IEnemyAnimations::Done)>;
     using Then = void (*)(EnemyActionsProcessor&);
 
     uint64_t clip_ = 0;
     bool isDying_ = false;
 
-    void Play(const Clip& clip, Then then);
+    void Play(const Clip& clip, Then then, Then met = nullptr);
+    // `then` on this processor, only while clip `id` is the latest and the enemy is not dying.
+    IEnemyAnimations::Done Guarded(uint64_t id, Then then);
     void PlayDie();
     // A leaving enemy: its turn closes (no regeneration), it is removed with its report, and only
     // then is the turn handed back, so the roster goes on without it.

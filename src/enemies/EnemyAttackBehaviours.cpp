@@ -55,9 +55,13 @@ void EnemyAttackBehaviour::Do(Sector* target) {
     isMyStep = true;
     enemy->properties.SpendPower(kMeleePrice);
     ActionWorld::CenterMap(*target);
-    // The opponent answers; against a Vorlin its answer resolves the fight.
-    opponent->PlayReflectionAttackOnSector(own);
     processor->PlayAttackWalker(target);
+}
+
+void EnemyAttackBehaviour::Meet() {
+    if (!isMyStep) return;
+    if (IMapWalker* other = SameWalkerOn(sector.get(), enemy->walker, opponent))
+        other->PlayReflectionAttackOnSector(enemy->walker.GetSector());
 }
 
 void EnemyAttackBehaviour::Answer(Sector* attacker) {

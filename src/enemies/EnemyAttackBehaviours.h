@@ -14,6 +14,9 @@ public:
     eng::Handle<IMapWalker> opponent;
     using IEnemyStepBehaviour::Do;
     void Do(Sector* target) override;
+    // The slide starts with the camera on the fight: the opponent of an own blow answers now
+    // (against a Vorlin its answer resolves the fight).
+    void Meet();
     // The slide has reached the opponent: the battle when this enemy resolves it, then the walk back.
     void Finish() override;
     // The answer to a blow from `attacker`: the slide and the walk back, without a battle.

@@ -44,6 +44,13 @@ public:
         (void)isNeedToCenterOnOpponent;
         PlayAttackWalker(target, std::move(reached));
     }
+    // The same, `met` running once as the slide starts, when the camera is there (or at once,
+    // before `reached`, when the figure cannot play): the opponent's answer starts then, so the
+    // fight it decides happens in view.
+    virtual void PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done met, Done reached) {
+        if (met) met();
+        PlayAttackWalker(target, isNeedToCenterOnOpponent, std::move(reached));
+    }
     // The thrown grenade; `landed` runs on impact.
     virtual void ThrowGrenade(Sector* target, Done landed) = 0;
     // The slide toward the village.

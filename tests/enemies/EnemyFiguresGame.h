@@ -17,6 +17,7 @@
 #include "frame/ui/CameraMoveController.h"
 #include "frame/ui/SwipeController.h"
 #include "map/MapScreenGame.h"
+#include "village/Building.h"
 
 namespace enemytest {
 
@@ -50,6 +51,26 @@ public:
         e->properties.power = e->properties.powerMax = 10;
         Step();
         return *e;
+    }
+    // A Vorlin at `health` with its figure shown on a sector.
+    ITroll& Stand(TrollTypes kind, Sector& s, int health) {
+        ITroll& t = Place(kind, s, 3);
+        if (Building* house = t.GetBuilding()) house->isOn = true;
+        t.parameters.health = health;
+        Screen()->UpdateView();
+        Step();
+        return t;
+    }
+    // The camera over the sector farthest from `fight`.
+    void LookAway(Sector& fight) {
+        const eng::Vec3 from = ViewOf(fight).GetLocalPosition();
+        eng::Vec3 far = from;
+        for (Sector* s : Map().GetAllSectors())
+            if (Dist(ViewOf(*s).GetLocalPosition(), from) > Dist(far, from)) far = ViewOf(*s).GetLocalPosition();
+        eng::GameObject& cam = *Screen()->camera->gameObject();
+        cam.SetLocalPosition({far.x, far.y, cam.localPosition().z});
+        engine->scene().MarkDirty();
+        Step();
     }
     // Frames until `done` holds, at most `seconds`.
     bool RunTill(const std::function<bool()>& done, float seconds = 10) { return engine->RunUntil(done, seconds); }

@@ -7,6 +7,9 @@
 #include "enemies/EnemyFiguresGame.h"
 #include "enemies/screens/EnemyGrenade.h"
 #include "map/IWalkPlace.h"
+#include "units/BattleManager.h"
+#include "units/screens/TrollWalkerView.h"
+#include "units/screens/TrollWalkerViewAnimations.h"
 
 namespace enemytest {
 namespace {
@@ -246,6 +249,41 @@ TEST_F(EnemyMoves, TheLungeAndTheGrenadeGoOnHoweverTheCamerasGlideEnds) {
             MapManager::Instance->walkersManager->DestroyEnemy(&e);
             MapManager::Instance->walkersManager->DestroyEnemy(&opponent);
             Step();
+        }
+    }
+}
+
+TEST_F(EnemyMoves, AVorlinAnswersAnOwnBlowOnceWhenTheCameraHasComeHoweverTheGlideEnds) {
+    const GlideEnd ends[] = {GlideEnd::Arrives, GlideEnd::Replaced, GlideEnd::Refused, GlideEnd::Reset};
+    for (GlideEnd end : ends) {
+        for (bool hidden : {false, true}) {
+            ClearStage();
+            Sector& own = Near(0);
+            Sector& target = *Map().GetNeighbours(own)[1];
+            ITroll& w = Stand(TrollTypes::WARRIOR, target, Of(TrollTypes::WARRIOR).parameters.healthMax);
+            const int health = w.parameters.health;
+            Enemy& e = Make(own, EnemyKinds::Scorpion, 10, w.parameters.defend + 2);
+            // A figure that cannot play answers at once.
+            const int blow = BattleManager::GetHurt(e.walker.GetAttack(), w.walker->GetDefend(), false, false);
+            ASSERT_GT(blow, 0);
+            if (hidden) e.gameObject()->SetActive(false);
+            Screen()->camera->gameObject()->SetLocalPosition({8, 8, Screen()->camera->gameObject()->localPosition().z});
+            if (end == GlideEnd::Refused) Screen()->CenterMap({-8, -8, 0}, nullptr, true);
+            Steps(e).isMyStep = true;
+            Steps(e).AttackTroll(&target);
+            if (end == GlideEnd::Arrives && !hidden) {
+                Step();
+                EXPECT_TRUE(glide->isMove);
+                EXPECT_EQ(w.parameters.health, health) << "the answer came before the camera";
+                EXPECT_FALSE(TrollWalkerView::Of(w)->animations->IsMoving()) << "the Vorlin ran before the camera came";
+            }
+            if (end == GlideEnd::Replaced) Screen()->CenterMap({-8, 8, 0}, nullptr);
+            if (end == GlideEnd::Reset) glide->Reset();
+            ASSERT_TRUE(RunTill([&] { return !Steps(e).isMyStep && !TrollWalkerView::Of(w)->animations->IsMoving(); }, 10))
+                << static_cast<int>(end) << " hidden " << hidden << ": the turn did not go on";
+            EXPECT_EQ(w.parameters.health, health - blow) << static_cast<int>(end) << " hidden " << hidden << ": answered "
+                                                           << (health - w.parameters.health) / double(blow) << " times";
+            glide->Reset();
         }
     }
 }

@@ -2,7 +2,6 @@
 // sight: every sector, the outer ring included, at every zoom and window shape, and a Vorlin on the
 // map's corner or a creature on its edge in a game loaded from its file. The pictures are checked
 // as a player looks at them and written when VORLINS_SHOTS_DIR names a folder.
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,10 +11,10 @@
 #include "enemies/Enemy.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/camera.h"
-#include "engine/canvas.h"
 #include "frame/ui/CameraBordersController.h"
 #include "frame/ui/PinchTouchController.h"
 #include "frame/ui/SwipeController.h"
+#include "map/ClearOfHud.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
@@ -23,42 +22,16 @@
 #include "map/SectorsStructure.h"
 #include "map/screens/SectorsView.h"
 #include "units/ITroll.h"
-#include "units/screens/TrollPanel.h"
-#include "units/screens/TrollPanelTroll.h"
 #include "units/TrollWalker.h"
 #include "units/TrollsManager.h"
 #include "units/WalkersManager.h"
 
 namespace {
 
+using maptest::Covered;
+using maptest::HudRects;
+
 MapScreen& Map() { return *ScreenManager::Instance->mapScreen; }
-
-// The screen rectangles of the HUD's parts and the unit cards shown now, with their names.
-std::vector<std::pair<std::string, eng::Rect>> HudRects() {
-    std::vector<std::pair<std::string, eng::Rect>> out;
-    auto add = [&out](eng::GameObject* o) {
-        if (!o || !o->activeInHierarchy()) return;
-        if (auto r = eng::UiScreenRect(*o)) out.emplace_back(o->name(), *r);
-    };
-    for (eng::GameObject* part : ScreenManager::Instance->interfaceBlock->Parts()) add(part);
-    for (TrollPanelTroll* card : Map().trollPanel->trolls->trolls) add(card->gameObject());
-    return out;
-}
-
-// Empty when the sector's hexagon lies on screen clear of the HUD, else what covers it.
-std::string Covered(const Sector& s) {
-    eng::Camera& cam = *Map().camera;
-    const eng::Vec2 at = cam.WorldToScreen(SectorsView::ViewOf(s)->gameObject()->position());
-    const float ppu = cam.PixelsPerUnit();
-    // The hexagon's box: 1.73 units across its flats, 2 from point to point.
-    const eng::Rect hex{at.x - 0.865f * ppu, at.y - ppu, 1.73f * ppu, 2 * ppu};
-    const eng::Vec2 screen = Map().gameObject()->scene().screenSize();
-    std::ostringstream why;
-    if (hex.x < 0 || hex.y < 0 || hex.x + hex.w > screen.x || hex.y + hex.h > screen.y) why << "off the screen; ";
-    for (const auto& [name, r] : HudRects())
-        if (hex.x < r.x + r.w && r.x < hex.x + hex.w && hex.y < r.y + r.h && r.y < hex.y + hex.h) why << name << "; ";
-    return why.str();
-}
 
 void GlideTo(eng::Engine& e, const Sector& s) {
     bool arrived = false;

@@ -228,6 +228,32 @@ TEST_F(FiguresGame, DeathEndsAlsoWhenTheFigureIsHidden) {
     }
 }
 
+TEST_F(FiguresGame, AVorlinTheVillageHadHiddenFallsWhereItDiesOutsideIt) {
+    // The Finder's buttons up in the village hide the Warrior there; the Warrior then stands on a
+    // field without a walk, as a set-up puts it.
+    ITroll& f = Stand(T::FINDER, *Map().GetCentralSector());
+    ITroll& w = Stand(T::WARRIOR, *Map().GetCentralSector());
+    Show(f);
+    TrollWalkerView& v = FigureOf(w);
+    ASSERT_FALSE(v.isActive) << "the village's selection did not hide the Warrior";
+    Sector& field = Near(2);
+    w.walker->SetSector(&field);
+    Screen()->UpdateView();
+    Step();
+    ASSERT_TRUE(v.gameObject()->activeInHierarchy()) << "shown on the field";
+
+    w.parameters.health = 0;
+    w.parameters.Die();
+    w.UpdateView();
+    Step();
+    EXPECT_TRUE(v.animations->death->isMove) << "its death was cut short";
+    EXPECT_TRUE(v.gameObject()->activeInHierarchy()) << "hidden as it fell";
+    EXPECT_EQ(v.sector.get(), &field) << "it falls where it stood";
+    EXPECT_TRUE(engine->RunUntil([&] { return !v.animations->death->isMove; }, 3));
+    EXPECT_FALSE(v.gameObject()->activeSelf()) << "hidden once fallen";
+    EXPECT_EQ(w.walker->GetSector(), Map().GetCentralSector());
+}
+
 TEST_F(FiguresGame, AFindFliesToItsTargetAtTwoUnitsASecond) {
     ITroll& t = Stand(T::PRINCESS, Home());
     TrollWalkerView& v = FigureOf(t);

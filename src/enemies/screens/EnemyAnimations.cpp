@@ -67,9 +67,17 @@ void EnemyAnimations::PlayGoToSectorAfterAttack(Done arrived) {
 void EnemyAnimations::PlayAttackWalker(Sector* target, Done reached) { PlayAttackWalker(target, false, std::move(reached)); }
 
 void EnemyAnimations::PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done reached) {
+    PlayAttackWalker(target, isNeedToCenterOnOpponent, nullptr, std::move(reached));
+}
+
+void EnemyAnimations::PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done met, Done reached) {
     StopMovesBut(attackTroll);
-    if (attackTroll) attackTroll->Play(target, isNeedToCenterOnOpponent, std::move(reached));
-    else if (reached) reached();
+    if (attackTroll) {
+        attackTroll->Play(target, isNeedToCenterOnOpponent, std::move(met), std::move(reached));
+        return;
+    }
+    if (met) met();
+    if (reached) reached();
 }
 
 void EnemyAnimations::ThrowGrenade(Sector* target, Done landed) {

@@ -45,6 +45,7 @@ public:
     void PlayGoToSectorAfterAttack(Done arrived) override;
     void PlayAttackWalker(Sector* target, Done reached) override;
     void PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done reached) override;
+    void PlayAttackWalker(Sector* target, bool isNeedToCenterOnOpponent, Done met, Done reached) override;
     void ThrowGrenade(Sector* target, Done landed) override;
     void PlayAttackVillage(Sector* village, Done reached) override;
     void PlayWin() override;

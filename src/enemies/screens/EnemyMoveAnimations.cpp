@@ -127,7 +127,10 @@ bool EnemyMoveAnimation::BeginToward(Sector* sector, Done done) {
     return true;
 }
 
-void EnemyAnimationAttackTroll::Play(Sector* sector, bool isNeedToCenterOnOpponent, Done reached) {
+void EnemyAnimationAttackTroll::Play(Sector* sector, bool isNeedToCenterOnOpponent, Done met, Done reached) {
+    // A slide replaced before it started still lets its opponent answer first.
+    Meet();
+    met_ = std::move(met);
     opponentSector = sector;
     isNeedToCallOpponentAttack = isNeedToCenterOnOpponent;
     if (!BeginToward(sector, std::move(reached))) return;
@@ -152,12 +155,25 @@ void EnemyAnimationAttackTroll::BeginLunge(unsigned id) {
     }
     // The enemy's own blow shows the fight; its answer to a Vorlin's blow leaves the cloud to it.
     if (isNeedToCallOpponentAttack) ShowSwordsCloud(enemy->walker.GetSector(), opponentSector);
+    Meet();
     if (hub) hub->PlayImageAttack();
     StartMove(LocalTarget(EnemyFigurePlace::PlaceWorldPosition(opponentSector, enemy->walker)), kBlowDistance);
 }
 
 void EnemyAnimationAttackTroll::OnArrive() {
+    Meet();
     if (IEnemyView* v = enemy ? enemy->view.get() : nullptr) v->ShowInfo();
+}
+
+void EnemyAnimationAttackTroll::OnDestroy() {
+    Meet();
+    EnemyMoveAnimation::OnDestroy();
+}
+
+void EnemyAnimationAttackTroll::Meet() {
+    Done met = std::move(met_);
+    met_ = nullptr;
+    if (met) met();
 }
 
 void EnemyAnimationAttackVillage::Play(Sector* sector, Done reached) {

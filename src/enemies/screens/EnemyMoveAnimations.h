@@ -75,14 +75,22 @@ public:
     bool isNeedToCallOpponentAttack = false;
 
     // Toward the opponent's place, ending one unit short; with `isNeedToCenterOnOpponent` the
-    // camera glides there first.
-    void Play(Sector* sector, bool isNeedToCenterOnOpponent, Done reached);
+    // camera glides there first. `met` runs once as the slide starts, or, when the slide never
+    // starts (the figure cannot play, the movement is replaced or stopped), before `reached`.
+    void Play(Sector* sector, bool isNeedToCenterOnOpponent, Done met, Done reached);
+    void Play(Sector* sector, bool isNeedToCenterOnOpponent, Done reached) {
+        Play(sector, isNeedToCenterOnOpponent, nullptr, std::move(reached));
+    }
+
+    void OnDestroy() override;
 
 protected:
     void OnArrive() override;
 
 private:
     void BeginLunge(unsigned id);
+    void Meet();
+    Done met_;
 };
 
 class EnemyAnimationAttackVillage : public EnemyMoveAnimation {

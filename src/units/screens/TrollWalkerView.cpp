@@ -78,8 +78,10 @@ void TrollWalkerView::ShowFightCloud(eng::Vec3 at, FightCloudTypes type) {
 }
 
 bool TrollWalkerView::ShouldShow() const {
-    // The village's selection hides a figure only while it stands in the village.
-    if (!trollWalker || !trollWalker->isShown || (!isActive && trollWalker->IsAtVillage())) return false;
+    // The village's selection hides a figure only while it stands in the village: a Vorlin that
+    // has died elsewhere belongs to the village at once, but its figure falls where it stood.
+    if (!trollWalker || !trollWalker->isShown) return false;
+    if (!isActive && trollWalker->IsAtVillage() && sector.get() == trollWalker->GetSector()) return false;
     const Building* house = troll ? troll->GetBuilding() : nullptr;
     return (!house || house->isOn) && OwnView();
 }
