@@ -81,7 +81,7 @@ public:
     // levels, but not this long.
     static constexpr int kTurnCap = 600;
 
-    uint64_t seed = 4;
+    uint64_t seed = 12;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
     // Each turn begins as a game started again from its file would: a dialog read, the village
