@@ -13,10 +13,13 @@
 #include "RoomsGame.h"
 #include "campaign/LevelManager.h"
 #include "engine/canvas.h"
+#include "frame/ui/Interface.h"
+#include "frame/ui/ScreenManager.h"
 #include "engine/graphics_test_util.h"
 #include "items/CellControllerUpgrade.h"
 #include "items/screens/FindMenu.h"
 #include "support/Pictures.h"
+#include "village/Village.h"
 #include "village/screens/BuildingTreeDialog.h"
 #include "village/screens/VillageScreen.h"
 
@@ -200,6 +203,33 @@ TEST_P(RoomOverlapsShots, VillageWorkshopBadge) {
         EXPECT_FALSE(Meet(RectOf(*badge), chimney)) << "the badge sits on the chimney at level " << level;
         if (level == 2) Check(sm->villageScreen->gameObject()->Path(), "village_workshop_badge");
     }
+}
+
+TEST_P(RoomOverlapsShots, VillageBadgesStandApartFromTheClocks) {
+    // Every building asking for attention at once, and the clock's mark lit over the village.
+    Start();
+    auto* sm = ScreenManager::Instance;
+    for (BuildingTypes type : Village::kOrder) V().SetupBuilding(type, 1, true);
+    sm->OpenScreen(sm->villageScreen);
+    CloseBox();
+    sm->interfaceBlock->ShowClockAttention();
+    engine->RunFor(1.0);
+    std::vector<std::pair<std::string, eng::Rect>> badges;
+    const eng::GameObject* buildings = sm->villageScreen->gameObject()->Find("Buildings");
+    ASSERT_NE(buildings, nullptr);
+    for (const auto& figure : buildings->children())
+        if (const eng::GameObject* badge = figure->Find("Attention"); badge && badge->activeInHierarchy())
+            badges.emplace_back(figure->name(), RectOf(*badge));
+    ASSERT_GE(badges.size(), 5u) << "the buildings ask for no attention";
+    const eng::GameObject* clock = sm->interfaceBlock->GetClock().attentionMarker.get()
+                                       ? sm->interfaceBlock->GetClock().attentionMarker->gameObject()
+                                       : nullptr;
+    ASSERT_TRUE(clock && clock->activeInHierarchy()) << "the clock's mark is not lit";
+    badges.emplace_back("the clock", RectOf(*clock));
+    for (size_t i = 0; i < badges.size(); ++i)
+        for (size_t j = i + 1; j < badges.size(); ++j)
+            EXPECT_FALSE(Meet(badges[i].second, badges[j].second)) << badges[i].first << "'s mark meets " << badges[j].first << "'s";
+    Check(sm->villageScreen->gameObject()->Path(), "village_all_badges");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomOverlapsShots,
