@@ -1,7 +1,6 @@
 #include "items/CellControllerMarket.h"
 
 #include "items/CellController.h"
-#include "items/screens/FadingMark.h"
 #include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/FindsDictionary.h"

@@ -6,8 +6,7 @@
 #include "engine/pointer.h"
 #include "items/CellOwners.h"
 #include "items/ICellController.h"
-
-class FadingMark;
+#include "items/IMark.h"
 
 class CellControllerMarket : public ICellController, public eng::PointerHandler {
 public:
@@ -25,6 +24,6 @@ public:
 
     eng::Handle<ICellMarketOwner> market;
     // Set on the scene: the refusal's mark, and the mark of a cell the find would go to.
-    FadingMark* refusedMark = nullptr;
-    FadingMark* hintMark = nullptr;
+    IMark* refusedMark = nullptr;
+    IMark* hintMark = nullptr;
 };

@@ -4,16 +4,17 @@
 // is hidden when it has faded, and at once when its window closes.
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "items/IMark.h"
 
 namespace eng {
 class Image;
 }
 
-class FadingMark : public eng::Component {
+class FadingMark : public eng::Component, public IMark {
 public:
     // Binds the picture, which starts hidden.
     void Initialize(eng::Image* picture);
-    void Play();
+    void Play() override;
     void OnDisable() override;
     bool IsShown() const;
 
