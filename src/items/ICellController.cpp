@@ -1,14 +1,14 @@
 #include "items/ICellController.h"
 
 #include "items/CellPlace.h"
-#include "items/screens/CellView.h"
+#include "items/ICellView.h"
 #include "items/Find.h"
 
 void ICellController::Initialize() {
     requFind = FindKinds::None;
     cellPlace = gameObject()->GetComponent<CellPlace>();
     if (cellPlace) cellPlace->Initialize(this);
-    cellView = gameObject()->GetComponent<CellView>();
+    cellView = gameObject()->GetComponent<ICellView>();
     if (cellView) cellView->Initialize(this);
     CheckState();
 }

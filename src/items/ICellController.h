@@ -8,7 +8,7 @@
 #include "items/kinds/FindKinds.h"
 
 class CellPlace;
-class CellView;
+class ICellView;
 class Find;
 
 class ICellController : public eng::Component {
@@ -47,7 +47,7 @@ public:
     CellTypes cellType = CellTypes::Inventory;
     CellStates state = CellStates::FREE;
     FindKinds requFind = FindKinds::None;
-    CellView* cellView = nullptr;
+    ICellView* cellView = nullptr;
     CellPlace* cellPlace = nullptr;
 
 protected:

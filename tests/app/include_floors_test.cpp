@@ -83,7 +83,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
     {"items/Find.cpp", "items/screens/FindMenu.h"},
     {"items/Find.cpp", "items/screens/FindView.h"},
     {"items/FindsFactory.h", "items/screens/ItemTemplates.h"},
-    {"items/ICellController.cpp", "items/screens/CellView.h"},
     {"village/BuildingUpgradeTree.h", "village/screens/BuildingTreeDescriptionPage.h"},
 };
 

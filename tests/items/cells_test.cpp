@@ -3,6 +3,7 @@
 
 #include "CellsWorld.h"
 #include "items/CellsAssets.h"
+#include "items/screens/CellView.h"
 #include "items/screens/FindMenu.h"
 
 #include <set>
@@ -48,19 +49,22 @@ TEST(CellSprites, BackgroundByTypeAndState) {
 
 class CellRules : public CellsWorld {};
 
+// The picture the cell found on its object.
+CellView& ViewOf(const ICellController& cell) { return *static_cast<CellView*>(cell.cellView); }
+
 TEST_F(CellRules, ViewDrawsStateAndFaintRequirementOnlyWithItsView) {
     auto* up = UpgradeCell(K::Board);
-    EXPECT_EQ(up->cellView->mainSprite->picture(), CellsAssets::Current().cellEmpty);
-    ASSERT_EQ(up->cellView->requirementsFindSprite, nullptr);  // made without one
+    EXPECT_EQ(ViewOf(*up).mainSprite->picture(), CellsAssets::Current().cellEmpty);
+    ASSERT_EQ(ViewOf(*up).requirementsFindSprite, nullptr);  // made without one
     auto* withView = MakeCell<CellControllerUpgrade>(canvas, "U2", {0, 0}, T::Upgrade, S::FREE, true);
     withView->upgradeBlock = upgrade;
     withView->Initialize();
-    EXPECT_FALSE(withView->cellView->requirementsFindSprite->enabled());  // None draws nothing
+    EXPECT_FALSE(ViewOf(*withView).requirementsFindSprite->enabled());  // None draws nothing
     withView->SetRequirementFind(K::Board);
-    EXPECT_EQ(withView->cellView->requirementsFindSprite->picture(), "Finds/Board");
-    EXPECT_FLOAT_EQ(withView->cellView->requirementsFindSprite->color().a, 0.32f);
+    EXPECT_EQ(ViewOf(*withView).requirementsFindSprite->picture(), "Finds/Board");
+    EXPECT_FLOAT_EQ(ViewOf(*withView).requirementsFindSprite->color().a, 0.32f);
     withView->SetState(S::BLOCKED);
-    EXPECT_EQ(withView->cellView->mainSprite->picture(), CellsAssets::Current().upgradeBlocked);
+    EXPECT_EQ(ViewOf(*withView).mainSprite->picture(), CellsAssets::Current().upgradeBlocked);
 }
 
 // Acceptance by kind, the dragged find's origin, the cell's state and whether it holds a find.

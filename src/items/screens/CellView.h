@@ -4,13 +4,14 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "items/ICellView.h"
 
 class ICellController;
 
-class CellView : public eng::Component {
+class CellView : public ICellView {
 public:
-    void Initialize(ICellController* owner) { cellController = owner; }
-    void UpdateView();
+    void Initialize(ICellController* owner) override { cellController = owner; }
+    void UpdateView() override;
 
     // Set on the scene; the requirement view is optional.
     eng::Image* mainSprite = nullptr;
