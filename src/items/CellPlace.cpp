@@ -1,7 +1,6 @@
 #include "items/CellPlace.h"
 
 #include "items/Find.h"
-#include "items/screens/FindDrag.h"
 
 void CellPlace::Initialize(ICellController* owner) {
     cellController = owner;
