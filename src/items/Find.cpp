@@ -1,24 +1,12 @@
 #include "items/Find.h"
 
-#include "items/screens/FindDrag.h"
-#include "items/screens/FindMenu.h"
-#include "items/screens/FindView.h"
 #include "items/ICellController.h"
-
-bool FindView::IsOpenedMenu() const {
-    FindMenu* menu = FindMenu::Current();
-    return menu && find && menu->IsOpenOn(*find);
-}
-
-void FindView::SetPicture(const std::string& picture) {
-    if (mainSprite) mainSprite->SetPicture(picture);
-    if (image) image->SetPicture(picture);
-}
+#include "items/IFindView.h"
 
 void Find::Initialize() {
-    view = gameObject()->GetComponent<FindView>();
+    view = gameObject()->GetComponent<IFindView>();
     if (view) view->Initialize(this);
-    drag = gameObject()->GetComponent<FindDrag>();
+    drag = gameObject()->GetComponent<IFindDrag>();
     if (drag) drag->Initialize(this);
 }
 
@@ -58,7 +46,7 @@ void Find::CheckCellState() {
 bool Find::IsOpenedMenu() const { return view && view->IsOpenedMenu(); }
 
 void Find::TakeOutOfPlay() {
-    // The one menu must not go down with its find.
-    if (FindMenu* menu = FindMenu::Current(); menu && menu->IsOpenOn(*this)) menu->Close();
+    // The one menu must not go down with its find; only a drawn find has one.
+    if (view) view->CloseMenu();
     eng::Destroy(gameObject());
 }

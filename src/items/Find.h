@@ -8,8 +8,8 @@
 #include "items/kinds/FindKinds.h"
 #include "items/FindRecords.h"
 
-class FindDrag;
-class FindView;
+class IFindDrag;
+class IFindView;
 class ICellController;
 
 class Find : public eng::Component {
@@ -40,8 +40,8 @@ public:
 
     // The cell whose place last took the find; empty until it is first placed or once that cell is gone.
     eng::Handle<ICellController> cell;
-    FindView* view = nullptr;
-    FindDrag* drag = nullptr;
+    IFindView* view = nullptr;
+    IFindDrag* drag = nullptr;
     FindFeatureEat* eat = nullptr;
     FindFeatureInstrument* instrument = nullptr;
     FindFeaturePotion* potion = nullptr;

@@ -78,9 +78,6 @@ bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbidd
 const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
     {"items/CellControllerUpgrade.cpp", "frame/ui/ScreenManager.h"},
     {"items/CellControllerUpgrade.cpp", "items/screens/BookOfRecipesDialog.h"},
-    {"items/Find.cpp", "items/screens/FindDrag.h"},
-    {"items/Find.cpp", "items/screens/FindMenu.h"},
-    {"items/Find.cpp", "items/screens/FindView.h"},
     {"items/FindsFactory.h", "items/screens/ItemTemplates.h"},
     {"village/BuildingUpgradeTree.h", "village/screens/BuildingTreeDescriptionPage.h"},
 };

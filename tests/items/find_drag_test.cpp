@@ -65,10 +65,10 @@ TEST_F(FindDragWorld, AHoldLightsTheCellsAndTheReleaseMovesTheFind) {
     auto& in = engine.input();
     in.PressAt(At(a));
     engine.Step();
-    EXPECT_EQ(f->drag->dragState, DragStates::Touch);
+    EXPECT_EQ(static_cast<FindDrag*>(f->drag)->dragState, DragStates::Touch);
     EXPECT_FLOAT_EQ(f->gameObject()->localPosition().z, -60) << "lifted";
     engine.RunFor(0.25);
-    EXPECT_EQ(f->drag->dragState, DragStates::Drag);
+    EXPECT_EQ(static_cast<FindDrag*>(f->drag)->dragState, DragStates::Drag);
     EXPECT_EQ(b->state, S::AVAILABLE);
     EXPECT_EQ(c->state, S::AVAILABLE) << "an occupied plain cell lights for an exchange";
     in.MoveTo(At(b));
@@ -120,7 +120,7 @@ TEST_F(FindDragWorld, ASecondTouchCancelsAndTheLiftingOpensNothingLit) {
     ASSERT_EQ(b->state, S::AVAILABLE);
     Finger(SDL_FINGERDOWN, 0.9f, 0.9f);
     engine.Step();
-    EXPECT_EQ(f->drag->dragState, DragStates::Release);
+    EXPECT_EQ(static_cast<FindDrag*>(f->drag)->dragState, DragStates::Release);
     EXPECT_EQ(b->state, S::FREE) << "cells restored";
     in.MoveTo(At(b));
     engine.Step();
@@ -143,7 +143,7 @@ TEST_F(FindDragWorld, AScreenClosingUnderADragCancelsIt) {
     ASSERT_EQ(b->state, S::AVAILABLE);
     screen->SetActive(false);
     engine.Step();
-    EXPECT_EQ(f->drag->dragState, DragStates::Release);
+    EXPECT_EQ(static_cast<FindDrag*>(f->drag)->dragState, DragStates::Release);
     EXPECT_EQ(b->state, S::FREE);
     EXPECT_EQ(a->GetFind(), f);
     screen->SetActive(true);

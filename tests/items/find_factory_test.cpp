@@ -112,11 +112,11 @@ TEST_F(ItemsWorld, AFindShowsItsPictureAndSharesItsRecord) {
     EXPECT_EQ(&a->GetStructure(), &b->GetStructure());
     ASSERT_NE(a->view, nullptr);
     ASSERT_NE(a->drag, nullptr);
-    EXPECT_EQ(a->view->find, a);
-    EXPECT_EQ(a->view->mainSprite, a->gameObject()->GetComponent<eng::SpriteRenderer>());
-    EXPECT_EQ(a->view->mainSprite->picture(), "Finds/Acorn");
+    EXPECT_EQ(static_cast<FindView*>(a->view)->find, a);
+    EXPECT_EQ(static_cast<FindView*>(a->view)->mainSprite, a->gameObject()->GetComponent<eng::SpriteRenderer>());
+    EXPECT_EQ(static_cast<FindView*>(a->view)->mainSprite->picture(), "Finds/Acorn");
     Find* none = manager->CreateFind(K::None);
-    EXPECT_EQ(none->view->mainSprite->picture(), "");
+    EXPECT_EQ(static_cast<FindView*>(none->view)->mainSprite->picture(), "");
     EXPECT_TRUE(none->gameObject()->GetComponents<IFindFeature>().empty());
 }
 

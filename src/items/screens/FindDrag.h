@@ -4,21 +4,22 @@
 // over a cell hands the find to the cells manager's drop rule. A second touch cancels.
 #include "engine/math.h"
 #include "engine/object.h"
+#include "items/IFindView.h"
 #include "engine/pointer.h"
 
 class Find;
 
 enum class DragStates : int { Touch = 0, Drag = 1, Release = 2, CenterAtObject = 3 };
 
-class FindDrag : public eng::Component, public eng::PointerHandler {
+class FindDrag : public IFindDrag, public eng::PointerHandler {
 public:
     // Binds the find, idles, and puts the find at its place's origin.
-    void Initialize(Find* owner);
+    void Initialize(Find* owner) override;
     void ResetPosition();
     // Ends a press or drag: cells restored, find back where it was pressed. A release that follows
     // opens the menu only when `menuOnRelease` (a second touch); a screen change or a new game
     // passes false.
-    void Cancel(bool menuOnRelease);
+    void Cancel(bool menuOnRelease) override;
 
     void OnPointerDown(const eng::PointerEvent& e) override;
     void OnPointerDrag(const eng::PointerEvent& e) override;

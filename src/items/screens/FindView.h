@@ -6,15 +6,18 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
+#include "items/IFindView.h"
 
 class Find;
 
-class FindView : public eng::Component {
+class FindView : public IFindView {
 public:
-    void Initialize(Find* owner) { find = owner; }
+    void Initialize(Find* owner) override { find = owner; }
     // Whether the find menu is open on this find.
-    bool IsOpenedMenu() const;
-    void SetPicture(const std::string& picture);
+    bool IsOpenedMenu() const override;
+    void SetPicture(const std::string& picture) override;
+    // The one menu must not go down with its find.
+    void CloseMenu() override;
 
     // The sprite that draws the find, set on the template.
     eng::SpriteRenderer* mainSprite = nullptr;
