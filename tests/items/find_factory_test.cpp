@@ -17,6 +17,9 @@ using K = FindKinds;
 
 namespace {
 
+// The picture the find found on its object.
+const FindView& ViewOf(const Find& f) { return *static_cast<const FindView*>(f.view); }
+
 enum Feature { Eat, Instrument, Potion, Seed, Weapon, Mod };
 const char* const kFeatureNames[] = {"food", "instrument", "potion", "seed", "weapon", "modifier"};
 
@@ -112,11 +115,11 @@ TEST_F(ItemsWorld, AFindShowsItsPictureAndSharesItsRecord) {
     EXPECT_EQ(&a->GetStructure(), &b->GetStructure());
     ASSERT_NE(a->view, nullptr);
     ASSERT_NE(a->drag, nullptr);
-    EXPECT_EQ(static_cast<FindView*>(a->view)->find, a);
-    EXPECT_EQ(static_cast<FindView*>(a->view)->mainSprite, a->gameObject()->GetComponent<eng::SpriteRenderer>());
-    EXPECT_EQ(static_cast<FindView*>(a->view)->mainSprite->picture(), "Finds/Acorn");
+    EXPECT_EQ(ViewOf(*a).find, a);
+    EXPECT_EQ(ViewOf(*a).mainSprite, a->gameObject()->GetComponent<eng::SpriteRenderer>());
+    EXPECT_EQ(ViewOf(*a).mainSprite->picture(), "Finds/Acorn");
     Find* none = manager->CreateFind(K::None);
-    EXPECT_EQ(static_cast<FindView*>(none->view)->mainSprite->picture(), "");
+    EXPECT_EQ(ViewOf(*none).mainSprite->picture(), "");
     EXPECT_TRUE(none->gameObject()->GetComponents<IFindFeature>().empty());
 }
 
