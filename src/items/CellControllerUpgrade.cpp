@@ -1,12 +1,7 @@
 #include "items/CellControllerUpgrade.h"
 
-#include "frame/base/ICurrentLevel.h"
-#include "frame/ui/ScreenManager.h"
-#include "items/screens/BookOfRecipesDialog.h"
-#include "frame/base/IHud.h"
 #include "items/Find.h"
-#include "items/FindsDictionary.h"
-#include "items/FindsManager.h"
+#include "items/IRecipeBook.h"
 
 namespace {
 
@@ -39,15 +34,7 @@ bool CellControllerUpgrade::IsAvailable(const Find& find) const {
 }
 
 void CellControllerUpgrade::ShowRequirement() const {
-    if (requFind == FindKinds::None) return;
-    auto* sm = ScreenManager::Instance;
-    if (CurrentLevel::IsAvBookOfRecipes() && sm && sm->bookOfRecipes) {
-        sm->OpenScreen(sm->bookOfRecipes);
-        sm->bookOfRecipes->OpenPage(requFind);
-        return;
-    }
-    const sFind* record = FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFind(requFind) : nullptr;
-    if (record) HudLink::OpenModalDialog(record->fName(), record->fDescription(), nullptr, true);
+    if (requFind != FindKinds::None) RecipeBookLink::ShowKind(requFind);
 }
 
 void CellControllerTree::CheckState() { SetState(ConsumingState(*this)); }

@@ -1,6 +1,8 @@
 // The find menu and the recipe book in the real game, headless.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../support/GameFixture.h"
 #include "campaign/LevelManager.h"
 #include "engine/canvas.h"
@@ -25,6 +27,7 @@
 #include "items/FindRecipes.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
+#include "items/IRecipeBook.h"
 #include "items/screens/ItemScene.h"
 #include "localisation/LSM.h"
 #include "map/IWalkPlace.h"
@@ -266,6 +269,42 @@ TEST_F(BookInGame, RequirementTapsOfUpgradeAndMarketCells) {
     shelf->SetState(CellStates::BLOCKED);
     Tap(shelf->gameObject());
     EXPECT_EQ(Box()->description->text(), LSM::S(LocalStrings::MESSAGE_MarketNeedUpgrade_d));
+}
+
+// The level has the book but there is no book to open (it was never built, or is gone): both
+// the find menu's book item and a requirement tap describe the kind instead.
+TEST_F(BookInGame, WithNoBookToOpenTheKindIsDescribedInstead) {
+    SetBook(true);
+    RecipeBookLink::Register(nullptr);
+    ::Find* stone = Put(Cell(100), K::Stone);
+    auto* up = MakeCell<CellControllerUpgrade>(row, "Upgrade", {-100, 0}, CellTypes::Upgrade);
+    up->upgradeBlock = row->AddComponent<UpgradeBlock>();
+    up->Initialize();
+    up->SetRequirementFind(K::Board);
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        K kind;
+    };
+    const Case cases[] = {
+        {"the find menu",
+         [&] {
+             Tap(stone->gameObject());
+             Tap(Menu()->openBook->gameObject());
+         },
+         K::Stone},
+        {"the upgrade cell", [&] { Tap(up->gameObject()); }, K::Board},
+    };
+    for (const Case& c : cases) {
+        c.ask();
+        ASSERT_TRUE(Box()->IsActiveDialog()) << c.name;
+        const sFind& record = *FindsManager::Instance->dictionary->GetSFind(c.kind);
+        EXPECT_EQ(Box()->header->text(), record.fName()) << c.name;
+        EXPECT_EQ(Box()->description->text(), record.fDescription()) << c.name;
+        EXPECT_EQ(sm->currentScreen, static_cast<DialogScreen*>(sm->villageScreen)) << c.name;
+        Box()->Hide();
+        engine->Step();
+    }
 }
 
 TEST_F(BookInGame, TheToolCheckPlaysTheSoundOrJoinsTheWarning) {

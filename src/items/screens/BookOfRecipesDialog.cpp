@@ -37,6 +37,14 @@ void BookOfRecipesDialog::OpenPage(FindKinds kind) {
     }
 }
 
+bool BookOfRecipesDialog::ShowPage(FindKinds kind) {
+    auto* sm = ScreenManager::Instance;
+    if (!sm) return false;
+    sm->OpenScreen(this);
+    OpenPage(kind);
+    return true;
+}
+
 void BookOfRecipesDialog::CloseDialog() {
     PlaySound(Sounds::BookClose);
     ProcessBackButton();

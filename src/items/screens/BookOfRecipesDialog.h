@@ -3,6 +3,7 @@
 // detail page shows one find kind. It keeps its category, its page and which of the two is shown
 // between openings, and rebuilds both at every opening from the level and the workshop of now.
 #include "frame/ui/DialogScreen.h"
+#include "items/IRecipeBook.h"
 #include "items/kinds/FindKinds.h"
 #include "items/kinds/FindTypes.h"
 
@@ -10,7 +11,7 @@ class BookContents;
 class BookOfRecipesBookmarks;
 class BookPage;
 
-class BookOfRecipesDialog : public DialogScreen {
+class BookOfRecipesDialog : public DialogScreen, public IRecipeBook {
 public:
     // Start-up, new game and load: the instrument contents, its bookmark on.
     void Initialize() override;
@@ -20,6 +21,8 @@ public:
     // The kind's detail page, its category's bookmark on. A kind the item table does not know
     // keeps the page shown.
     void OpenPage(FindKinds kind);
+    // Opened over the screen now open, at the kind's page; false with no screen manager.
+    bool ShowPage(FindKinds kind) override;
     // The close control: its sound, then back where the book was opened from.
     void CloseDialog();
     // The back key: back, silently.

@@ -205,5 +205,6 @@ BookOfRecipesDialog* BuildBookOfRecipes(GameObject* canvas) {
     Shrink(*book, 0.86f);
     book->SetLocalPosition({0, 36, 0});
     o->SetActive(false);
+    RecipeBookLink::Register(eng::Handle<IRecipeBook>(dialog, *dialog));
     return dialog;
 }

@@ -2,15 +2,13 @@
 
 #include <vector>
 
-#include "campaign/LevelManager.h"
 #include "engine/canvas.h"
 #include "engine/ui.h"
-#include "frame/ui/ScreenManager.h"
-#include "items/screens/BookOfRecipesDialog.h"
 #include "frame/base/IHud.h"
 #include "items/Find.h"
 #include "items/screens/FindDrag.h"
 #include "items/ICellController.h"
+#include "items/IRecipeBook.h"
 #include "localisation/LSM.h"
 
 namespace {
@@ -39,16 +37,8 @@ void FindMenuItem::OnTap(const eng::PointerEvent&) {
 void FindMenuItemOpenBook::ProcessClick() {
     Find* f = find.get();
     if (!IsLive(f)) return Close();
-    FindKinds kind = f->kind;
-    auto* sm = ScreenManager::Instance;
-    if (LevelManager::Instance && LevelManager::Instance->IsAvBookOfRecipes() && sm && sm->bookOfRecipes) {
-        // Opening a screen closes the message box and this menu.
-        sm->OpenScreen(sm->bookOfRecipes);
-        sm->bookOfRecipes->OpenPage(kind);
-    } else {
-        const sFind& record = f->GetStructure();
-        HudLink::OpenModalDialog(record.fName(), record.fDescription(), nullptr, true);
-    }
+    // Opening the book's screen closes the message box and this menu.
+    RecipeBookLink::ShowKind(f->kind);
     Close();
 }
 

@@ -1,0 +1,26 @@
+#include "items/IRecipeBook.h"
+
+#include "frame/base/ICurrentLevel.h"
+#include "frame/base/IHud.h"
+#include "items/FindsDictionary.h"
+#include "items/FindsManager.h"
+
+namespace {
+eng::Handle<IRecipeBook>& Registered() {
+    static eng::Handle<IRecipeBook> book;
+    return book;
+}
+}  // namespace
+
+namespace RecipeBookLink {
+
+void Register(eng::Handle<IRecipeBook> book) { Registered() = book; }
+
+void ShowKind(FindKinds kind) {
+    IRecipeBook* book = Registered().get();
+    if (CurrentLevel::IsAvBookOfRecipes() && book && book->ShowPage(kind)) return;
+    const sFind* record = FindsManager::Instance ? FindsManager::Instance->dictionary->GetSFind(kind) : nullptr;
+    if (record) HudLink::OpenModalDialog(record->fName(), record->fDescription(), nullptr, true);
+}
+
+}  // namespace RecipeBookLink
