@@ -4,7 +4,10 @@
 
 #include "engine/object.h"
 #include "items/kinds/FindKinds.h"
-#include "items/screens/ItemTemplates.h"
+
+// The template a find is made from: its picture, its drag handler and the Find itself, with no
+// feature yet. The items' screens register the maker under this name at start-up.
+inline constexpr const char* kFindTemplate = "Finds/Find";
 
 class Find;
 class FindsDictionary;

@@ -76,7 +76,6 @@ bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbidd
 // Model files that still open their screens themselves, each waiting for its own seam. An entry
 // that no longer holds must be struck, so the list only shrinks.
 const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
-    {"items/FindsFactory.h", "items/screens/ItemTemplates.h"},
     {"village/BuildingUpgradeTree.h", "village/BuildingTreeDescriptionPage.h"},
 };
 

@@ -6,6 +6,7 @@
 #include "engine/canvas.h"
 #include "engine/ui.h"
 #include "items/Find.h"
+#include "items/FindsFactory.h"
 #include "items/screens/FindDrag.h"
 #include "items/screens/FindView.h"
 

@@ -6,9 +6,7 @@ class Scene;
 class Templates;
 }  // namespace eng
 
-// A find: its picture, its drag handler and the Find itself, with no feature yet.
-inline constexpr const char* kFindTemplate = "Finds/Find";
-
+// A find, made under the name the find factory asks for (kFindTemplate).
 eng::GameObject* MakeFindTemplate(eng::Scene& scene, eng::GameObject* parent);
 
 // Registers the templates above; run once at start-up, before any find is made.
