@@ -1,7 +1,7 @@
 #pragma once
 // The Tree's upgrade rules: three levels, each from one pearl on its pearl page, whose cells
 // follow the Tree's level and are what the saved game keeps of it.
-#include "village/screens/BuildingTreeDescriptionPage.h"
+#include "village/BuildingTreeDescriptionPage.h"
 #include "village/IBuildingUpgrade.h"
 
 class BuildingUpgradeTree : public IBuildingUpgrade {

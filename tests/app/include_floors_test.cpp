@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -73,12 +71,6 @@ bool BreaksKindsRule(const Include& inc) {
 
 bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbiddenToModel(inc); }
 
-// Model files that still open their screens themselves, each waiting for its own seam. An entry
-// that no longer holds must be struck, so the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kNotYetSplit = {
-    {"village/BuildingUpgradeTree.h", "village/BuildingTreeDescriptionPage.h"},
-};
-
 TEST(IncludeFloors, KindsIncludeOnlyKindsAndTheStandardLibrary) {
     const std::vector<Include> includes = ReadIncludes();
     ASSERT_FALSE(includes.empty());
@@ -87,17 +79,10 @@ TEST(IncludeFloors, KindsIncludeOnlyKindsAndTheStandardLibrary) {
 }
 
 TEST(IncludeFloors, ModelsIncludeNoScreenNorTheCampaignManager) {
-    std::set<std::pair<std::string, std::string>> stillThere;
-    for (const Include& inc : ReadIncludes()) {
-        if (!BreaksModelRule(inc)) continue;
-        if (kNotYetSplit.count({inc.from, inc.to})) {
-            stillThere.insert({inc.from, inc.to});
-            continue;
-        }
-        ADD_FAILURE() << inc.from << " includes " << inc.to;
-    }
-    for (const auto& [from, to] : kNotYetSplit)
-        EXPECT_TRUE(stillThere.count({from, to})) << from << " no longer includes " << to << ": strike it from the list";
+    const std::vector<Include> includes = ReadIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const Include& inc : includes)
+        if (BreaksModelRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
 }
 
 // The rules themselves, on paths of each floor.

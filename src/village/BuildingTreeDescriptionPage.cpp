@@ -1,4 +1,4 @@
-#include "village/screens/BuildingTreeDescriptionPage.h"
+#include "village/BuildingTreeDescriptionPage.h"
 
 #include "items/Find.h"
 #include "localisation/LSM.h"
