@@ -2,6 +2,7 @@
 // The saved Vorlins; each Vorlin refills its own record.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/base/Settings.h"
@@ -36,28 +37,12 @@ struct lTroll {
         return type == TrollTypes::FINDER ? kFinderBagCells : kBagCells;
     }
 
-    void Setup(int level_, int health_, const std::string& trollName_, TrollTypes trollType_,
-               int defendBonusTurns_, int attackBonusTurns_, int power_, bool isWeb_, bool isPoison_,
-               int x_, int y_, const std::vector<int>& inventory_, int attackPotion_,
-               int defendPotion_, bool isAttention_, bool isFrozen_) {
-        level = level_;
-        health = health_;
-        trollName = trollName_;
-        trollType = static_cast<int>(trollType_);
+    // The record refilled from values named at the call, `record.Setup({.level = 2, ...})`; the
+    // two bonuses are always written 0.
+    void Setup(lTroll values) {
+        *this = std::move(values);
         defendBonus = 0;
-        defendBonusTurns = defendBonusTurns_;
         attackBonus = 0;
-        attackBonusTurns = attackBonusTurns_;
-        power = power_;
-        isWeb = isWeb_;
-        isPoison = isPoison_;
-        x = x_;
-        y = y_;
-        inventory = inventory_;
-        attackPotion = attackPotion_;
-        defendPotion = defendPotion_;
-        isAttention = isAttention_;
-        isFrozen = isFrozen_;
     }
 
     template <class Self, class Fields>

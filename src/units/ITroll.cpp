@@ -171,8 +171,21 @@ const lTroll& ITroll::GetSaveStructure() {
         y = s->position.y;
     }
     const TrollParameters& p = parameters;
-    record.Setup(p.level, p.health, p.trollName, trollType, p.defendBonusTurns, p.attackBonusTurns, p.power, p.isWeb,
-                 p.isPoisoned, x, y, inventory.GetSaveStructure(), p.attackPotion, p.defendPotion, isAttention,
-                 p.isFrozen);
+    record.Setup({.level = p.level,
+                  .health = p.health,
+                  .trollName = p.trollName,
+                  .trollType = static_cast<int>(trollType),
+                  .defendBonusTurns = p.defendBonusTurns,
+                  .attackBonusTurns = p.attackBonusTurns,
+                  .power = p.power,
+                  .isWeb = p.isWeb,
+                  .isPoison = p.isPoisoned,
+                  .x = x,
+                  .y = y,
+                  .inventory = inventory.GetSaveStructure(),
+                  .attackPotion = p.attackPotion,
+                  .defendPotion = p.defendPotion,
+                  .isAttention = isAttention,
+                  .isFrozen = p.isFrozen});
     return record;
 }

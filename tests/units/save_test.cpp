@@ -161,3 +161,56 @@ TEST_F(VorlinBagRecord, ALongerSavedBagFillsOnlyTheBagsCells) {
     EXPECT_EQ(fresh.x, 6);
     EXPECT_EQ(fresh.y, 6);
 }
+
+class VorlinRecord : public unitstest::UnitsWorld {};
+
+// Each of a Vorlin's values lands in the record's field of the same meaning: set apart from one
+// another, no two can be swapped unseen.
+TEST_F(VorlinRecord, EachValueOfTheVorlinIsWrittenUnderItsOwnName) {
+    ITroll& w = Warrior();
+    TrollParameters& p = w.parameters;
+    p.SetLevel(2);
+    p.health = 7;
+    p.trollName = "Gorm";
+    p.AddAttackBonusPotion(6, 4);
+    p.AddDefendBonusPotion(8, 3);
+    p.power = 1;
+    p.isWeb = true;
+    p.isPoisoned = true;
+    p.isFrozen = true;
+    w.isAttention = true;
+    w.SetupPosition(&At(6, 5));
+    ::Find* stone = FindsManager::Instance->CreateFind(FindKinds::Stone);
+    w.inventory.AddFind(2, stone);
+    w.inventory.PlaceFindAtTempCell(2, stone);
+
+    const lTroll& r = w.GetSaveStructure();
+    EXPECT_EQ(r.trollName, "Gorm");
+    std::vector<int> bag(lTroll::kBagCells, static_cast<int>(FindKinds::None));
+    bag[2] = static_cast<int>(FindKinds::Stone);
+    EXPECT_EQ(r.inventory, bag);
+    struct Field {
+        const char* name;
+        int written;
+        int expected;
+    };
+    const Field fields[] = {
+        {"level", r.level, 2},
+        {"health", r.health, 7},
+        {"trollType", r.trollType, static_cast<int>(TrollTypes::WARRIOR)},
+        {"defendBonus", r.defendBonus, 0},
+        {"defendBonusTurns", r.defendBonusTurns, 3},
+        {"attackBonus", r.attackBonus, 0},
+        {"attackBonusTurns", r.attackBonusTurns, 4},
+        {"power", r.power, 1},
+        {"isWeb", r.isWeb, 1},
+        {"isPoison", r.isPoison, 1},
+        {"x", r.x, 6},
+        {"y", r.y, 5},
+        {"attackPotion", r.attackPotion, 6},
+        {"defendPotion", r.defendPotion, 8},
+        {"isAttention", r.isAttention, 1},
+        {"isFrozen", r.isFrozen, 1},
+    };
+    for (const Field& f : fields) EXPECT_EQ(f.written, f.expected) << f.name;
+}
