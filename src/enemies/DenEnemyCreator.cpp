@@ -7,7 +7,7 @@
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/EnemyBonuses.h"
 #include "engine/engine.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "frame/base/Settings.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"

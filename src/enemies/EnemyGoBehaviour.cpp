@@ -4,7 +4,7 @@
 #include "enemies/EnemiesWalkersManager.h"
 #include "enemies/EnemyActionsProcessor.h"
 #include "enemies/EnemyBonuses.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"

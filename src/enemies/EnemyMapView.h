@@ -4,7 +4,7 @@
 // map, so one fill serves every search of the step.
 #include <array>
 
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 
 class Enemy;
 class Sector;

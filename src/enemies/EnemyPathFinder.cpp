@@ -2,7 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAITarget.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 #include "map/Sector.h"
 
 namespace {

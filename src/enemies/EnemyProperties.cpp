@@ -4,7 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBonuses.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
 #include "save/lEnemies.h"

@@ -9,7 +9,7 @@
 #include "engine/handle.h"
 #include "map/SectorChangeSurfaceProcessor.h"
 #include "map/ISectorView.h"
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 #include "map/SectorQuest.h"
 #include "map/SectorResource.h"
 #include "map/SectorResourceSpawn.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/object.h"
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 #include "map/kinds/SurfaceTypes.h"
 
 class Sector;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 
 class Sector;
 

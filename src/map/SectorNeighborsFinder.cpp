@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
 #include "map/SectorsGeometry.h"

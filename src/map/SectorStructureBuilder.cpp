@@ -6,7 +6,7 @@
 #include "map/IWalkPlace.h"
 #include "map/Sector.h"
 #include "map/SectorBuilder.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 
 namespace {
 

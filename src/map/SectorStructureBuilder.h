@@ -3,7 +3,7 @@
 // find tables and start finds.
 #include "engine/object.h"
 #include "map/kinds/FindTables.h"
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 #include "map/SectorMap.h"
 #include "map/kinds/SurfaceTypes.h"
 

@@ -1,7 +1,7 @@
 #include "map/SectorsGeometry.h"
 
 #include "map/Sector.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 
 void SectorsGeometry::Setup(const SectorMap* map_, int size_, int radius_) {
     map = map_;

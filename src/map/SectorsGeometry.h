@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 #include "map/SectorMap.h"
 
 class SectorsGeometry {

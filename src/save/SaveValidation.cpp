@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "campaign/LevelTargetValuesCount.h"
+#include "campaign/kinds/LevelTargetValuesCount.h"
 #include "frame/base/Settings.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "items/kinds/FindKinds.h"
 #include "map/kinds/MapEventTypes.h"
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 #include "map/kinds/SectorStates.h"
 #include "map/kinds/SurfaceTypes.h"
 #include "map/kinds/WeatherTypes.h"
-#include "map/WorldTime.h"
+#include "map/kinds/WorldCalendar.h"
 #include "save/SaveDamaged.h"
 #include "save/SavedKindRows.h"
 #include "save/lGameState.h"
@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kLevelCount = static_cast<int>(kLevelTargetValuesCount.size());
-constexpr int kDaysInWeek = 7;
 // A counter that grows by a few a turn at most (a level's counts, the peasants brought home, the
 // steps an enemy owes) stays far below this in any game a player can live through, and so far
 // from wrapping that nothing adding to it can.
@@ -139,7 +138,7 @@ void CheckSectors(const lMapStructure& map) {
         CheckRange(subject, "imageNum", s.imageNum, 0, kLastSectorPicture);
         // A standing storm has a life left; a dead one has none.
         CheckRange(subject, "stormLive", s.stormLive, s.isStorm ? 1 : 0, kStormLives);
-        CheckRange(subject, "timeWithoutTroll", s.timeWithoutTroll, 0, WorldTime::kLastDay);
+        CheckRange(subject, "timeWithoutTroll", s.timeWithoutTroll, 0, kWorldLastDay);
         // A running countdown ends as it reaches 0.
         CheckRange(subject, "stepsTillTerramorph", s.stepsTillTerramorph, s.isTerramorph ? 1 : 0, kLongestSurfaceChange);
     }
@@ -220,8 +219,8 @@ void CheckEnemies(const lEnemies& roster) {
 
 void CheckGameState(const lGameState& state) {
     const Subject root{"the saved game"};
-    CheckRange(root, "dayOfWeek", state.dayOfWeek, 1, kDaysInWeek);
-    CheckRange(root, "daySinceBegin", state.daySinceBegin, 1, WorldTime::kLastDay);
+    CheckRange(root, "dayOfWeek", state.dayOfWeek, 1, kWorldDaysInWeek);
+    CheckRange(root, "daySinceBegin", state.daySinceBegin, 1, kWorldLastDay);
 
     const lSavedLevel& level = Present(state.level, "level");
     CheckRange({"level"}, "numLevel", level.numLevel, 0, kLevelCount - 1);

@@ -3,7 +3,7 @@
 // the sector at its own x and y, so the order of the entries carries no meaning.
 #include <vector>
 
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 #include "save/lSector.h"
 
 struct lMapStructure {

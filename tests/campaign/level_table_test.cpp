@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "campaign/LevelManager.h"
-#include "campaign/LevelTargetValuesCount.h"
+#include "campaign/kinds/LevelTargetValuesCount.h"
 #include "engine/engine.h"
 #include "frame/services/DialogManager.h"
 #include "map/WeatherManager.h"

@@ -5,7 +5,7 @@
 
 #include "EnemiesWorld.h"
 #include "enemies/EnemyActionsProcessor.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 
 namespace enemiestest {
 

@@ -7,7 +7,7 @@
 
 #include "EnemyAIWorld.h"
 #include "enemies/EnemyBonuses.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "items/FindsDictionary.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "frame/base/Settings.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"

@@ -6,7 +6,7 @@
 #include "MapWorld.h"
 #include "campaign/Level.h"
 #include "enemies/Enemy.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "map/MapEventsManager.h"
 #include "map/QuestManager.h"
 #include "map/SectorsStructure.h"

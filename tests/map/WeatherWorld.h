@@ -3,7 +3,7 @@
 // countdown of a chosen length.
 #include "../units/UnitsWorld.h"
 #include "campaign/Level.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "map/WeatherManager.h"
 
 namespace maptest {

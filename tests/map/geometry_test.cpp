@@ -5,8 +5,8 @@
 #include <string>
 
 #include "MapWorld.h"
-#include "map/MapGrid.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/MapGrid.h"
+#include "map/kinds/SectorNeighbors.h"
 
 using maptest::Cells;
 using maptest::MapWorld;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 #include "save/SavedKindRows.h"
 #include "save/lGameState.h"
 

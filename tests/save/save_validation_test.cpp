@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "SaveTestSupport.h"
-#include "map/MapGrid.h"
+#include "map/kinds/MapGrid.h"
 #include "save/SaveDamaged.h"
 #include "save/SaveValidation.h"
 #include "save/lGameState.h"

@@ -1,5 +1,7 @@
 #pragma once
 // Game constants read by several subsystems.
+#include "map/kinds/MapRadius.h"
+
 class Settings {
 public:
     Settings() = delete;
@@ -8,7 +10,7 @@ public:
     static constexpr int curEdition = 61;
     static constexpr int daysTillFogWithoutTroll = 10;
     // Rings of sectors around the village; the village's cell is (radius, radius).
-    static constexpr int radius = 6;
+    static constexpr int radius = kMapRadius;
     static constexpr int minSectorsCountPerType = 4;
     static constexpr int trollInvPlace = 6;
     static constexpr int startFogRadius = 0;

@@ -7,7 +7,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "frame/base/DifKinds.h"
-#include "frame/services/IDifLevel.h"
+#include "frame/base/IDifLevel.h"
 #include "frame/base/IManager.h"
 #include "save/lDiddiculty.h"
 

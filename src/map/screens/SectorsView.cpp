@@ -6,7 +6,7 @@
 #include "map/MapManager.h"
 #include "map/screens/MapTemplates.h"
 #include "map/Sector.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 #include "map/screens/SectorView.h"
 #include "map/SectorsStructure.h"
 #include "units/ITroll.h"

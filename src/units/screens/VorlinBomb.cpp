@@ -4,7 +4,7 @@
 #include "frame/ui/CameraController.h"
 #include "frame/ui/ScreenManager.h"
 #include "map/Sector.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/SectorNeighbors.h"
 
 namespace {
 void ShakeCamera() {

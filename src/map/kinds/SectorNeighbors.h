@@ -4,7 +4,7 @@
 // upper right: 0 north-east, 1 east, 2 south-east, 3 south-west, 4 west, 5 north-west.
 #include <array>
 
-#include "map/SectorCoord.h"
+#include "map/kinds/SectorCoord.h"
 
 struct SectorDelta {
     int dx = 0;

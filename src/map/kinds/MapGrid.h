@@ -1,16 +1,16 @@
 #pragma once
-// The map grid: the bounds of the 13 x 13 array, and which of its cells hold a sector: the hexagon of `Settings::radius` rings around
+// The map grid: the bounds of the 13 x 13 array, and which of its cells hold a sector: the hexagon of `kMapRadius` rings around
 // the village's cell (radius, radius). The rings come from a breadth-first walk over the
 // neighbour offsets, so the map and everything that checks a cell share one geometry.
 #include <array>
 #include <cstdint>
 
-#include "frame/base/Settings.h"
-#include "map/SectorNeighbors.h"
+#include "map/kinds/MapRadius.h"
+#include "map/kinds/SectorNeighbors.h"
 
-inline constexpr int kMapGridSize = 2 * Settings::radius + 1;
+inline constexpr int kMapGridSize = 2 * kMapRadius + 1;
 inline constexpr int kMapCellCount = kMapGridSize * kMapGridSize;
-inline constexpr int kMapSectorCount = 3 * Settings::radius * (Settings::radius + 1) + 1;
+inline constexpr int kMapSectorCount = 3 * kMapRadius * (kMapRadius + 1) + 1;
 
 // The cell's place in a flat array: x outer, y inner, the order of every scan of the map.
 constexpr int CellIndex(int x, int y) { return x * kMapGridSize + y; }
@@ -27,8 +27,8 @@ constexpr std::array<int8_t, kMapCellCount> BuildRings() {
     std::array<SectorCoord, kMapCellCount> queue{};
     int head = 0;
     int tail = 0;
-    queue[tail++] = SectorCoord(Settings::radius, Settings::radius);
-    ring[CellIndex(Settings::radius, Settings::radius)] = 0;
+    queue[tail++] = SectorCoord(kMapRadius, kMapRadius);
+    ring[CellIndex(kMapRadius, kMapRadius)] = 0;
     while (head < tail) {
         const SectorCoord c = queue[head++];
         for (const SectorCoord n : SectorNeighbors::GetNeigborsCoords(c)) {
@@ -50,7 +50,7 @@ constexpr int RingOfCell(int x, int y) { return IsGridCell(x, y) ? map_grid_deta
 // The cell lies in the array and within the map's rings.
 constexpr bool IsMapCell(int x, int y) {
     const int ring = RingOfCell(x, y);
-    return ring >= 0 && ring <= Settings::radius;
+    return ring >= 0 && ring <= kMapRadius;
 }
 
 namespace map_grid_detail {
