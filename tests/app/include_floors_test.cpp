@@ -71,6 +71,17 @@ bool BreaksKindsRule(const Include& inc) {
 
 bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbiddenToModel(inc); }
 
+// The frame's ground floor and the saved game lie under every model: besides their own folder
+// they include only kinds, the ground floor and the engine (and libraries, written <name.h>).
+bool BreaksGroundRule(const Include& inc) {
+    const bool ground = StartsWith(inc.from, "frame/base/") || StartsWith(inc.from, "save/");
+    if (!ground || inc.angled) return false;
+    const std::string own = inc.from.substr(0, inc.from.find('/') + 1);
+    for (const std::string& below : {own, std::string("frame/base/"), std::string("engine/")})
+        if (StartsWith(inc.to, below)) return false;
+    return !IsKinds(inc.to);
+}
+
 TEST(IncludeFloors, KindsIncludeOnlyKindsAndTheStandardLibrary) {
     const std::vector<Include> includes = ReadIncludes();
     ASSERT_FALSE(includes.empty());
@@ -85,12 +96,20 @@ TEST(IncludeFloors, ModelsIncludeNoScreenNorTheCampaignManager) {
         if (BreaksModelRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
 }
 
+TEST(IncludeFloors, TheGroundAndTheSavedGameIncludeNoModel) {
+    const std::vector<Include> includes = ReadIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const Include& inc : includes)
+        if (BreaksGroundRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
+}
+
 // The rules themselves, on paths of each floor.
 TEST(IncludeFloors, TellsTheFloorsApart) {
     struct Case {
         Include inc;
         bool kindsBreak;
         bool modelBreak;
+        bool groundBreak = false;
     };
     const std::vector<Case> cases = {
         {{"map/kinds/SurfaceTypes.h", "array", true}, false, false},
@@ -105,10 +124,20 @@ TEST(IncludeFloors, TellsTheFloorsApart) {
         {{"map/screens/MapScreen.cpp", "units/screens/TrollWalkerView.h"}, false, false},
         {{"frame/flow/GameScene.cpp", "frame/ui/PreLoadScreen.h"}, false, false},
         {{"map/Sector.cpp", "map/ISectorView.h"}, false, false},
+        {{"save/lSector.h", "map/kinds/SectorStates.h"}, false, false},
+        {{"save/SaveXml.cpp", "save/SaveFiles.h"}, false, false},
+        {{"save/SaveXml.cpp", "pugixml.hpp", true}, false, false},
+        {{"save/SaveValidation.cpp", "frame/base/IDifLevel.h"}, false, false},
+        {{"save/lMapStructure.h", "map/MapManager.h"}, false, false, true},
+        {{"save/SaveValidation.cpp", "frame/services/DifficultManager.h"}, false, false, true},
+        {{"frame/base/IHud.cpp", "engine/log.h"}, false, false},
+        {{"frame/base/ICurrentLevel.h", "campaign/LevelManager.h"}, false, true, true},
+        {{"frame/base/Settings.h", "map/kinds/MapRadius.h"}, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BreaksKindsRule(c.inc), c.kindsBreak) << c.inc.from << " -> " << c.inc.to;
         EXPECT_EQ(BreaksModelRule(c.inc), c.modelBreak) << c.inc.from << " -> " << c.inc.to;
+        EXPECT_EQ(BreaksGroundRule(c.inc), c.groundBreak) << c.inc.from << " -> " << c.inc.to;
     }
 }
 
