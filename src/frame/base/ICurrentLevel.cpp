@@ -1,36 +1,31 @@
 #include "frame/base/ICurrentLevel.h"
 
-namespace {
-eng::Handle<ICurrentLevel>& Registered() {
-    static eng::Handle<ICurrentLevel> campaign;
-    return campaign;
-}
-}  // namespace
+#include "frame/base/RegisteredHandle.h"
 
 namespace CurrentLevel {
 
-void Register(eng::Handle<ICurrentLevel> campaign) { Registered() = campaign; }
+void Register(eng::Handle<ICurrentLevel> campaign) { RegisteredHandle<ICurrentLevel>() = campaign; }
 
 const ILevelRules* Get() {
-    const ICurrentLevel* c = Registered().get();
+    const ICurrentLevel* c = RegisteredHandle<ICurrentLevel>().get();
     return c ? c->Rules() : nullptr;
 }
 
 void Report(LevelTargetActions action) {
-    if (ICurrentLevel* c = Registered().get()) c->ProcessAction(action);
+    if (ICurrentLevel* c = RegisteredHandle<ICurrentLevel>().get()) c->ProcessAction(action);
 }
 
 bool IsAvBookOfRecipes() {
-    const ICurrentLevel* c = Registered().get();
+    const ICurrentLevel* c = RegisteredHandle<ICurrentLevel>().get();
     return c && c->IsAvBookOfRecipes();
 }
 
 void AfterDialogShowed() {
-    if (ICurrentLevel* c = Registered().get()) c->AfterDialogShowed();
+    if (ICurrentLevel* c = RegisteredHandle<ICurrentLevel>().get()) c->AfterDialogShowed();
 }
 
 bool IsAfterDialogStepWaiting() {
-    const ICurrentLevel* c = Registered().get();
+    const ICurrentLevel* c = RegisteredHandle<ICurrentLevel>().get();
     return c && c->IsAfterDialogStepWaiting();
 }
 

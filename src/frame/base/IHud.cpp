@@ -1,19 +1,13 @@
 #include "frame/base/IHud.h"
 
 #include "engine/log.h"
-
-namespace {
-eng::Handle<IHud>& Registered() {
-    static eng::Handle<IHud> hud;
-    return hud;
-}
-}  // namespace
+#include "frame/base/RegisteredHandle.h"
 
 namespace HudLink {
 
-void Register(eng::Handle<IHud> hud) { Registered() = hud; }
+void Register(eng::Handle<IHud> hud) { RegisteredHandle<IHud>() = hud; }
 
-IHud* Get() { return Registered().get(); }
+IHud* Get() { return RegisteredHandle<IHud>().get(); }
 
 void OpenModalDialog(const std::string& header, const std::string& description, std::function<void()> ActionOk,
                      bool isGood) {

@@ -1,25 +1,19 @@
 #include "frame/base/ITurnFlow.h"
 
 #include "engine/log.h"
-
-namespace {
-eng::Handle<ITurnFlow>& Registered() {
-    static eng::Handle<ITurnFlow> flow;
-    return flow;
-}
-}  // namespace
+#include "frame/base/RegisteredHandle.h"
 
 namespace TurnFlow {
 
-void Register(eng::Handle<ITurnFlow> flow) { Registered() = flow; }
+void Register(eng::Handle<ITurnFlow> flow) { RegisteredHandle<ITurnFlow>() = flow; }
 
 bool IsPlayerTurn() {
-    ITurnFlow* f = Registered().get();
+    ITurnFlow* f = RegisteredHandle<ITurnFlow>().get();
     return f && f->IsPlayerTurn();
 }
 
 void FinishEnemyTurn() {
-    if (ITurnFlow* f = Registered().get())
+    if (ITurnFlow* f = RegisteredHandle<ITurnFlow>().get())
         f->FinishEnemyTurn();
     else
         eng::Log::Warning("The enemies' turn ended with no game flow to hand it back to");
