@@ -5,6 +5,7 @@
 // placeholder with the name on it, and listed as missing.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -68,6 +69,8 @@ private:
         std::filesystem::path file;
         std::string svg;  // the file's text, kept for rasterising at new sizes
         Vec2 natural{100, 100};
+        // Whether it is one colour all over (a dimming veil); unknown until it is drawn big.
+        std::optional<bool> plain;
     };
     struct Cached {
         TexturePtr texture;
@@ -78,6 +81,7 @@ private:
     int Bucket(const Source& src, float w, float h) const;
     std::string Key(const std::string& name, const Source& src, float w, float h) const;
     Cached* Raster(const std::string& name, float w, float h);
+    Cached* Plain(const std::string& name, Source& src, int bucket);
     SDL_Texture* Scaled(const std::string& key, Cached& raster, int w, int h);
     Cached* Store(LruCache<Cached>& cache, const std::string& key, const std::string& name, SurfacePtr surface);
     SurfacePtr Placeholder(const std::string& name);
