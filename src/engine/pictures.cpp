@@ -266,7 +266,7 @@ SurfacePtr Pictures::Placeholder(const std::string& name) {
 
 std::vector<std::string> Pictures::Missing() const { return {missing_.begin(), missing_.end()}; }
 
-size_t Pictures::ReleaseUnused(const std::unordered_set<std::string>& used) {
+size_t Pictures::ReleaseUnused(const std::unordered_set<std::string_view>& used) {
     // A picture still named keeps the size it was last drawn at; sizes drawn before (as the
     // camera zoomed) go once a round has passed without them.
     std::unordered_set<std::string> kept;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -50,7 +51,7 @@ public:
     std::vector<std::string> Missing() const;
     // Drops the textures of every picture not in `used`, and of the others every size but the
     // latest that was not drawn since the last call; returns how many textures went.
-    size_t ReleaseUnused(const std::unordered_set<std::string>& used);
+    size_t ReleaseUnused(const std::unordered_set<std::string_view>& used);
     bool IsCached(const std::string& name) const;
     // Whether Get(name, w, h) would find its texture without rasterising.
     bool IsCachedAt(const std::string& name, float w, float h);
