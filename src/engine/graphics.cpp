@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/camera.h"
@@ -230,13 +231,14 @@ bool Graphics::IsPictureCached(const std::string& picture) const { return pictur
 size_t Graphics::CachedPictureCount() const { return pictures_->cachedCount(); }
 
 size_t Graphics::ReleaseUnused(Scene& scene) {
-    std::unordered_set<std::string> used;
+    // The names stay in their components until the pictures have been released.
+    std::unordered_set<std::string_view> used;
     // One walk for both kinds of picture holder.
     scene.root().Visit([&](GameObject& o) {
         for (auto& c : o.components()) {
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+            if (auto* s = c->As<const SpriteRenderer>())
                 used.insert(s->picture());
-            else if (auto* i = dynamic_cast<const Image*>(c.get()))
+            else if (auto* i = c->As<const Image>())
                 used.insert(i->picture());
         }
         return true;

@@ -22,6 +22,9 @@ constexpr size_t kMaxScaledPixels = 16u << 20;
 constexpr int kBucket = 32;
 constexpr int kMaxRaster = 4096;
 constexpr int kPlaceholderPx = 128;
+// A small picture drawn at least this big is first checked for being one colour all over.
+constexpr int kPlainFrom = 1024;
+constexpr float kPlainProbe = 256;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -33,6 +36,19 @@ SurfacePtr RasteriseSvg(const std::string& svg, int width, int height) {
     SurfacePtr s(width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
     SDL_RWclose(rw);
     return s;
+}
+
+bool OneColour(SDL_Surface& s) {
+    if (s.format->BytesPerPixel != 4 || s.w <= 0 || s.h <= 0) return false;
+    SDL_LockSurface(&s);
+    const Uint32 first = *static_cast<const Uint32*>(s.pixels);
+    bool same = true;
+    for (int y = 0; y < s.h && same; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        same = std::all_of(row, row + s.w, [&](Uint32 p) { return p == first; });
+    }
+    SDL_UnlockSurface(&s);
+    return same;
 }
 
 // A steady colour per name, so a placeholder is recognisable from frame to frame.
@@ -153,7 +169,7 @@ int Pictures::Bucket(const Source& src, float w, float h) const {
 
 std::string Pictures::Key(const std::string& name, const Source& src, float w, float h) const {
     std::string key = name + '\x1f';
-    if (src.kind == Kind::Svg) return key + std::to_string(Bucket(src, w, h));
+    if (src.kind == Kind::Svg) return key + (src.plain.value_or(false) ? "plain" : std::to_string(Bucket(src, w, h)));
     return key + (src.kind == Kind::Png ? "png" : "missing");
 }
 
@@ -188,6 +204,7 @@ Pictures::Cached* Pictures::Raster(const std::string& name, float w, float h) {
     if (src.kind == Kind::Svg) {
         const int bucket = Bucket(src, w, h);
         if (Cached* c = textures_.Find(key)) return c;
+        if (Cached* c = Plain(name, src, bucket)) return c;
         bool wide = src.natural.x >= src.natural.y;
         SurfacePtr s = RasteriseSvg(src.svg, wide ? bucket : 0, wide ? 0 : bucket);
         ++rasterisations_;
@@ -202,6 +219,17 @@ Pictures::Cached* Pictures::Raster(const std::string& name, float w, float h) {
     if (Cached* c = textures_.Find(key)) return c;
     SurfacePtr s = src.kind == Kind::Png ? SurfacePtr(IMG_Load(src.file.string().c_str())) : Placeholder(name);
     return Store(textures_, key, name, std::move(s));
+}
+
+Pictures::Cached* Pictures::Plain(const std::string& name, Source& src, int bucket) {
+    // A one-colour picture stretched from its own few pixels shows the very same pixels as one
+    // rasterised at the size it is drawn; a veil over the whole screen would hold tens of MB.
+    if (src.plain == false) return nullptr;
+    if (!src.plain && (bucket < kPlainFrom || std::max(src.natural.x, src.natural.y) > kPlainProbe)) return nullptr;
+    SurfacePtr s = RasteriseSvg(src.svg, 0, 0);
+    ++rasterisations_;
+    if (!src.plain) src.plain = s && OneColour(*s);
+    return *src.plain && s ? Store(textures_, Key(name, src, 0, 0), name, std::move(s)) : nullptr;
 }
 
 SurfacePtr Pictures::Placeholder(const std::string& name) {
@@ -238,7 +266,7 @@ SurfacePtr Pictures::Placeholder(const std::string& name) {
 
 std::vector<std::string> Pictures::Missing() const { return {missing_.begin(), missing_.end()}; }
 
-size_t Pictures::ReleaseUnused(const std::unordered_set<std::string>& used) {
+size_t Pictures::ReleaseUnused(const std::unordered_set<std::string_view>& used) {
     // A picture still named keeps the size it was last drawn at; sizes drawn before (as the
     // camera zoomed) go once a round has passed without them.
     std::unordered_set<std::string> kept;

@@ -5,8 +5,10 @@
 // placeholder with the name on it, and listed as missing.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -49,7 +51,7 @@ public:
     std::vector<std::string> Missing() const;
     // Drops the textures of every picture not in `used`, and of the others every size but the
     // latest that was not drawn since the last call; returns how many textures went.
-    size_t ReleaseUnused(const std::unordered_set<std::string>& used);
+    size_t ReleaseUnused(const std::unordered_set<std::string_view>& used);
     bool IsCached(const std::string& name) const;
     // Whether Get(name, w, h) would find its texture without rasterising.
     bool IsCachedAt(const std::string& name, float w, float h);
@@ -68,6 +70,8 @@ private:
         std::filesystem::path file;
         std::string svg;  // the file's text, kept for rasterising at new sizes
         Vec2 natural{100, 100};
+        // Whether it is one colour all over (a dimming veil); unknown until it is drawn big.
+        std::optional<bool> plain;
     };
     struct Cached {
         TexturePtr texture;
@@ -78,6 +82,7 @@ private:
     int Bucket(const Source& src, float w, float h) const;
     std::string Key(const std::string& name, const Source& src, float w, float h) const;
     Cached* Raster(const std::string& name, float w, float h);
+    Cached* Plain(const std::string& name, Source& src, int bucket);
     SDL_Texture* Scaled(const std::string& key, Cached& raster, int w, int h);
     Cached* Store(LruCache<Cached>& cache, const std::string& key, const std::string& name, SurfacePtr surface);
     SurfacePtr Placeholder(const std::string& name);

@@ -7,6 +7,7 @@
 #include "engine/pictures.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "engine/ui.h"
 #include "graphics_test_util.h"
 
 using namespace eng;
@@ -50,7 +51,7 @@ TEST_F(GraphicsCache, TheTextCacheStaysBounded) {
 
 TEST_F(GraphicsCache, SmallSizeChangesReuseTheRasterBigOnesMakeANewOne) {
     scene.CreateObject("Camera")->AddComponent<Camera>()->size = 1;  // 90 px per unit
-    auto* s = scene.CreateObject("Red")->AddComponent<SpriteRenderer>("Red", Vec2{1, 1});
+    auto* s = scene.CreateObject("Flag")->AddComponent<SpriteRenderer>("Flag", Vec2{1, 1});
     Pictures& pictures = engine.graphics().pictures();
     engine.Step();
     uint64_t first = pictures.rasterisations();
@@ -66,6 +67,41 @@ TEST_F(GraphicsCache, SmallSizeChangesReuseTheRasterBigOnesMakeANewOne) {
     s->SetSize({1, 1});
     engine.Step();
     EXPECT_EQ(pictures.rasterisations(), first + 1) << "the first size is still cached";
+}
+
+TEST_F(GraphicsCache, AOneColourPictureDrawnBigIsStretchedFromOneSmallRasterWithTheSamePixels) {
+    struct Case {
+        const char* picture;
+        bool oneRaster;  // one raster serves every size
+        int rasterised;  // going big
+    };
+    // The veil is one colour, half see-through: only its small raster is made. The flag is two
+    // colours: looked at small, then rasterised at the new size.
+    for (Case c : {Case{"Veil", true, 1}, Case{"Flag", false, 2}}) {
+        SCOPED_TRACE(c.picture);
+        scene.Clear();
+        scene.CreateObject("Camera")->AddComponent<Camera>()->background = Color::Hex(0x336699);
+        auto* o = UiObject("Picture", MakeCanvas(), {0, 0, 0}, {900, 506});
+        o->AddComponent<Image>(c.picture);
+        Pictures& pictures = engine.graphics().pictures();
+        engine.Step();
+        gfx_test::Png small(Shot("small.png"));  // rasterised at the size it is drawn
+        const uint64_t before = pictures.rasterisations();
+        o->GetComponent<RectTransform>()->SetSize({3600, 2025});
+        engine.Step();
+        gfx_test::Png big(Shot("big.png"));
+        EXPECT_EQ(pictures.rasterisations(), before + c.rasterised);
+        EXPECT_EQ(pictures.IsCachedAt(c.picture, 7200, 4050), c.oneRaster);
+        int w = 0;
+        SDL_QueryTexture(pictures.Get(c.picture, 3600, 2025), nullptr, nullptr, &w, nullptr);
+        EXPECT_EQ(w <= 64, c.oneRaster) << w << " px wide";
+        ASSERT_TRUE(small.ok() && big.ok());
+        int differ = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) differ += !gfx_test::Near(small.At(x, y), big.At(x, y), 0);
+        EXPECT_EQ(differ, 0) << "pixels differ between the two sizes";
+    }
+    EXPECT_TRUE(gfx_test::Near(gfx_test::Png(dir / "big.png").At(100, 90), {255, 0, 0}));
 }
 
 TEST(GraphicsBackends, DesktopOnTheDummyDriverDrawsAndReadsBackItsFrame) {
