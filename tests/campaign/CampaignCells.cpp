@@ -161,6 +161,17 @@ void CampaignPlayer::Unload(TrollTypes kind, const std::function<bool(const ::Fi
     OpenVillage();
 }
 
+void CampaignPlayer::MakeRoom(TrollTypes kind) {
+    // A bag full of what its Vorlin uses keeps its one weapon and what a quest needs, and gives
+    // up the rest.
+    if (Of(kind).inventory.IsFull()) Unload(kind);
+    if (!Of(kind).inventory.IsFull()) return;
+    const std::vector<FindKinds>& weapons = ActionDictionary::Row(FightAction(kind)).instruments;
+    auto kept = std::find_if(weapons.begin(), weapons.end(), [&](FindKinds w) { return Of(kind).inventory.HasFind(w); });
+    const FindKinds weapon = kept == weapons.end() ? FindKinds::None : *kept;
+    Unload(kind, [weapon](const ::Find& f) { return !f.GetStructure().isQuest && f.kind != weapon; });
+}
+
 bool CampaignPlayer::EarnInto(TrollTypes kind, FindKinds find, int count) {
     auto held = [&] {
         int n = 0;
@@ -178,19 +189,12 @@ bool CampaignPlayer::EarnInto(TrollTypes kind, FindKinds find, int count) {
         // A full bag is emptied of what its Vorlin does not use; still full, it takes nothing,
         // and the find is not earned for it. A Vorlin down takes nothing either.
         if (Of(kind).parameters.IsDead()) return false;
-        if (Of(kind).inventory.IsFull()) Unload(kind);
+        MakeRoom(kind);
         if (Of(kind).inventory.IsFull() || !Earn(find)) return false;
         // Making the find may itself finish the level, whose next dialog then holds the screen.
         if (Current() != level) return true;
-        // A long earning may have filled the bag again on the way; a bag full of what its Vorlin
-        // uses keeps its one weapon and what a quest needs, and gives up the rest.
-        if (Of(kind).inventory.IsFull()) Unload(kind);
-        if (Of(kind).inventory.IsFull()) {
-            const std::vector<FindKinds>& weapons = ActionDictionary::Row(FightAction(kind)).instruments;
-            auto kept = std::find_if(weapons.begin(), weapons.end(), [&](FindKinds w) { return Of(kind).inventory.HasFind(w); });
-            const FindKinds weapon = kept == weapons.end() ? FindKinds::None : *kept;
-            Unload(kind, [weapon](const ::Find& f) { return !f.GetStructure().isQuest && f.kind != weapon; });
-        }
+        // A long earning may have filled the bag again on the way.
+        MakeRoom(kind);
         bool placed = false;
         if (OpenBag(kind)) {
             ICellController* from = StoreCellWith(find);

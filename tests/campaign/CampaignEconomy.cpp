@@ -205,7 +205,7 @@ bool CampaignPlayer::Gatherer(FindKinds kind, TrollTypes& who, FindKinds& tool, 
             !tools.empty() && std::none_of(tools.begin(), tools.end(), [&](FindKinds f) { return t.inventory.HasFind(f); });
         const bool intoFog = t.GetSettings().ContainsAction(ActionTypes::GoToFog);
         const auto steps = Distances(*t.walker->GetSector(), [intoFog](const Sector& s) {
-            return s.surface.IsAvForVorlinMoving() && (intoFog || !s.walkPlace->IsFog());
+            return IsOpenGround(s) && (intoFog || !s.walkPlace->IsFog());
         });
         for (Sector* s : Map().GetAllSectors()) {
             if (!holds(*s) || s->resource.IsMapEvent() || !steps.count(s) || s->walkPlace->walker ||
@@ -393,7 +393,9 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
     // A way that kept failing is the player's bad luck, met again by the level's next try; no
     // way at all is a hole in the economy.
     const bool bandUp = std::none_of(kBand.begin(), kBand.end(), [this](TrollTypes k) { return IsDown(k); });
-    if (!ok && !HasFatalFailure() && bandUp && !CanEarn(kind))
+    // Inside a building's plan, an assault that lowered the workshop and the market at once may
+    // leave no way until the plan gives up and the village is rebuilt from the top.
+    if (!ok && !HasFatalFailure() && bandUp && upgrading_.empty() && !CanEarn(kind))
         ADD_FAILURE() << "no way to earn find " << FindKindName(kind) << " on level " << Current() << ": " << Describe();
     return ok;
 }
@@ -615,33 +617,48 @@ void CampaignPlayer::Upgrade(BuildingTypes type) {
         UpgradeThroughCells(Bld(type));
         return;
     }
-    // Earning may start the game again from its file: the building is looked up anew each time.
-    const int level = Bld(type).GetLevel();
-    std::array<FindKinds, BuildingUpgradeInventory::kCells> need{};
-    for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i) {
-        const UpgradeCell cell = Bld(type).upgradeInventory.cells[i];
-        need[i] = cell.isBlocked ? FindKinds::None : cell.requFind;
+    for (int attempt = 0; attempt < 3 && !HasFatalFailure(); ++attempt) {
+        // Earning may start the game again from its file: the building is looked up anew each time.
+        const int level = Bld(type).GetLevel();
+        std::array<FindKinds, BuildingUpgradeInventory::kCells> need{};
+        for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i) {
+            const UpgradeCell cell = Bld(type).upgradeInventory.cells[i];
+            need[i] = cell.isBlocked ? FindKinds::None : cell.requFind;
+        }
+        for (FindKinds kind : need)
+            if (kind != FindKinds::None && !Earn(kind)) return;
+        // An assault while the finds were gathered may have cost the building a level, and so
+        // changed what its cells ask: the finds stay in the store for the next try.
+        bool same = Bld(type).GetLevel() == level;
+        for (int i = 0; same && i < BuildingUpgradeInventory::kCells; ++i) {
+            const UpgradeCell cell = Bld(type).upgradeInventory.cells[i];
+            same = (cell.isBlocked ? FindKinds::None : cell.requFind) == need[i];
+        }
+        if (!same) {
+            for (FindKinds kind : need)
+                if (kind != FindKinds::None) Unreserve(kind);
+            continue;
+        }
+        ASSERT_NE(OpenBuilding(type), nullptr) << "building " << static_cast<int>(type) << " is not on the village screen";
+        if (eng::Button* up = ButtonIn(ScreenManager::Instance->currentScreen->gameObject(), "ButtonUpgrade")) up->Click();
+        engine->RunFor(0.5);
+        BuildingUpgradeBlock* page = UpgradePage(type);
+        ASSERT_NE(page, nullptr);
+        for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i) {
+            if (need[i] == FindKinds::None) continue;
+            ICellController* from = StoreCellWith(need[i]);
+            ASSERT_NE(from, nullptr) << "find " << FindKindName(need[i]) << " is not in the store";
+            // The cell takes the find in: it holds none afterwards, and the step marks it filled.
+            Drag(*from, *page->inventory->cells[i]);
+            ASSERT_TRUE(Bld(type).upgradeInventory.cells[i].isBlocked || Bld(type).GetLevel() > level)
+                << "cell " << i << " of building " << static_cast<int>(type) << " refused find " << FindKindName(need[i]);
+            Unreserve(need[i]);
+        }
+        engine->RunFor(1.5);
+        OpenVillage();
+        ASSERT_EQ(Bld(type).GetLevel(), level + 1) << "building " << static_cast<int>(type);
+        return;
     }
-    for (FindKinds kind : need)
-        if (kind != FindKinds::None && !Earn(kind)) return;
-    ASSERT_NE(OpenBuilding(type), nullptr) << "building " << static_cast<int>(type) << " is not on the village screen";
-    if (eng::Button* up = ButtonIn(ScreenManager::Instance->currentScreen->gameObject(), "ButtonUpgrade")) up->Click();
-    engine->RunFor(0.5);
-    BuildingUpgradeBlock* page = UpgradePage(type);
-    ASSERT_NE(page, nullptr);
-    for (int i = 0; i < BuildingUpgradeInventory::kCells; ++i) {
-        if (need[i] == FindKinds::None) continue;
-        ICellController* from = StoreCellWith(need[i]);
-        ASSERT_NE(from, nullptr) << "find " << FindKindName(need[i]) << " is not in the store";
-        // The cell takes the find in: it holds none afterwards, and the step marks it filled.
-        Drag(*from, *page->inventory->cells[i]);
-        ASSERT_TRUE(Bld(type).upgradeInventory.cells[i].isBlocked || Bld(type).GetLevel() > level)
-            << "cell " << i << " of building " << static_cast<int>(type) << " refused find " << FindKindName(need[i]);
-        Unreserve(need[i]);
-    }
-    engine->RunFor(1.5);
-    OpenVillage();
-    ASSERT_EQ(Bld(type).GetLevel(), level + 1) << "building " << static_cast<int>(type);
 }
 
 bool CampaignPlayer::UpgradeFor(BuildingTypes type) {

@@ -271,6 +271,8 @@ void Snipe(CampaignPlayer& p, const std::function<Sector*()>& target, const std:
 // quartz bombs when the workshop can make them, the Warrior strikes; then the turn ends. Each Vorlin walks up to the
 // target as far as its steps go.
 void Assault(CampaignPlayer& p, const std::function<Sector*()>& target, const std::function<bool()>& done, int turns) {
+    // The workshop makes the bombs and the blades: what an assault took from it is built again.
+    p.Rebuild();
     Arm(p);
     for (int turn = 0; turn < turns && !done() && !p.HasFatalFailure(); ++turn) {
         for (T kind : {T::SCOUT, T::FINDER, T::WARRIOR}) {
@@ -391,11 +393,20 @@ void Level10(CampaignPlayer& p) {
 // ---- level 12: the sapphire bow in the Scout's bag ----
 
 void Level12(CampaignPlayer& p) {
-    // Made in the workshop from the sapphire the player would dig first.
-    ASSERT_FALSE(p.Of(T::SCOUT).inventory.IsFull() && !p.Of(T::SCOUT).inventory.HasFind(FindKinds::BowSaphire))
-        << "the Scout's bag is full";
-    p.EarnInto(T::SCOUT, FindKinds::BowSaphire);
-    EndTurnsUntilNext(p, 12);
+    // The spiders' lairs round the village are cleared first: their spiders hem the Finder in on
+    // its way to the mountains.
+    auto foe = [&p] { return NearestFoe(p, [](EnemyKinds k) { return k != EnemyKinds::Trader; }, true); };
+    for (int round = 0; round < 6 && LevelIs(p, 12) && foe() && !p.HasFatalFailure(); ++round) {
+        PatchUp(p);
+        Assault(p, foe, [&] { return !foe() || !LevelIs(p, 12); }, 20);
+    }
+    // Made in the workshop from the sapphire the player would dig first, and tried again while
+    // the Scout is down or the chain came to nothing.
+    for (int tries = 0; tries < 4 && LevelIs(p, 12) && !p.HasFatalFailure(); ++tries) {
+        p.EndTurnsUntil([&p] { return !p.IsDown(T::SCOUT) || !LevelIs(p, 12); }, 8);
+        p.EarnInto(T::SCOUT, FindKinds::BowSaphire);
+        EndTurnsUntilNext(p, 12);
+    }
 }
 
 // ---- level 13: every little snow spider beaten ----

@@ -152,7 +152,7 @@ void FightThisTurn(CampaignPlayer& p, std::initializer_list<T> fighters, int lev
 }
 
 // Every foe fought, turn after turn, until the level ends.
-void FightToTheEnd(CampaignPlayer& p, int level, int turns = 60) {
+void FightToTheEnd(CampaignPlayer& p, int level, int turns = CampaignPlayer::kMaxTurnsPerLevel) {
     for (int turn = 0; turn < turns && p.Current() == level && !p.HasFatalFailure(); ++turn) {
         HealBand(p);
         if (p.Current() != level) return;

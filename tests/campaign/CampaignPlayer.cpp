@@ -370,8 +370,9 @@ Sector* CampaignPlayer::EnemyOf(EnemyKinds kind) {
 
 bool CampaignPlayer::Strike(Sector& s, ITroll& t) {
     SectorActions& panel = Panel(s);
-    for (IAction* a : {static_cast<IAction*>(panel.Get<ActionAttack>()), static_cast<IAction*>(panel.Get<ActionBow>()),
-                       static_cast<IAction*>(panel.Get<ActionFireball>()), static_cast<IAction*>(panel.Get<ActionBomb>()),
+    // A carried bomb first: the bare-pawed blow beside it does the witch and a den little harm.
+    for (IAction* a : {static_cast<IAction*>(panel.Get<ActionBomb>()), static_cast<IAction*>(panel.Get<ActionAttack>()),
+                       static_cast<IAction*>(panel.Get<ActionBow>()), static_cast<IAction*>(panel.Get<ActionFireball>()),
                        static_cast<IAction*>(panel.Get<ActionGoToFog>())})
         if (a && ActionButtonCalls::Refresh(*a, &t) && a->state == ActionStates::Allowed) {
             ActionButtonCalls::Press(*a, &t);

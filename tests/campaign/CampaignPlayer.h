@@ -74,13 +74,15 @@ public:
     static constexpr int kLevels = 34;
     // The levels through which the player earns every find. The later ones still have what the
     // player cannot yet earn put into the village's store, counted as handed over.
-    static constexpr int kEarnedThrough = 11;
+    static constexpr int kEarnedThrough = 13;
     // The most turns a level may take before the run counts as stuck.
     static constexpr int kMaxTurnsPerLevel = 120;
     // The turns after which a level counts as lost: the player earning every find plays long
     // levels, but not this long.
     static constexpr int kTurnCap = 600;
 
+    // The seed the suite's Normal campaign plays on; the corpus of saved games comes from it too.
+    static constexpr uint64_t kNormalSeed = 88;
     uint64_t seed = 12;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
@@ -186,6 +188,8 @@ public:
     // The Vorlin carries `count` finds of the kind: earned, then dragged from the store into its bag.
     // False when it cannot be earned or the bag has no room.
     bool EarnInto(TrollTypes kind, FindKinds find, int count = 1);
+    // A free cell in the Vorlin's bag, what it does not use dragged into the store first.
+    void MakeRoom(TrollTypes kind);
     // Only when the village can make or buy it as it stands: no building is raised for it.
     bool EarnIfCan(TrollTypes kind, FindKinds find);
     // The nearest reachable sector holding the kind, uncovered ones first, none with a walker.
@@ -269,7 +273,11 @@ private:
     bool CanCraftAfterUpgrade(FindKinds kind, int depth);
     bool CanBuyAfterUpgrade(FindKinds kind, int depth);
     bool UpgradeFor(BuildingTypes type);
+public:
+    // The workshop and the market built up again to the highest levels they stood at, when an
+    // assault cost them one.
     void Rebuild();
+private:
     // Which Vorlin would take the find off the map, and the tool it needs for it (None for none).
     bool IsGuarded(const Sector& s);
     // An enemy standing next to the Vorlin, which keeps it from walking off; null for none.

@@ -91,6 +91,11 @@ protected:
     std::map<const Sector*, int> Distances(const Sector& to) {
         return Distances(to, [](const Sector& s) { return s.surface.IsAvForVorlinMoving(); });
     }
+    // Ground a Vorlin may step onto as the walk's own rule has it: no web, poison or storm on it.
+    static bool IsOpenGround(const Sector& s) {
+        const IWalkPlace& place = *s.walkPlace;
+        return s.surface.IsAvForVorlinMoving() && !place.isWeb && !place.isPoison && !s.storm.isStorm;
+    }
     // Steps from every sector to `to` over the sectors `open` accepts (`to` itself counts as 0).
     template <class Open>
     std::map<const Sector*, int> Distances(const Sector& to, Open open) {
@@ -126,7 +131,7 @@ protected:
                 Sector* to = target();
                 if (!to) return false;
                 if (IsNextTo(t, *to)) return true;
-                const auto d = Distances(*to);
+                const auto d = Distances(*to, IsOpenGround);
                 Sector* at = t.walker->GetSector();
                 if (!at) return false;
                 const int here = d.count(at) ? d.at(at) : 1000;

@@ -29,6 +29,7 @@ TEST_F(CampaignSeeds, DISABLED_WritesTheFuzzCorpus) {
         if (std::find(wanted.begin(), wanted.end(), level) != wanted.end()) turns[level].push_back(GameStateToXml(*tree));
     };
     playsWholeTurns = true;
+    seed = kNormalSeed;
     StartCampaign();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough(wanted.back());
