@@ -8,7 +8,7 @@
 #include "map/MapManager.h"
 #include "units/WalkersManager.h"
 #include "frame/base/IHud.h"
-#include "frame/flow/GameManager.h"
+#include "frame/base/ITurnFlow.h"
 #include "frame/services/DialogManager.h"
 #include "textquest/TQManager.h"
 
@@ -71,7 +71,7 @@ void LevelManager::SetupNextLevel() {
     auto next = dictionary->GetNextLevel(*curLevel);
     if (!next) return;
     SetupLevel(next);
-    if (GameManager::Instance) GameManager::Instance->Save();
+    TurnFlow::Save();
     if (next->IsNeedToAutoOpenDialog()) HudLink::ShowCurrentDialog();
 }
 
@@ -132,7 +132,7 @@ bool LevelManager::RunWaitingAfterDialogStep() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("the after-dialog step failed: ") + e.what());
     }
-    if (GameManager::Instance) GameManager::Instance->Save();
+    TurnFlow::Save();
     return true;
 }
 

@@ -4,14 +4,12 @@
 #include "campaign/LevelSetups.h"
 #include "frame/base/AchivActions.h"
 #include "frame/base/IHud.h"
-#include "frame/flow/GameManager.h"
+#include "frame/base/ITurnFlow.h"
 #include "frame/services/AchivManager.h"
 
 void Level33Setup::SetupEnemiesAfterDialog() {
     if (AchivManager::Instance) AchivManager::Instance->ProcessAction(AchivActions::GameIsEnded);
-    if (GameManager::Instance) {
-        GameManager::Instance->Save();
-        GameManager::Instance->FinishGame();
-    }
+    TurnFlow::Save();
+    TurnFlow::FinishGame();
     HudLink::OpenTitles();
 }

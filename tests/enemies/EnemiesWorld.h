@@ -23,6 +23,9 @@ public:
     int handBacks = 0;
     bool IsPlayerTurn() const override { return false; }
     void FinishEnemyTurn() override { ++handBacks; }
+    void SetGameState(GameStates) override {}
+    void Save() override {}
+    void FinishGame() override {}
 };
 
 // A view that counts the ends of its enemy's own turns and may act at each.

@@ -1,6 +1,6 @@
 #include "campaign/screens/SceneDialogView.h"
 
-#include "frame/flow/GameManager.h"
+#include "frame/base/ITurnFlow.h"
 #include "frame/services/DialogManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 
@@ -12,7 +12,7 @@ void SceneDialogView::Initialize() {
 }
 
 void SceneDialogView::Show(std::shared_ptr<SceneDialog> dialog_) {
-    if (GameManager::Instance) GameManager::Instance->gameState = GameStates::SceneDialog;
+    TurnFlow::SetGameState(GameStates::SceneDialog);
     dialog = std::move(dialog_);
     if (dialog) dialog->Reset();
     Reset();

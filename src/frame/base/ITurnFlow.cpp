@@ -19,4 +19,16 @@ void FinishEnemyTurn() {
         eng::Log::Warning("The enemies' turn ended with no game flow to hand it back to");
 }
 
+void SetGameState(GameStates state) {
+    if (ITurnFlow* f = RegisteredHandle<ITurnFlow>().get()) f->SetGameState(state);
+}
+
+void Save() {
+    if (ITurnFlow* f = RegisteredHandle<ITurnFlow>().get()) f->Save();
+}
+
+void FinishGame() {
+    if (ITurnFlow* f = RegisteredHandle<ITurnFlow>().get()) f->FinishGame();
+}
+
 }  // namespace TurnFlow

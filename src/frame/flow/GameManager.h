@@ -27,9 +27,10 @@ public:
     bool IsPlayerTurn() const override { return gameState == GameStates::PlayerTurn; }
     void FinishPlayerTurn();
     void FinishEnemyTurn() override;
-    void FinishGame() { isActiveGame = false; }
+    void SetGameState(GameStates state) override { gameState = state; }
+    void FinishGame() override { isActiveGame = false; }
 
-    void Save();
+    void Save() override;
     void SaveBackup();
     void SaveWithoutEncr();
     void Load(const std::function<void()>& callback);

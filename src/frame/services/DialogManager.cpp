@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "frame/base/ICurrentLevel.h"
+#include "frame/base/ITurnFlow.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "frame/base/PrefabLoader.h"
-#include "frame/flow/GameManager.h"
 
 void DialogManager::Initialize() {
     isActiveDialog = false;
@@ -18,7 +18,7 @@ void DialogManager::Initialize() {
 }
 
 void DialogManager::OnFinishDialog() {
-    if (GameManager::Instance) GameManager::Instance->gameState = GameStates::PlayerTurn;
+    TurnFlow::SetGameState(GameStates::PlayerTurn);
     try {
         CurrentLevel::AfterDialogShowed();
     } catch (const std::exception& e) {
@@ -26,5 +26,5 @@ void DialogManager::OnFinishDialog() {
     }
     // The level's after-dialog step saves once it has run; a file written now would lack it.
     const bool stepWaits = CurrentLevel::IsAfterDialogStepWaiting();
-    if (GameManager::Instance && !stepWaits) GameManager::Instance->Save();
+    if (!stepWaits) TurnFlow::Save();
 }
