@@ -7,7 +7,7 @@
 #include "frame/ui/InterfaceCells.h"
 #include "frame/ui/ScreenManager.h"
 #include "items/CellController.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"
 #include "map/screens/MapScreen.h"

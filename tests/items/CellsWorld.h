@@ -10,7 +10,7 @@
 #include "items/CellController.h"
 #include "items/CellControllerFarmSeed.h"
 #include "items/CellControllerMarket.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "items/CellsManager.h"
 #include "items/Find.h"

@@ -17,7 +17,7 @@
 #include "items/screens/BookScene.h"
 #include "items/CellController.h"
 #include "items/CellControllerMarket.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "units/ITroll.h"
 #include "units/TrollsManager.h"

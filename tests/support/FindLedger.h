@@ -14,7 +14,7 @@
 
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellPlace.h"
 #include "items/Find.h"
 #include "items/kinds/FindKinds.h"

@@ -1,6 +1,6 @@
 // The unit panel on the open map: cards select and unselect, their feet, stats and marks, the
 // dead card's house button, the status pictures' fades, the bag and the hand-over of finds.
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/FindsDictionary.h"
 #include "map/MapEventsManager.h"
 #include "units/FiguresGame.h"

@@ -11,7 +11,7 @@
 #include "engine/ui.h"
 #include "frame/base/Sounds.h"
 #include "frame/services/DifficultManager.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "localisation/LSM.h"
 #include "map/MapManager.h"
 #include "map/WorldManager.h"

@@ -18,7 +18,7 @@
 #include "items/screens/ItemScene.h"
 #include "frame/services/DifficultManager.h"
 #include "localisation/LSM.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "map/MapManager.h"
 #include "map/screens/MapScreen.h"

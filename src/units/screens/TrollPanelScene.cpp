@@ -6,7 +6,7 @@
 #include "engine/ui_builder.h"
 #include "frame/ui/DialogScreen.h"
 #include "frame/ui/UiStyle.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/screens/ItemScene.h"
 #include "units/screens/TrollPanel.h"
 #include "units/screens/TrollPanelExchange.h"

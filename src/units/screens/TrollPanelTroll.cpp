@@ -5,7 +5,7 @@
 #include "frame/base/ITurnFlow.h"
 #include "frame/services/SoundManager.h"
 #include "frame/ui/ScreenManager.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "map/screens/MapScreen.h"
 #include "units/ITroll.h"
 #include "units/screens/TrollPanel.h"

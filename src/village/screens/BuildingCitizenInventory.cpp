@@ -3,7 +3,7 @@
 #include "campaign/LevelManager.h"
 #include "frame/ui/DialogScreen.h"
 #include "frame/ui/SmoothlyShowControl.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/Find.h"
 #include "units/ITroll.h"
 

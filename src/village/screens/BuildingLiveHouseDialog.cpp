@@ -5,7 +5,7 @@
 #include "frame/services/SoundManager.h"
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/FindsDictionary.h"
 #include "items/FindsManager.h"
 #include "localisation/LSM.h"

@@ -8,7 +8,7 @@
 #include "frame/ui/ScreenManager.h"
 #include "frame/ui/SmoothlyShowControl.h"
 #include "frame/ui/UiStyle.h"
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 #include "items/CellControllerUpgrade.h"
 #include "items/screens/FindMenu.h"
 #include "items/screens/ItemScene.h"

@@ -1,11 +1,11 @@
-#include "items/CellControllerTrollInventory.h"
+#include "units/CellControllerTrollInventory.h"
 
-#include "frame/services/SoundManager.h"
 #include "frame/base/IHud.h"
+#include "frame/services/SoundManager.h"
 #include "items/Find.h"
-#include "items/ToolCheck.h"
 #include "localisation/LSM.h"
 #include "units/ITroll.h"
+#include "units/ToolCheck.h"
 
 void CellControllerTrollInventory::CheckState() {
     if (state == CellStates::BLOCKED) {

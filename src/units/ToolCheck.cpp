@@ -1,4 +1,4 @@
-#include "items/ToolCheck.h"
+#include "units/ToolCheck.h"
 
 #include "items/Find.h"
 #include "items/FindFeatures.h"
