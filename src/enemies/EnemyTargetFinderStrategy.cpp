@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "enemies/Enemy.h"
+#include "frame/base/IVillageLevels.h"
 #include "map/IWalkPlace.h"
 #include "map/MapManager.h"
 #include "map/Sector.h"
-#include "map/WorldManager.h"
 #include "units/ITroll.h"
 
 namespace {
@@ -17,9 +17,7 @@ const SectorsStructure* Structure() {
     return MapManager::Instance ? MapManager::Instance->sectorsStructure : nullptr;
 }
 
-int WallLevel() {
-    return WorldManager::Instance ? WorldManager::Instance->village.GetBuilding(BuildingTypes::WALL).GetLevel() : 0;
-}
+int WallLevel() { return VillageLevels::Of(BuildingTypes::WALL); }
 }  // namespace
 
 std::vector<Sector*> IEnemyTargetFinderStrategy::Around(const Sector& sector, int radius) {

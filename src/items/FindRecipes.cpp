@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "frame/base/IVillageLevels.h"
 #include "frame/base/ICurrentLevel.h"
 #include "items/FindsDictionary.h"
-#include "map/WorldManager.h"
 
 namespace {
 
 // The workshop's level now; 0 before the world exists.
-int WorkshopLevel() {
-    if (!WorldManager::Instance) return 0;
-    return WorldManager::Instance->village.GetBuilding(BuildingTypes::WORKSHOP).GetLevel();
-}
+int WorkshopLevel() { return VillageLevels::Of(BuildingTypes::WORKSHOP); }
 
 }  // namespace
 

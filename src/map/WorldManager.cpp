@@ -9,6 +9,7 @@
 
 void WorldManager::Initialize() {
     BecomeInstance();
+    VillageLevels::Register(eng::Handle<IVillageLevels>(&village, *this));
     village.Initialize();
     worldTime.Initialize();
     isloaded = true;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/base/IVillageLevels.h"
 #include "localisation/LSM.h"
-#include "map/WorldManager.h"
 
 sTrollSettings::sTrollSettings(LocalStrings name_, std::vector<int> power_, std::vector<int> health_,
                                std::vector<int> defence_, std::vector<int> attack_, std::vector<ActionTypes> actions_,
@@ -22,9 +22,7 @@ sTrollSettings::sTrollSettings(LocalStrings name_, std::vector<int> power_, std:
 std::string sTrollSettings::Name() const { return LSM::S(name); }
 
 int sTrollSettings::GetHealth(int level) const {
-    int tree = 0;
-    if (WorldManager::Instance) tree = WorldManager::Instance->village.GetBuilding(BuildingTypes::TREE).GetLevel();
-    return At(health, level) + tree;
+    return At(health, level) + VillageLevels::Of(BuildingTypes::TREE);
 }
 
 bool sTrollSettings::ContainsAction(ActionTypes action) const {

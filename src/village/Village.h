@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/base/IVillageLevels.h"
 #include "save/lGardens.h"
 #include "save/lMarketOffer.h"
 #include "save/lSavedBuilding.h"
@@ -15,7 +16,7 @@
 
 class Enemy;
 
-class Village {
+class Village : public IVillageLevels {
 public:
     static constexpr std::array<BuildingTypes, 9> kOrder = {
         BuildingTypes::FINDERS, BuildingTypes::BARRACKS, BuildingTypes::SCOUTS,
@@ -23,7 +24,7 @@ public:
         BuildingTypes::WALL, BuildingTypes::TREE, BuildingTypes::PRINCESS};
 
     Village();
-    ~Village();
+    ~Village() override;
     Village(const Village&) = delete;
     Village& operator=(const Village&) = delete;
 
@@ -33,6 +34,7 @@ public:
     // Throws std::out_of_range (logged) for a value that names none of the nine.
     Building& GetBuilding(BuildingTypes type);
     const Building& GetBuilding(BuildingTypes type) const;
+    int BuildingLevel(BuildingTypes type) const override { return GetBuilding(type).GetLevel(); }
     void SwitchBuilding(BuildingTypes type, bool on) { GetBuilding(type).SwitchOn(on); }
     // A fresh state: rooms reset, the level applied, the level's requirement cells, attention.
     // Shown flag, description flag and at-home marker stay.

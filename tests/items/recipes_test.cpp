@@ -147,6 +147,21 @@ TEST_F(ItemsWorld, RecipesPerWorkshopLevel) {
     }
 }
 
+TEST_F(ItemsWorld, WithTheWorldGoneTheWorkshopCountsAsUnbuiltAndANewWorldIsAsked) {
+    // Ice + IceBerry make Candy: workshop level 2, minLevel 16.
+    SetCampaign(33, true, 3);
+    ASSERT_TRUE(recipes().IsRecipe({K::Ice, K::IceBerry}));
+    eng::Destroy(WorldManager::Instance->gameObject());
+    engine.Step();
+    ASSERT_EQ(WorldManager::Instance, nullptr);
+    EXPECT_FALSE(recipes().IsReachedLevel(K::Candy));
+    EXPECT_FALSE(recipes().IsRecipe({K::Ice, K::IceBerry}));
+    SetCampaign(33, true, 1);
+    EXPECT_FALSE(recipes().IsReachedLevel(K::Candy)) << "the new world's workshop stands at 1";
+    WorldManager::Instance->village.SetupBuilding(BuildingTypes::WORKSHOP, 2, false);
+    EXPECT_TRUE(recipes().IsRecipe({K::Ice, K::IceBerry}));
+}
+
 TEST_F(ItemsWorld, IsRecipeRefusesInOrderAndAcceptsOtherwise) {
     // Ice + IceBerry make Candy: workshop level 2, minLevel 16.
     struct Case {
