@@ -1,5 +1,6 @@
 #include "map/MapManager.h"
 
+#include "enemies/EnemiesWalkersManager.h"
 #include "map/SectorBaseDictionary.h"
 #include "map/SectorBuilder.h"
 #include "map/SectorStructureBuilder.h"
@@ -9,6 +10,7 @@
 
 void MapManager::Initialize() {
     BecomeInstance();
+    DifficultyViews::Register(eng::Handle<IDifficultyViews>(this, *this));
     InitializeLogic();
     isloaded = true;
 }
@@ -36,4 +38,9 @@ void MapManager::StartNewGame() { walkersManager->StartNewGame(); }
 void MapManager::ProcessTurn() {
     sectorsStructure->ProcessTurn();
     walkersManager->ProcessTurn();
+}
+
+void MapManager::UpdateDifficultyViews() {
+    if (!walkersManager) return;
+    if (EnemiesWalkersManager* enemies = walkersManager->GetEnemyManager()) enemies->UpdateAllViews();
 }

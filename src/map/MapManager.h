@@ -3,6 +3,7 @@
 // Every member but the walkers' front is a component on the manager's own object.
 #include <memory>
 
+#include "frame/base/IDifficultyViews.h"
 #include "frame/base/IManager.h"
 #include "map/SectorsStructure.h"
 #include "units/WalkersManager.h"
@@ -13,7 +14,7 @@ class SectorBaseDictionary;
 class SectorBuilder;
 class SectorStructureBuilder;
 
-class MapManager : public ManagerInstance<MapManager> {
+class MapManager : public ManagerInstance<MapManager>, public IDifficultyViews {
 public:
     // Runs at start-up and again at every new game and every load, so every game starts from a
     // freshly generated map.
@@ -22,6 +23,8 @@ public:
     void StartNewGame();
     // Every sector but the village, then the walkers (which start the enemies' turn).
     void ProcessTurn();
+    // Every enemy's and den's view, after a change of the difficulty.
+    void UpdateDifficultyViews() override;
 
     SectorStructureBuilder* sectorStructureBuilder = nullptr;
     SectorBaseDictionary* sectorBaseDictionary = nullptr;

@@ -28,14 +28,15 @@ public:
     void FinishGame() override {}
 };
 
-// A view that counts the ends of its enemy's own turns and may act at each.
+// A view that counts its redraws and the ends of its enemy's own turns, and may act at each end.
 class CountingView : public IEnemyView {
 public:
     Enemy* enemy = nullptr;
+    int redraws = 0;
     int turnsEnded = 0;
     std::function<void(Enemy&)> atTurnEnd;
     void Initialize(Enemy& e) override { enemy = &e; }
-    void UpdateView() override {}
+    void UpdateView() override { ++redraws; }
     void ShowInfo() override {
         ++turnsEnded;
         if (atTurnEnd) atTurnEnd(*enemy);

@@ -1,7 +1,7 @@
 #include "frame/services/DifficultManager.h"
 
+#include "frame/base/IDifficultyViews.h"
 #include "frame/base/PrefabLoader.h"
-#include "map/MapManager.h"
 
 void DifficultManager::Initialize() {
     BecomeInstance();
@@ -18,8 +18,7 @@ void DifficultManager::Select(DifKinds kind) {
     }
     current = difLevel->difLevel;
     // The views show values that depend on the preset.
-    if (auto* map = MapManager::Instance; map && map->walkersManager)
-        if (auto* enemies = map->walkersManager->GetEnemyManager()) enemies->UpdateAllViews();
+    DifficultyViews::Update();
 }
 
 void DifficultManager::SelectDif(int kind) {
