@@ -1,7 +1,7 @@
 // The floors inside the subsystem folders, read from the sources' own includes: a kinds/ file
 // includes nothing but other kinds and the standard library, and a model file (anything outside a
-// screens folder and outside the game's assembly) includes no screen and not the campaign's
-// manager. Each broken rule names the file and what it includes.
+// screens folder and outside the game's assembly) includes no screen, not the campaign's manager
+// and nothing of the game's flow. Each broken rule names the file and what it includes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,12 +71,18 @@ bool BreaksKindsRule(const Include& inc) {
 
 bool BreaksModelRule(const Include& inc) { return IsModel(inc.from) && IsForbiddenToModel(inc); }
 
+// The flow assembles the models, so a model reaches it only through the turn flow's seam in the
+// ground floor.
+bool BreaksFlowRule(const Include& inc) {
+    return IsModel(inc.from) && !inc.angled && StartsWith(inc.to, "frame/flow/");
+}
+
 // The frame's ground floor and the saved game lie under every model: besides their own folder
 // they include only kinds, the ground floor and the engine (and libraries, written <name.h>).
 bool BreaksGroundRule(const Include& inc) {
     const bool ground = StartsWith(inc.from, "frame/base/") || StartsWith(inc.from, "save/");
     if (!ground || inc.angled) return false;
-    const std::string own = inc.from.substr(0, inc.from.find('/') + 1);
+    const std::string own = StartsWith(inc.from, "save/") ? "save/" : "frame/base/";
     for (const std::string& below : {own, std::string("frame/base/"), std::string("engine/")})
         if (StartsWith(inc.to, below)) return false;
     return !IsKinds(inc.to);
@@ -96,6 +102,13 @@ TEST(IncludeFloors, ModelsIncludeNoScreenNorTheCampaignManager) {
         if (BreaksModelRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
 }
 
+TEST(IncludeFloors, ModelsIncludeNothingOfTheGamesFlow) {
+    const std::vector<Include> includes = ReadIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const Include& inc : includes)
+        if (BreaksFlowRule(inc)) ADD_FAILURE() << inc.from << " includes " << inc.to;
+}
+
 TEST(IncludeFloors, TheGroundAndTheSavedGameIncludeNoModel) {
     const std::vector<Include> includes = ReadIncludes();
     ASSERT_FALSE(includes.empty());
@@ -110,6 +123,7 @@ TEST(IncludeFloors, TellsTheFloorsApart) {
         bool kindsBreak;
         bool modelBreak;
         bool groundBreak = false;
+        bool flowBreak = false;
     };
     const std::vector<Case> cases = {
         {{"map/kinds/SurfaceTypes.h", "array", true}, false, false},
@@ -133,11 +147,22 @@ TEST(IncludeFloors, TellsTheFloorsApart) {
         {{"frame/base/IHud.cpp", "engine/log.h"}, false, false},
         {{"frame/base/ICurrentLevel.h", "campaign/LevelManager.h"}, false, true, true},
         {{"frame/base/Settings.h", "map/kinds/MapRadius.h"}, false, false},
+        {{"frame/base/IHud.cpp", "frame/services/SoundManager.h"}, false, false, true},
+        {{"frame/base/ICurrentLevel.h", "save/lSavedLevel.h"}, false, false, true},
+        {{"campaign/LevelManager.cpp", "frame/flow/GameManager.h"}, false, false, false, true},
+        {{"frame/services/DialogManager.cpp", "frame/flow/GameManager.h"}, false, false, false, true},
+        {{"frame/base/ITurnFlow.h", "frame/flow/GameManager.h"}, false, false, true, true},
+        {{"campaign/screens/SceneDialogView.cpp", "frame/flow/GameManager.h"}, false, false},
+        {{"frame/ui/Interface.cpp", "frame/flow/GameManager.h"}, false, false},
+        {{"frame/flow/GameScene.cpp", "frame/flow/SetupManager.h"}, false, false},
+        {{"app/main.cpp", "frame/flow/GameScene.h"}, false, false},
+        {{"campaign/LevelManager.cpp", "frame/base/ITurnFlow.h"}, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BreaksKindsRule(c.inc), c.kindsBreak) << c.inc.from << " -> " << c.inc.to;
         EXPECT_EQ(BreaksModelRule(c.inc), c.modelBreak) << c.inc.from << " -> " << c.inc.to;
         EXPECT_EQ(BreaksGroundRule(c.inc), c.groundBreak) << c.inc.from << " -> " << c.inc.to;
+        EXPECT_EQ(BreaksFlowRule(c.inc), c.flowBreak) << c.inc.from << " -> " << c.inc.to;
     }
 }
 
