@@ -106,4 +106,19 @@ protected:
     }
 };
 
+// The same world, where every ant carries a counting view.
+class CountedAntsWorld : public EnemiesWorld {
+protected:
+    void SetUp() override {
+        EnemiesWorld::SetUp();
+        CountAnts(engine.templates(), roster());
+    }
+    // An idle ant on the forest at (x, y).
+    Enemy& Ant(int x, int y) {
+        Enemy* e = front().CreateEnemy(&Ground(x, y), EnemyKinds::Ant);
+        EXPECT_NE(e, nullptr);
+        return Idle(*e);
+    }
+};
+
 }  // namespace enemiestest

@@ -8,18 +8,7 @@ namespace {
 
 using enemiestest::ViewOf;
 
-class DifficultyRedraw : public enemiestest::EnemiesWorld {
-protected:
-    void SetUp() override {
-        EnemiesWorld::SetUp();
-        enemiestest::CountAnts(engine.templates(), roster());
-    }
-    Enemy& Ant(int x, int y) {
-        Enemy* e = front().CreateEnemy(&Ground(x, y), EnemyKinds::Ant);
-        EXPECT_NE(e, nullptr);
-        return Idle(*e);
-    }
-};
+class DifficultyRedraw : public enemiestest::CountedAntsWorld {};
 
 }  // namespace
 

@@ -8,18 +8,7 @@ using K = EnemyKinds;
 using S = SurfaceTypes;
 using enemiestest::ViewOf;
 
-class EnemiesTurn : public enemiestest::EnemiesWorld {
-protected:
-    void SetUp() override {
-        EnemiesWorld::SetUp();
-        enemiestest::CountAnts(engine.templates(), roster());
-    }
-    Enemy& Ant(int x, int y) {
-        Enemy* e = front().CreateEnemy(&Ground(x, y), K::Ant);
-        EXPECT_NE(e, nullptr);
-        return Idle(*e);
-    }
-};
+class EnemiesTurn : public enemiestest::CountedAntsWorld {};
 
 }  // namespace
 
