@@ -76,8 +76,8 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> calls_;
 };
 
-// Asks components whether they are a T, keeping the answers for the last few classes met: a walk
-// meets the same handful of classes over and over, in turn.
+// Asks components whether they are a T. It keeps the answers for up to 32 classes, a slot each
+// (the last class met there): a walk meets its classes in turn, over and over.
 template <class T>
 class KindOf {
 public:
