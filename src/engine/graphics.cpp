@@ -234,11 +234,13 @@ size_t Graphics::ReleaseUnused(Scene& scene) {
     // The names stay in their components until the pictures have been released.
     std::unordered_set<std::string_view> used;
     // One walk for both kinds of picture holder.
+    KindOf<const SpriteRenderer> sprite;
+    KindOf<const Image> image;
     scene.root().Visit([&](GameObject& o) {
         for (auto& c : o.components()) {
-            if (auto* s = c->As<const SpriteRenderer>())
+            if (auto* s = sprite(*c))
                 used.insert(s->picture());
-            else if (auto* i = c->As<const Image>())
+            else if (auto* i = image(*c))
                 used.insert(i->picture());
         }
         return true;

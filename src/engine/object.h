@@ -76,8 +76,8 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> calls_;
 };
 
-// Asks components whether they are a T, keeping the answer for the last class met: a walk meets
-// long runs of components of one class.
+// Asks components whether they are a T. It keeps the answers for up to 32 classes, a slot each
+// (the last class met there): a walk meets its classes in turn, over and over.
 template <class T>
 class KindOf {
 public:
@@ -87,18 +87,24 @@ public:
             return self;
         } else {
             const std::type_info& cls = typeid(c);
-            if (&cls != cls_) {
-                at_ = c.PartOf<T>();
-                cls_ = &cls;
+            const size_t slot = SlotOf(cls);
+            if (cls_[slot] != &cls) {
+                at_[slot] = c.PartOf<T>();
+                cls_[slot] = &cls;
             }
-            if (at_ == ComponentCasts::kNotA) return nullptr;
-            return reinterpret_cast<T*>(reinterpret_cast<char*>(self) + at_);
+            if (at_[slot] == ComponentCasts::kNotA) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(self) + at_[slot]);
         }
     }
 
 private:
-    const std::type_info* cls_ = nullptr;
-    std::ptrdiff_t at_ = 0;
+    static constexpr int kSlotBits = 5;
+    static size_t SlotOf(const std::type_info& cls) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(&cls) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    }
+    // A slot's place is read only once its class is there.
+    const std::type_info* cls_[1 << kSlotBits] = {};
+    std::ptrdiff_t at_[1 << kSlotBits];
 };
 
 template <class T>

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -19,6 +23,24 @@ struct Recorder : Component {
 };
 
 struct Marker : Component {};
+
+// An interface that some component classes carry ahead of their component part, some after it,
+// each class with its own number, so that an answer kept for the wrong class shows.
+struct Numbered {
+    virtual ~Numbered() = default;
+    virtual int Number() const = 0;
+};
+template <int N>
+struct Plain : Component {};
+template <int N>
+struct NumberedFirst : Numbered, Component {
+    char pad[N % 5 * 8 + 1] = {};
+    int Number() const override { return N; }
+};
+template <int N>
+struct NumberedAfter : Component, Numbered {
+    int Number() const override { return N; }
+};
 
 struct SceneFixture : ::testing::Test {
     Engine engine;
@@ -145,4 +167,38 @@ TEST_F(SceneFixture, UnknownTemplateGivesNothingAndLogs) {
     EXPECT_NE(engine.templates().Make(scene, "Effects/Boom"), nullptr);
     EXPECT_EQ(engine.templates().Make(scene, "Effects/Nothing"), nullptr);
     EXPECT_TRUE(Log::Contains("Effects/Nothing"));
+}
+
+// A walk meets far more classes than the few answers each kind keeps: every one is still told
+// apart, met in turn again and again, whichever class it shared its place with.
+TEST_F(SceneFixture, AWalkTellsEveryClassOfManyApart) {
+    GameObject* root = scene.CreateObject("Root");
+    std::vector<int> expected;  // per object: its Numbered's number, or -1
+    auto add = [&](auto make) {
+        for (int round = 0; round < 3; ++round) {
+            GameObject* o = root->CreateChild("O");
+            expected.push_back(make(*o));
+        }
+    };
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (add([](GameObject& o) { o.AddComponent<Plain<N>>(); return -1; }), ...);
+        (add([](GameObject& o) { return o.AddComponent<NumberedFirst<N>>()->Number(); }), ...);
+        (add([](GameObject& o) { return o.AddComponent<NumberedAfter<100 + N>>()->Number(); }), ...);
+    }(std::make_integer_sequence<int, 24>{});
+    // The same classes again in the opposite order.
+    for (size_t i = root->ChildCount(); i-- > 0;) root->Child(i)->SetAsLastSibling();
+    std::reverse(expected.begin(), expected.end());
+    for (int pass = 0; pass < 2; ++pass) {
+        KindOf<Numbered> numbered;
+        std::vector<int> seen;
+        root->Visit([&](GameObject& o) {
+            if (&o == root) return true;
+            Numbered* n = numbered(*o.components().front());
+            seen.push_back(n ? n->Number() : -1);
+            EXPECT_EQ(n, o.components().front()->As<Numbered>()) << o.Path();
+            return true;
+        });
+        EXPECT_EQ(seen, expected) << "pass " << pass;
+    }
+    EXPECT_EQ(root->GetComponentsInChildren<Numbered>().size(), 2u * 24 * 3);
 }

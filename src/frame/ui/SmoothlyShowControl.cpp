@@ -4,9 +4,7 @@
 #include "frame/ui/WidgetCallback.h"
 
 void SmoothlyShowControl::Initialize() {
-    images = HandlesBelow<eng::SpriteRenderer>(*gameObject());
-    buttons = HandlesBelow<eng::Button>(*gameObject());
-    texts = HandlesBelow<eng::Label>(*gameObject());
+    HandlesBelow(*gameObject(), images, buttons, texts);
 }
 
 void SmoothlyShowControl::Show() {

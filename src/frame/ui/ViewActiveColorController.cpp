@@ -11,9 +11,7 @@ void Paint(const std::vector<eng::Handle<T>>& elements, eng::Color color) {
 }  // namespace
 
 void ViewActiveColorController::Initialize() {
-    sprites_ = HandlesBelow<eng::SpriteRenderer>(*gameObject());
-    images_ = HandlesBelow<eng::Image>(*gameObject());
-    texts_ = HandlesBelow<eng::Label>(*gameObject());
+    HandlesBelow(*gameObject(), sprites_, images_, texts_);
 }
 
 void ViewActiveColorController::UpdateView() {

@@ -16,7 +16,10 @@ void CellsManager::InitializeCells() {
     auto* sm = ScreenManager::Instance;
     if (!sm) return;
     if (sm->interfaceBlock) dragLayer = sm->interfaceBlock->dragLayer;
-    if (eng::Canvas* canvas = sm->mainCanvas.get()) AddCellsBelow(*canvas->gameObject());
-    // The map screen lies below the main canvas in our scene, so its cells are already in.
-    if (sm->mapScreen) AddCellsBelow(*sm->mapScreen->gameObject());
+    eng::Canvas* canvas = sm->mainCanvas.get();
+    if (canvas) AddCellsBelow(*canvas->gameObject());
+    // The map screen lies below the main canvas in our scene: its cells are in already, and a
+    // second walk would only find them again.
+    if (sm->mapScreen && !(canvas && sm->mapScreen->gameObject()->IsChildOf(canvas->gameObject())))
+        AddCellsBelow(*sm->mapScreen->gameObject());
 }

@@ -131,8 +131,17 @@ void SectorsView::Clear() {
 
 void SectorsView::GenerateMap() {
     if (builder) builder->CreateViews(this);
-    for (SectorView* v : gameObject()->GetComponentsInChildren<SectorView>(true))
-        if (!v->isDestr) sectorsList.emplace_back(v);
+    // A sector's view holds no other: the walk goes no deeper than each view.
+    eng::KindOf<SectorView> sectorView;
+    gameObject()->Visit([&](eng::GameObject& o) {
+        bool found = false;
+        for (auto& c : o.components())
+            if (SectorView* v = sectorView(*c)) {
+                found = true;
+                if (!v->isDestr) sectorsList.emplace_back(v);
+            }
+        return !found;
+    });
 }
 
 void SectorsView::UpdateView() {
