@@ -294,8 +294,11 @@ void RenderWave(const Part& part, long n, float* out) {
     else RenderPartAs<kWave, false, false>(part, n, out);
 }
 
-// `n` samples of the part into `out`.
-void RenderPart(const Part& part, long n, float* out) {
+void RenderPart(const Part& part, std::vector<float>& mix) {
+    const long n = ToSamples(part.length);
+    const long start = ToSamples(part.at);
+    if (n <= 0 || part.volume == 0) return;
+    float* out = mix.data() + start;
     switch (part.wave) {
         case Wave::Sine: return RenderWave<Wave::Sine>(part, n, out);
         case Wave::Square: return RenderWave<Wave::Square>(part, n, out);
@@ -404,108 +407,51 @@ long SampleCount(const Recipe& recipe) {
         if (part.length > 0) total = std::max(total, ToSamples(part.at) + ToSamples(part.length));
     return total;
 }
-
-// What Render holds of a mix at a time: a second and a half.
-constexpr long kWindow = 1L << 16;
-
-// The mix made a window at a time. The parts go in order of their start, each added whole; before
-// a part that would run past the window, what lies before its start is final (no later part
-// starts earlier), so it goes to `take(samples, first, count)` and the rest moves to the front.
-// Every sample gets its parts added in the same order whatever the window: the same sums.
-template <class Take>
-void MixInWindows(const std::vector<const Part*>& order, long count, long window, const Take& take) {
-    std::vector<float> mix(static_cast<size_t>(std::min(window, count)), 0.0f);
-    const long size = static_cast<long>(mix.size());
-    long base = 0;  // the sample mix[0] holds
-    auto pass = [&](long upTo) {
-        const long done = upTo - base;
-        take(mix.data(), base, done);
-        std::copy(mix.begin() + done, mix.end(), mix.begin());
-        std::fill(mix.end() - done, mix.end(), 0.0f);
-        base = upTo;
-    };
-    for (const Part* part : order) {
-        const long n = ToSamples(part->length), start = ToSamples(part->at);
-        if (n <= 0 || part->volume == 0) continue;
-        if (start + n > base + size) pass(start);
-        RenderPart(*part, n, mix.data() + (start - base));
-    }
-    while (base < count) pass(std::min(count, base + size));
-}
-
-// In fixed blocks of kRun, with the rest one by one: a fixed count the compiler can do several at
-// once.
-constexpr long kRun = 16;
-
-float PeakOf(const float* mix, long count) {
-    const long whole = count - count % kRun;
-    float peaks[kRun] = {};
-    for (long i = 0; i < whole; i += kRun)
-        for (long k = 0; k < kRun; ++k) peaks[k] = std::max(peaks[k], std::fabs(mix[i + k]));
-    for (long i = whole; i < count; ++i) peaks[0] = std::max(peaks[0], std::fabs(mix[i]));
-    return *std::max_element(peaks, peaks + kRun);
-}
-
-// The factor from the mix to 16-bit samples.
-float SampleScale(const Recipe& recipe, double peak) {
-    double scale = 1.0;
-    if (recipe.normalize > 0 && peak > 0) scale = std::min(recipe.normalize, 1.0) / peak;
-    else if (peak > 1.0) scale = 1.0 / peak;
-    return static_cast<float>(scale * 32767.0);
-}
-
-// Rounded half away from zero, as std::lround does, without its call. The scale keeps every
-// sample within full scale, so nothing needs clamping: a rounding step above 32767 still
-// truncates to it.
-void Convert(const float* mix, long count, float k, int16_t* samples) {
-    auto convert = [&](long j) {
-        float x = mix[j] * k;
-        samples[j] = static_cast<int16_t>(static_cast<int>(x + std::copysign(0.5f, x)));
-    };
-    const long whole = count - count % kRun;
-    for (long i = 0; i < whole; i += kRun)
-        for (long j = 0; j < kRun; ++j) convert(i + j);
-    for (long j = whole; j < count; ++j) convert(j);
-}
-
 }  // namespace
 
 double Duration(const Recipe& recipe) { return static_cast<double>(SampleCount(recipe)) / kRate; }
 
-PcmClip Render(const Recipe& recipe) { return RenderInWindows(recipe, kWindow); }
-
-PcmClip RenderInWindows(const Recipe& recipe, long window) {
-    const long count = SampleCount(recipe);
+PcmClip Render(const Recipe& recipe) {
+    // Single precision is far finer than the 16-bit result and halves what a long theme holds
+    // while it is made.
+    std::vector<float> mix(static_cast<size_t>(SampleCount(recipe)), 0.0f);
     // In order of their start: a theme's voices are listed one after another, and going through
     // the mix once in time keeps the part of it being written in the cache.
     std::vector<const Part*> order;
     order.reserve(recipe.parts.size());
-    long longest = 0;
-    for (const auto& part : recipe.parts) {
-        order.push_back(&part);
-        longest = std::max(longest, ToSamples(part.length));
-    }
+    for (const auto& part : recipe.parts) order.push_back(&part);
     std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->at < b->at; });
-    // Each part is added whole, and at least half the window is passed on each time.
-    window = std::max({window, 2 * longest, kRun});
+    for (const Part* part : order) RenderPart(*part, mix);
+
+    // In fixed blocks of kRun, with the rest one by one: a fixed count the compiler can do
+    // several at once.
+    constexpr size_t kRun = 16;
+    const size_t count = mix.size(), whole = count - count % kRun;
+    float peaks[kRun] = {};
+    for (size_t i = 0; i < whole; i += kRun)
+        for (size_t k = 0; k < kRun; ++k) peaks[k] = std::max(peaks[k], std::fabs(mix[i + k]));
+    for (size_t i = whole; i < count; ++i) peaks[0] = std::max(peaks[0], std::fabs(mix[i]));
+    const double peak = *std::max_element(peaks, peaks + kRun);
+    double scale = 1.0;
+    if (recipe.normalize > 0 && peak > 0) scale = std::min(recipe.normalize, 1.0) / peak;
+    else if (peak > 1.0) scale = 1.0 / peak;
 
     PcmClip clip;
     clip.name = recipe.name;
     clip.rate = kRate;
-    clip.samples.resize(static_cast<size_t>(count));
+    clip.samples.resize(count);
+    const float k = static_cast<float>(scale * 32767.0);
     int16_t* samples = clip.samples.data();
-    if (count <= window) {
-        // The whole mix in one window, passed on once: measured and converted as it stands.
-        MixInWindows(order, count, window, [&](const float* mix, long first, long n) {
-            Convert(mix, n, SampleScale(recipe, PeakOf(mix, n)), samples + first);
-        });
-        return clip;
-    }
-    // Its loudest sample sets the scale of all: the mix is made twice, the first time to find it.
-    float peak = 0;
-    MixInWindows(order, count, window, [&](const float* mix, long, long n) { peak = std::max(peak, PeakOf(mix, n)); });
-    const float k = SampleScale(recipe, peak);
-    MixInWindows(order, count, window, [&](const float* mix, long first, long n) { Convert(mix, n, k, samples + first); });
+    // Rounded half away from zero, as std::lround does, without its call. The scale keeps every
+    // sample within full scale, so nothing needs clamping: a rounding step above 32767 still
+    // truncates to it.
+    auto convert = [&](size_t j) {
+        float x = mix[j] * k;
+        samples[j] = static_cast<int16_t>(static_cast<int>(x + std::copysign(0.5f, x)));
+    };
+    for (size_t i = 0; i < whole; i += kRun)
+        for (size_t j = 0; j < kRun; ++j) convert(i + j);
+    for (size_t j = whole; j < count; ++j) convert(j);
     return clip;
 }
 

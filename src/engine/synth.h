@@ -93,10 +93,6 @@ Recipe ToRecipe(const Melody& melody);
 // Seconds the rendered clip will last, without rendering it.
 double Duration(const Recipe& recipe);
 PcmClip Render(const Recipe& recipe);
-// As Render, holding at most `window` samples of the mix at a time (at least twice the longest
-// part's; Render's is a second and a half): a longer mix is made twice, the first time to find
-// its loudest sample. The samples are the same for any window.
-PcmClip RenderInWindows(const Recipe& recipe, long window);
 PcmClip Render(const Melody& melody);
 
 }  // namespace eng::synth

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -199,48 +198,4 @@ TEST(SynthTest, MelodyTimesNotesByTempoAndMixesTwoVoices) {
 
     m.tempo = 0;
     EXPECT_THROW(Render(m), std::invalid_argument);
-}
-
-// A long theme is mixed a window at a time: whatever the window, every sample is the one the
-// whole mix gives, the notes that overlap a window's edge and a loudest moment in the middle
-// (which sets the scale of all) included.
-TEST(SynthTest, ALongMixGivesTheSameSamplesWhateverItsWindow) {
-    Melody m;
-    m.name = "Long";
-    m.tempo = 96;
-    m.normalize = 0.8;
-    Voice lead;
-    lead.timbre.wave = Wave::Saw;
-    lead.timbre.vibratoHz = 5;
-    lead.timbre.vibratoDepth = 0.3;
-    lead.gate = 1.0;
-    Voice pad;
-    pad.timbre.wave = Wave::Sine;
-    pad.timbre.volume = 0.5;
-    Voice hiss;
-    hiss.timbre.wave = Wave::Noise;
-    hiss.timbre.startHz = 3000;
-    hiss.timbre.volume = 0.2;
-    for (int bar = 0; bar < 12; ++bar) {
-        for (auto& n : ParseNotes("C4:0.5 E4:0.5 G4 -:0.25 A4:1.75")) lead.notes.push_back(n);
-        for (auto& n : ParseNotes("C3:3 G2:1")) pad.notes.push_back(n);
-        for (auto& n : ParseNotes("100:0.75 -:3.25")) hiss.notes.push_back(n);
-    }
-    m.voices = {lead, pad, hiss};
-    Recipe r = ToRecipe(m);
-    // The loudest moment: a chord in the middle of the theme, over everything else.
-    for (double hz : {262.0, 330.0, 392.0}) {
-        Part p = Tone(Wave::Square, hz, 1.3);
-        p.at = 12.2;
-        r.parts.push_back(p);
-    }
-    const PcmClip whole = RenderInWindows(r, 1L << 24);
-    ASSERT_EQ(whole.samples.size(), 30u * 44100);  // 48 beats at 96 a minute
-    EXPECT_EQ(Peak(whole), std::lround(0.8 * 32767));
-    EXPECT_EQ(Render(r).samples, whole.samples);
-    for (long window : {1L, 4096L, 44100L, 99991L, 600000L}) {
-        PcmClip clip = RenderInWindows(r, window);
-        EXPECT_EQ(clip.samples, whole.samples) << "window " << window;
-        EXPECT_EQ(clip.name, "Long");
-    }
 }
