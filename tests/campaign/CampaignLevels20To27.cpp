@@ -55,7 +55,7 @@ bool ClearsWays(CampaignPlayer& p, T kind) {
 // clear them first.
 std::map<const Sector*, int> OpenWays(CampaignPlayer& p, const Sector& to, bool clears) {
     return p.Distances(to, [clears](const Sector& n) {
-        return n.surface.IsAvForVorlinMoving() && !n.storm.isStorm && (clears || (!n.walkPlace->isPoison && !n.walkPlace->isWeb));
+        return clears ? n.surface.IsAvForVorlinMoving() && !n.storm.isStorm : CampaignPlayer::IsOpenGround(n);
     });
 }
 

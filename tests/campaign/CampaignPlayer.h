@@ -67,6 +67,7 @@ public:
     using LevelPlay::PressIfAllowed;
     using LevelPlay::MoveOrScoutOnce;
     using LevelPlay::Distances;
+    using LevelPlay::IsOpenGround;
     using LevelPlay::IsNextTo;
     using LevelPlay::WalkNextTo;
     using LevelPlay::WalkOnto;
