@@ -180,6 +180,7 @@ bool CampaignPlayer::EarnInto(TrollTypes kind, FindKinds find, int count) {
     };
     if (Current() > kEarnedThrough) {
         // Past the levels the player earns yet, the find goes straight into the bag, counted.
+        MakeRoom(kind);
         while (held() < count && !Of(kind).inventory.IsFull() && GiveFind(Of(kind), find)) {
         }
         return held() >= count;
@@ -193,6 +194,8 @@ bool CampaignPlayer::EarnInto(TrollTypes kind, FindKinds find, int count) {
         if (Of(kind).inventory.IsFull() || !Earn(find)) return false;
         // Making the find may itself finish the level, whose next dialog then holds the screen.
         if (Current() != level) return true;
+        // The Vorlin may have fallen while it was made: the find waits in the store.
+        if (IsDown(kind)) return false;
         // A long earning may have filled the bag again on the way.
         MakeRoom(kind);
         bool placed = false;

@@ -312,13 +312,22 @@ bool CampaignPlayer::CanBuy(FindKinds kind) {
 
 // ---- earning ----
 
-void CampaignPlayer::Rebuild() {
+void CampaignPlayer::Rebuild(bool houses) {
     // An assault may have cost the workshop or the market a level: the player builds it up again
-    // before going on, as both are the village's way to most finds.
-    for (BuildingTypes type : {BuildingTypes::WORKSHOP, BuildingTypes::MARKET}) {
+    // before going on, as both are the village's way to most finds. The houses, whose levels are
+    // their Vorlins' health and strength, too when a level begins.
+    std::vector<BuildingTypes> types{BuildingTypes::WORKSHOP, BuildingTypes::MARKET};
+    if (houses) types.insert(types.end(), {BuildingTypes::BARRACKS, BuildingTypes::FINDERS, BuildingTypes::SCOUTS});
+    for (BuildingTypes type : types) {
         int& built = builtLevel_[type];
         built = std::max(built, Bld(type).GetLevel());
-        for (int i = 0; i < 3 && Bld(type).GetLevel() < built && CanUpgrade(type, 1) && !HasFatalFailure(); ++i) UpgradeFor(type);
+        // A step that came to nothing is not tried again for some days: what it lacked is scarce.
+        if (Bld(type).GetLevel() >= built || Day() < rebuildPausedUntil_[type]) continue;
+        for (int i = 0; i < 3 && Bld(type).GetLevel() < built && CanUpgrade(type, 1) && !HasFatalFailure(); ++i)
+            if (!UpgradeFor(type)) {
+                rebuildPausedUntil_[type] = Day() + kRebuildPause;
+                break;
+            }
     }
 }
 
@@ -395,7 +404,7 @@ bool CampaignPlayer::Earn(FindKinds kind, int count) {
     const bool bandUp = std::none_of(kBand.begin(), kBand.end(), [this](TrollTypes k) { return IsDown(k); });
     // Inside a building's plan, an assault that lowered the workshop and the market at once may
     // leave no way until the plan gives up and the village is rebuilt from the top.
-    if (!ok && !HasFatalFailure() && bandUp && upgrading_.empty() && !CanEarn(kind))
+    if (!ok && !HasFatalFailure() && bandUp && upgrading_.empty() && !optional_ && !CanEarn(kind))
         ADD_FAILURE() << "no way to earn find " << FindKindName(kind) << " on level " << Current() << ": " << Describe();
     return ok;
 }
@@ -719,7 +728,12 @@ bool CampaignPlayer::EarnIfCan(TrollTypes kind, FindKinds find) {
     allowUpgrades_ = false;
     const bool can = CanEarn(find);
     allowUpgrades_ = true;
-    return can && EarnInto(kind, find);
+    // What is only worth having may run out on the way: that is no hole in the economy.
+    const bool wasOptional = optional_;
+    optional_ = true;
+    const bool earned = can && EarnInto(kind, find);
+    optional_ = wasOptional;
+    return earned;
 }
 
 void CampaignPlayer::Arm(TrollTypes kind) {
@@ -734,17 +748,44 @@ void CampaignPlayer::Arm(TrollTypes kind) {
     }
     // The weapon the village can make as it stands first; a building raised for one only when
     // nothing else will do.
-    if (IsArmed(kind)) return;
-    for (bool upgrades : {false, true}) {
-        allowUpgrades_ = upgrades;
-        for (FindKinds weapon : weapons)
-            if (CanEarn(weapon)) {
-                allowUpgrades_ = true;
-                EarnInto(kind, weapon);
-                return;
-            }
-    }
+    if (!IsArmed(kind))
+        for (bool upgrades : {false, true}) {
+            allowUpgrades_ = upgrades;
+            bool armed = false;
+            for (FindKinds weapon : weapons)
+                if (CanEarn(weapon)) {
+                    allowUpgrades_ = true;
+                    EarnInto(kind, weapon);
+                    armed = true;
+                    break;
+                }
+            if (armed) break;
+        }
     allowUpgrades_ = true;
+    Equip(kind);
+}
+
+void CampaignPlayer::Equip(TrollTypes kind) {
+    // Once a level, from the winter's den fights on, the blade and the armour the village can make
+    // or buy as it stands, when they strike or guard better than what the Vorlin carries. Earlier
+    // the gathering for them would cost more turns than the fights they ease.
+    if (Current() < kFirstEquippedLevel || Current() > kEarnedThrough || equippedOn_[kind] == Current() || IsDown(kind)) return;
+    equippedOn_[kind] = Current();
+    static constexpr FindKinds kGear[] = {FindKinds::Mace,     FindKinds::SwordSaphire, FindKinds::SwordSteel,
+                                          FindKinds::Crossbow, FindKinds::BowSaphire,   FindKinds::Bow,
+                                          FindKinds::Armor,    FindKinds::ShieldSapphire, FindKinds::ShieldSteel,
+                                          FindKinds::ShieldWooden};
+    // Earning may start the game again from its file: the table and the Vorlin are looked up anew.
+    for (bool attack : {true, false}) {
+        const TrollParameters& par = Of(kind).parameters;
+        const int held = attack ? par.attackWeapon : par.defendWeapon;
+        for (FindKinds gear : kGear) {
+            const sFindWeapon* w = FindsManager::Instance->dictionary->GetSFindWeapon(gear);
+            const int value = !w ? 0 : attack ? w->GetAttack(kind) : w->GetDefence(kind);
+            if (value <= held || Of(kind).inventory.IsFull()) continue;
+            if (EarnIfCan(kind, gear)) break;
+        }
+    }
 }
 
 }  // namespace test

@@ -377,6 +377,11 @@ void Level10(CampaignPlayer& p) {
         if (spider()) {
             PatchUp(p);
             Snipe(p, spider, [&] { return !spider() || !LevelIs(p, 10); }, 40);
+            // Out of arrows' luck, the band goes in, patched up between the rounds.
+            for (int round = 0; round < 4 && spider() && LevelIs(p, 10) && !p.HasFatalFailure(); ++round) {
+                PatchUp(p);
+                Assault(p, spider, [&] { return !spider() || !LevelIs(p, 10); }, 20);
+            }
             ASSERT_EQ(spider(), nullptr) << "the snow spider still stands";
         }
         if (SectorWith(p, FindKinds::Pearl, crystal)) {
@@ -421,8 +426,13 @@ void Level13(CampaignPlayer& p) {
 // ---- level 14: nobody but the trader left ----
 
 void Level14(CampaignPlayer& p) {
-    auto foe = [&p] { return NearestFoe(p, [](EnemyKinds k) { return k != EnemyKinds::Trader; }, true); };
-    for (int round = 0; round < 6 && LevelIs(p, 14) && foe() && !p.HasFatalFailure(); ++round) {
+    // The dens first, which send out a creature after every one beaten; then what they sent.
+    auto foe = [&p] {
+        Sector* den = NearestFoe(p, [](EnemyKinds) { return false; }, true);
+        return den ? den : NearestFoe(p, [](EnemyKinds k) { return k != EnemyKinds::Trader; }, false);
+    };
+    // Rounds of twenty turns, the band patched up between them, for as long as a level may last.
+    for (int round = 0; round < CampaignPlayer::kMaxTurnsPerLevel / 10 && LevelIs(p, 14) && foe() && !p.HasFatalFailure(); ++round) {
         PatchUp(p);
         Assault(p, foe, [&] { return !foe() || !LevelIs(p, 14); }, 20);
     }
@@ -450,7 +460,8 @@ void Level15(CampaignPlayer& p) {
 void Level16(CampaignPlayer& p) {
     SectorCoord book;
     ASSERT_TRUE(SectorWith(p, FindKinds::Book, book)) << "the trader left the Book";
-    // The Scout carries it on: the next level wants it in the Scout's bag.
+    // The Scout carries it on: the next level wants it in the Scout's bag, emptied for it first.
+    p.MakeRoom(T::SCOUT);
     ASSERT_FALSE(p.Of(T::SCOUT).inventory.IsFull()) << "the Scout's bag is full";
     WalkAndTake(p, T::SCOUT, book, 16);
     EndTurnsUntilNext(p, 16);
@@ -461,8 +472,27 @@ void Level16(CampaignPlayer& p) {
 void Level17(CampaignPlayer& p) {
     ASSERT_TRUE(p.Of(T::SCOUT).inventory.HasFind(FindKinds::Book)) << "the Scout lost the Book";
     // Made in the workshop from the spider blood and the fire ice.
+    p.MakeRoom(T::SCOUT);
     ASSERT_FALSE(p.Of(T::SCOUT).inventory.IsFull() && !p.Of(T::SCOUT).inventory.HasFind(FindKinds::InkOfEternity))
         << "the Scout's bag is full";
+    // Each part lies under a snow spider standing guard on it, which keeps to its lair as the
+    // crystal's did: the Scout's shots first, then the band.
+    for (FindKinds part : {FindKinds::SpiderBlood, FindKinds::FireIce}) {
+        auto guard = [&p, part]() -> Sector* {
+            return Nearest(p, [part](const Sector& s) {
+                const Enemy* e = s.walkPlace->GetEnemy();
+                return s.resource.findKind == part && e && !e->properties.isSlave && !e->properties.IsDead();
+            });
+        };
+        if (guard()) {
+            PatchUp(p);
+            Snipe(p, guard, [&] { return !guard() || !LevelIs(p, 17); }, 40);
+        }
+        for (int round = 0; round < 3 && LevelIs(p, 17) && guard() && !p.HasFatalFailure(); ++round) {
+            PatchUp(p);
+            Assault(p, guard, [&] { return !guard() || !LevelIs(p, 17); }, 20);
+        }
+    }
     p.EarnInto(T::SCOUT, FindKinds::InkOfEternity);
     EndTurnsUntilNext(p, 17);
 }

@@ -11,10 +11,25 @@ namespace {
 
 using B = BuildingTypes;
 
-// The Vorlin walks onto the find's sector and takes it, turn after turn, until the level ends.
-void WalkAndTake(CampaignPlayer& p, TrollTypes kind, SectorCoord at, int level) {
-    ASSERT_TRUE(p.WalkOnto(p.Of(kind), *p.At(at))) << "level " << level;
-    for (int turn = 0; turn < 6 && p.Current() == level && !p.Press<ActionTake>(at, kind); ++turn) p.EndTurnAndWait();
+// The Vorlin walks onto the nearest sector with the find and takes it, turn after turn, until the
+// level ends. A way barred for now (a creature in it, a sector still fogged) is tried again on the
+// next turn, toward whichever such sector is nearest then.
+void WalkAndTake(CampaignPlayer& p, TrollTypes kind, FindKinds find, int level) {
+    for (int tries = 0; tries < 4 && p.Current() == level && !p.HasFatalFailure(); ++tries) {
+        SectorCoord at;
+        ASSERT_TRUE(p.NearestFind(find, at)) << "level " << level << ": no " << FindKindName(find) << " on the map";
+        // A fogged sector is searched by the Scout first: the others may not walk into fog.
+        if (p.At(at)->walkPlace->IsFog() && !p.IsDown(TrollTypes::SCOUT)) {
+            auto sector = [&p, at] { return p.At(at); };
+            if (p.WalkNextTo(p.Of(TrollTypes::SCOUT), sector, 0)) p.PressIfAllowed<ActionResearch>(*p.At(at), p.Of(TrollTypes::SCOUT));
+        }
+        if (p.WalkOnto(p.Of(kind), *p.At(at))) {
+            for (int turn = 0; turn < 6 && p.Current() == level && !p.Press<ActionTake>(at, kind); ++turn) p.EndTurnAndWait();
+            return;
+        }
+        p.EndTurnAndWait();
+    }
+    ASSERT_NE(p.Current(), level) << "level " << level << ": no way onto a sector with " << FindKindName(find);
 }
 
 void Level1(CampaignPlayer& p) {
@@ -26,26 +41,27 @@ void Level1(CampaignPlayer& p) {
 }
 
 void Level2(CampaignPlayer& p) {
-    SectorCoord acorn;
-    ASSERT_TRUE(p.NearestFind(FindKinds::Acorn, acorn)) << "the dialog showed an acorn";
-    WalkAndTake(p, TrollTypes::FINDER, acorn, 2);
+    // The acorn the dialog showed.
+    WalkAndTake(p, TrollTypes::FINDER, FindKinds::Acorn, 2);
 }
 
 void Level4(CampaignPlayer& p) {
-    SectorCoord wood;
     // Only the Finder hacks, with the stone axe the workshop makes: a stone and a cudgel, the
     // cudgel from one log bought at the market.
     const TrollTypes who = TrollTypes::FINDER;
     ASSERT_TRUE(p.EarnInto(who, ActionDictionary::Row(ActionTypes::Hack).instruments.front()));
-    ASSERT_TRUE(p.NearestFind(FindKinds::Wood, wood)) << "logs after the dialog";
-    WalkAndTake(p, who, wood, 4);
+    // The logs the dialog brought.
+    WalkAndTake(p, who, FindKinds::Wood, 4);
 }
 
 void Level5(CampaignPlayer& p) {
     auto den = [&p] { return p.DenOf(EnemyKinds::Ant); };
     ASSERT_NE(den(), nullptr) << "the ant den after the dialog";
-    p.HealBand();
-    p.FightUntil(den, [&p] { return p.Current() != 5; });
+    // Rounds of the fight, the band healed between them.
+    for (int round = 0; round < 4 && p.Current() == 5 && den() && !p.HasFatalFailure(); ++round) {
+        p.HealBand();
+        p.FightUntil(den, [&p] { return p.Current() != 5; });
+    }
 }
 
 void Level6(CampaignPlayer& p) {

@@ -1,7 +1,6 @@
 #include "campaign/CampaignPlayer.h"
 
 #include <algorithm>
-#include <iostream>
 #include <limits>
 #include <sstream>
 
@@ -55,6 +54,8 @@ void CampaignPlayer::StartCampaign() {
     reserved_.clear();
     upgrading_.clear();
     builtLevel_.clear();
+    equippedOn_.clear();
+    rebuildPausedUntil_.clear();
     Launch();
     StartToMainMenu();
     Click("Canvas/MainMenu/Buttons1/ButtonNewGame");
@@ -80,6 +81,8 @@ void CampaignPlayer::PlayThrough(int last) {
         ASSERT_LE(n, kLevels);
         Entry();
         if (!Levels().IsCurrentDialogShowed() || GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
+        // From the winter's den fights on, the village stands at its best before each level.
+        if (n >= kFirstEquippedLevel && !HasFatalFailure()) Rebuild(true);
         if (n <= 9)
             PlayLevels1To9(*this, n);
         else if (n <= 19)
@@ -133,6 +136,8 @@ void CampaignPlayer::EndTurnAndWait() {
     if (GameManager::Instance->gameState == GameStates::SceneDialog) ReadDialog();
     ++Entry().turns;
     ASSERT_LE(Entry().turns, kTurnCap) << "level " << Current() << " takes too long: " << Describe();
+    // A web the turn's start could not reach may be in reach now that the band has moved.
+    if (Current() <= kEarnedThrough && GameManager::Instance->gameState == GameStates::PlayerTurn) FreeTheWebbed();
     EndTurn();
     ASSERT_TRUE(engine->RunUntil(
         [&] {
@@ -408,8 +413,9 @@ void CampaignPlayer::FightUntil(const std::function<Sector*()>& target, const st
             if (done() || !target()) return;
             if (IsDown(kind)) continue;
             Arm(kind);
-            if (!IsArmed(kind)) continue;
-            if (!WalkNextTo(Of(kind), target, 0)) continue;
+            if (!IsArmed(kind) || !WalkNextTo(Of(kind), target, 0)) continue;
+            // No blow reaches into fog: a den or a foe standing in it is searched out first.
+            if (target()->walkPlace->IsFog() && PressIfAllowed<ActionResearch>(*target(), Of(kind))) Settle();
             // Only where a button would show: the target may have moved on or been replaced.
             while (!done() && target() && !IsDown(kind) && IsNextTo(Of(kind), *target()) && Strike(*target(), Of(kind))) {
                 engine->RunFor(1.5);

@@ -75,7 +75,7 @@ public:
     static constexpr int kLevels = 34;
     // The levels through which the player earns every find. The later ones still have what the
     // player cannot yet earn put into the village's store, counted as handed over.
-    static constexpr int kEarnedThrough = 13;
+    static constexpr int kEarnedThrough = 14;
     // The most turns a level may take before the run counts as stuck.
     static constexpr int kMaxTurnsPerLevel = 120;
     // The turns after which a level counts as lost: the player earning every find plays long
@@ -83,7 +83,7 @@ public:
     static constexpr int kTurnCap = 600;
 
     // The seed the suite's Normal campaign plays on; the corpus of saved games comes from it too.
-    static constexpr uint64_t kNormalSeed = 88;
+    static constexpr uint64_t kNormalSeed = 270;
     uint64_t seed = 12;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
@@ -241,6 +241,8 @@ public:
     static ActionTypes FightAction(TrollTypes kind);
     // The Vorlin's first weapon it can earn now, when it carries none.
     void Arm(TrollTypes kind);
+    // Better gear than the Vorlin carries, when the village can make or buy it as it stands.
+    void Equip(TrollTypes kind);
     // The band, armed, strikes at what stands on `target()` until `done()`: each living Vorlin walks up
     // and strikes while its steps allow, then the turn ends.
     void FightUntil(const std::function<Sector*()>& target, const std::function<bool()>& done, int turns = 30);
@@ -275,9 +277,9 @@ private:
     bool CanBuyAfterUpgrade(FindKinds kind, int depth);
     bool UpgradeFor(BuildingTypes type);
 public:
-    // The workshop and the market built up again to the highest levels they stood at, when an
-    // assault cost them one.
-    void Rebuild();
+    // The workshop and the market, and with `houses` the Vorlins' houses too, built up again to the
+    // highest levels they stood at, when an assault cost them one.
+    void Rebuild(bool houses = false);
 private:
     // Which Vorlin would take the find off the map, and the tool it needs for it (None for none).
     bool IsGuarded(const Sector& s);
@@ -311,6 +313,8 @@ private:
     // The highest levels the workshop and the market have stood at, kept by the player.
     std::map<BuildingTypes, int> builtLevel_;
     int earnDepth_ = 0;
+    // Whether what is being earned is only worth having (better gear, a healing stone).
+    bool optional_ = false;
 
     void AfterLaunch();
     void Reseed();
@@ -319,6 +323,11 @@ private:
     LevelLog& Entry();
 
     std::array<bool, 4> wasDead_{};
+    static constexpr int kFirstEquippedLevel = 14;
+    static constexpr int kRebuildPause = 14;
+    std::map<BuildingTypes, int> rebuildPausedUntil_;
+    // The level on which each Vorlin was last equipped.
+    std::map<TrollTypes, int> equippedOn_;
 };
 
 // The plays of each level, one file per stretch of the campaign. Each is called with its level

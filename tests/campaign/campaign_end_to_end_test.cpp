@@ -56,7 +56,7 @@ const char* Name(DifKinds kind) {
 TEST_P(Campaign, PlaysFromANewGameAndEndsTheSameWhenStartedAgainAtEveryTurn) {
     difficulty = GetParam();
     // Each difficulty plays on a fixed seed of its own.
-    seed = difficulty == DifKinds::Easy ? 33 : kNormalSeed;
+    seed = difficulty == DifKinds::Easy ? 44 : kNormalSeed;
     std::vector<std::pair<int, std::string>> files;
     onTurnSaved = [&](int day, const std::string& file) { files.emplace_back(day, file); };
     const double straight = Run(false);
