@@ -75,7 +75,7 @@ public:
     static constexpr int kLevels = 34;
     // The levels through which the player earns every find. The later ones still have what the
     // player cannot yet earn put into the village's store, counted as handed over.
-    static constexpr int kEarnedThrough = 14;
+    static constexpr int kEarnedThrough = 16;
     // The most turns a level may take before the run counts as stuck.
     static constexpr int kMaxTurnsPerLevel = 120;
     // The turns after which a level counts as lost: the player earning every find plays long
@@ -83,7 +83,7 @@ public:
     static constexpr int kTurnCap = 600;
 
     // The seed the suite's Normal campaign plays on; the corpus of saved games comes from it too.
-    static constexpr uint64_t kNormalSeed = 270;
+    static constexpr uint64_t kNormalSeed = 309;
     uint64_t seed = 12;
     DifKinds difficulty = DifKinds::Norm;
     bool reloadEveryTurn = false;
