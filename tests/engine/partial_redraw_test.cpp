@@ -16,7 +16,11 @@ namespace {
 using namespace eng;
 using gfx_test::Png;
 
-struct PartialRedraw : gfx_test::SoftwareFixture {
+// On the software surface, and in a window whose surface keeps the frame (with smooth scaling).
+struct PartialRedraw : gfx_test::SoftwareFixture, ::testing::WithParamInterface<Backend> {
+    PartialRedraw()
+        : SoftwareFixture(GetParam() == Backend::Desktop ? gfx_test::DummyWindowOptions() : gfx_test::SoftwareOptions()) {}
+
     SpriteRenderer* red = nullptr;
     SpriteRenderer* white = nullptr;
     GameObject* canvas = nullptr;
@@ -57,7 +61,7 @@ struct PartialRedraw : gfx_test::SoftwareFixture {
     }
 };
 
-TEST_F(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
+TEST_P(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
     struct Case {
         const char* what;
         std::function<void(PartialRedraw&)> change;
@@ -89,7 +93,7 @@ TEST_F(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
     }
 }
 
-TEST_F(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
+TEST_P(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
     Build();
     engine.Step();
     const Graphics::DrawStats before = engine.graphics().drawStats();
@@ -103,5 +107,8 @@ TEST_F(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
     // The turned sprite is 45 pixels square: its old and new corners, not the 320 x 180 screen.
     EXPECT_LT(after.pixels - before.pixels, 70u * 70u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PartialRedraw, ::testing::Values(Backend::Software, Backend::Desktop),
+                         [](const auto& info) { return info.param == Backend::Desktop ? "Window" : "Surface"; });
 
 }  // namespace
