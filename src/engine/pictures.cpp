@@ -223,6 +223,12 @@ SDL_Texture* Pictures::Get(const std::string& name, float w, float h, bool exact
     return Scaled(Key(name, Resolve(name), w, h), *raster, iw, ih);
 }
 
+bool Pictures::PlainOnProcessor(const std::string& name, float w, float h) {
+    if (!software_ || name.empty()) return false;
+    Raster(name, w, h);  // drawn big, it is first looked at
+    return Resolve(name).plain.value_or(false);
+}
+
 Pictures::Cached* Pictures::Raster(const std::string& name, float w, float h) {
     Source& src = Resolve(name);
     std::string key = Key(name, src, w, h);

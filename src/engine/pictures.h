@@ -43,6 +43,9 @@ public:
     // whole pixels, scaled once from the raster as its copy would scale it, so that every copy of
     // a picture at a steady size is a plain one.
     SDL_Texture* Get(const std::string& name, float w, float h, bool exact = false);
+    // Whether the picture, drawn at about w x h, is one colour all over and copied on the processor:
+    // then the part of it on the screen, copied at its own size, shows what the whole would.
+    bool PlainOnProcessor(const std::string& name, float w, float h);
     // SVGs are rasterised at this share of the size they are drawn at (0.25 to 1; 1 is sharp,
     // less is cheaper and softer). Textures made before a change are dropped.
     void SetSharpness(float share);
