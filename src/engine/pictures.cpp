@@ -305,8 +305,10 @@ size_t Pictures::ReleaseUnused(const std::unordered_set<std::string_view>& used)
         if (used.count(c.name) == 0) return false;
         return kept.insert(c.name).second || drawn;
     };
-    scaled_.EndRound(keep);  // made from the rasters, and counted with them
-    kept.clear();
+    // A scaled copy is made again from its raster in one pass, with the same pixels: only those
+    // drawn since the last call stay (a screen left behind holds screenfuls of them). They are
+    // counted with the rasters.
+    scaled_.EndRound([&](const std::string&, const Cached& c, bool drawn) { return drawn && used.count(c.name) != 0; });
     return textures_.EndRound(keep);
 }
 
