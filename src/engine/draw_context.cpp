@@ -79,6 +79,15 @@ bool DrawContext::OffScreen(Vec2 c, float w, float h) const {
     return c.x + r < 0 || c.y + r < 0 || c.x - r > screen.x || c.y - r > screen.y;
 }
 
+std::optional<SDL_FRect> DrawContext::CutToScreen(const SDL_FRect& dst) const {
+    // The renderer truncates each of the four.
+    const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const SDL_Rect all{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &all, &shown) || SDL_RectEquals(&shown, &whole)) return std::nullopt;
+    return SDL_FRect{float(shown.x), float(shown.y), float(shown.w), float(shown.h)};
+}
+
 OpDrawer::OpDrawer(SDL_Renderer* renderer, SDL_Texture* white, const SDL_Rect* area)
     : renderer_(renderer), white_(white) {
     if (area) area_ = *area;

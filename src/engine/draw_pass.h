@@ -54,6 +54,9 @@ struct DrawContext {
     void Fill(const void* owner, const SDL_FRect& dst, float angleDegrees, Color color);
     void SetClip(const std::optional<SDL_Rect>& rect);
     bool OffScreen(Vec2 centre, float w, float h) const;
+    // The part of an unturned dst on the screen, in the whole pixels the software renderer puts it
+    // on; nothing when all of it is on the screen.
+    std::optional<SDL_FRect> CutToScreen(const SDL_FRect& dst) const;
 
 private:
     void Add(DrawOp op);

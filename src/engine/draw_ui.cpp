@@ -35,8 +35,15 @@ void DrawImage(DrawContext& dc, const Image& image, const Placement& p) {
     float w = r.w * p.narrow;
     if (w < 0.01f || r.h < 0.01f || dc.OffScreen(r.Center(), r.w, r.h)) return;
     SDL_FRect dst{r.x + (r.w - w) / 2, r.y, w, r.h};
+    std::optional<SDL_FRect> shown;
+    if (w == r.w && p.angle == 0 && p.sx > 0 && p.sy > 0) shown = dc.CutToScreen(dst);
     if (image.picture().empty())
         dc.Fill(&image, dst, p.angle, image.color());
+    else if (shown && dc.pictures.PlainOnProcessor(image.picture(), r.w, r.h))
+        // A veil past the screen's edges: only the part on the screen is copied, at its own size. A
+        // copy of the whole would hold, and stretching the small raster would make each frame,
+        // pixels of the same colour that never show.
+        dc.Copy(&image, dc.pictures.Get(image.picture(), shown->w, shown->h, true), *shown, 0, false, false, image.color());
     else
         dc.Copy(&image, dc.pictures.Get(image.picture(), r.w, r.h, w == r.w), dst, p.angle, p.sx < 0, p.sy < 0, image.color());
 }

@@ -18,6 +18,7 @@
 #include "engine/ui.h"
 #include "engine/window.h"
 #include "engine/window_loss.h"
+#include "engine/window_present.h"
 
 namespace eng {
 
@@ -28,11 +29,14 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
     try {
         if (backend == Backend::Desktop) {
             window_ = OpenWindow(title, w, h);
+            if (ChooseWindowPresent(SDL_GetCurrentVideoDriver(), DisplayOffersGpuRendering(window_),
+                                    SDL_GetHint(SDL_HINT_RENDER_DRIVER)) == WindowPresent::Surface)
+                OpenSurfaceRenderer();
             // vsync is not offered everywhere (the dummy driver has none); fall back step by step.
             for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(SDL_RENDERER_ACCELERATED),
                                  Uint32(SDL_RENDERER_SOFTWARE)}) {
-                renderer_ = SDL_CreateRenderer(window_, -1, flags);
                 if (renderer_) break;
+                renderer_ = SDL_CreateRenderer(window_, -1, flags);
             }
             if (!renderer_)
                 throw StartupError(std::string("no renderer for the window (") + SDL_GetError() +
@@ -64,6 +68,17 @@ Graphics::Graphics(Backend backend, int width, int height, const std::string& ti
 
 Graphics::~Graphics() { Release(); }
 
+void Graphics::OpenSurfaceRenderer() {
+    // The window's surface must be its own memory, not a GL texture SDL would put behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    windowSurface_ = renderer_ != nullptr;
+    if (!renderer_) {
+        Log::Warning(std::string("no software renderer on the window's surface (") + SDL_GetError() + ")");
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+}
+
 void Graphics::Release() {
     // Textures belong to the renderer: they go first.
     if (frame_) SDL_DestroyTexture(frame_);
@@ -74,6 +89,8 @@ void Graphics::Release() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+    if (windowSurface_) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    windowSurface_ = false;
     // After the window: taking a lost window down answers with errors of its own.
     lossWatch_.reset();
     white_ = nullptr;
@@ -98,7 +115,7 @@ void Graphics::InvalidateFrame() {
 }
 
 bool Graphics::KeepFrameTexture() {
-    if (surface_) return true;  // the surface keeps its pixels itself
+    if (surface_ || windowSurface_) return true;  // the surface keeps its pixels itself
     if (noFrameTexture_) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -154,6 +171,7 @@ bool Graphics::Render(Scene& scene) {
     FrameDamage::Area area = damage_->Compare(ops, screen);
     if (droppedNow) area = {true, true, screen};
     if (!area.any) return false;
+    drawn_ = area.rect;
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
@@ -188,10 +206,15 @@ bool Graphics::Render(Scene& scene) {
 void Graphics::Draw(Scene& scene) {
     if (!renderer_) return;
     if (!Render(scene)) return;
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
+    if (windowSurface_) {
+        // Only what changed goes to the screen; the rest of the window already shows it.
         SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, &drawn_, 1);
+    } else if (window_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
 }
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
@@ -202,9 +225,9 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     int ok = -1;
-    if (surface_) {
+    if (SDL_Surface* kept = surface_ ? surface_ : windowSurface_ ? SDL_GetWindowSurface(window_) : nullptr) {
         SDL_RenderFlush(renderer_);
-        ok = IMG_SavePNG(surface_, file.string().c_str());
+        ok = IMG_SavePNG(kept, file.string().c_str());
     } else {
         // A presented frame's pixels are gone; draw it again and read it before presenting.
         InvalidateFrame();

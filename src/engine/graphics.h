@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/math.h"
 
 struct SDL_Window;
@@ -92,6 +94,8 @@ public:
 private:
     // Frees the renderer and window (and what belongs to them), in the order SDL needs.
     void Release();
+    // The software renderer on the window's own surface (no renderer when it cannot start).
+    void OpenSurfaceRenderer();
     // Draws the frame's changes onto the surface or the window's kept frame (and that onto the
     // window); false when nothing changed.
     bool Render(Scene& scene);
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<WindowLossWatch> lossWatch_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    bool windowSurface_ = false;  // the renderer draws into the window's surface
     std::unique_ptr<Text> text_;
     std::unique_ptr<Pictures> pictures_;
     SDL_Texture* white_ = nullptr;  // one white pixel, stretched and tinted for plain rectangles
@@ -116,6 +121,7 @@ private:
     std::unique_ptr<FrameDamage> damage_;
     SDL_Texture* frame_ = nullptr;  // the window's kept frame
     bool noFrameTexture_ = false;   // the renderer could not make one
+    SDL_Rect drawn_{};              // what the last draw changed
     uint64_t drops_ = 0;            // texture drops of both caches at the last draw
     uint32_t background_ = 0;       // the last draw's background, as 0xRRGGBB
     DrawStats stats_;

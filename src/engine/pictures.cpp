@@ -78,7 +78,10 @@ std::filesystem::path Pictures::DefaultRoot() {
 
 Pictures::Pictures(SDL_Renderer* renderer, Text& text, bool smoothScaling)
     : renderer_(renderer), text_(text), smooth_(smoothScaling), root_(DefaultRoot()),
-      textures_(kMaxTextures, kMaxPixels), scaled_(kMaxTextures, kMaxScaledPixels) {}
+      textures_(kMaxTextures, kMaxPixels), scaled_(kMaxTextures, kMaxScaledPixels) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Pictures::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
@@ -131,7 +134,8 @@ Vec2 Pictures::NaturalSize(const std::string& name) { return name.empty() ? Vec2
 Pictures::Cached* Pictures::Store(LruCache<Cached>& cache, const std::string& key, const std::string& name,
                                   SurfacePtr surface) {
     if (!surface) return nullptr;
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const bool keepRaster = software_ && &cache != &scaled_;
+    TexturePtr t(keepRaster ? RasterTexture(*surface) : SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!t) {
         Log::Warning("picture " + name + ": no texture (" + SDL_GetError() + ")");
         return nullptr;
@@ -139,9 +143,30 @@ Pictures::Cached* Pictures::Store(LruCache<Cached>& cache, const std::string& ke
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     size_t cost = static_cast<size_t>(surface->w) * surface->h;
-    // Scaled sizes are made from the raster's own pixels; smooth scaling needs none of them.
-    if (smooth_ || &cache == &scaled_) surface.reset();
+    // Scaled sizes are made from the raster's own pixels. The software renderer keeps a streaming
+    // texture's pixels where a lock shows them, so they are read there rather than held twice.
+    surface.reset();
+    if (keepRaster) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) == 0) {
+            int tw = 0, th = 0;
+            Uint32 format = 0;
+            SDL_QueryTexture(t.get(), &format, nullptr, &tw, &th);
+            surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format));
+            SDL_UnlockTexture(t.get());
+        }
+    }
     return &cache.Insert(key, Cached{std::move(t), name, std::move(surface)}, cost);
+}
+
+SDL_Texture* Pictures::RasterTexture(SDL_Surface& surface) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, surface.format->format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+    if (t && SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    return t;
 }
 
 SDL_Texture* Pictures::Scaled(const std::string& key, Cached& raster, int w, int h) {
@@ -150,10 +175,10 @@ SDL_Texture* Pictures::Scaled(const std::string& key, Cached& raster, int w, int
     SDL_Surface* from = raster.raster.get();
     SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format));
     if (!to) return raster.texture.get();
-    // As the software renderer scales a copy: the nearest pixel, nothing blended yet.
+    // As the software renderer scales a copy (the nearest pixel, or smoothly), nothing blended yet.
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_Rect all{0, 0, w, h};
-    int failed = SDL_BlitScaled(from, nullptr, to.get(), &all);
+    int failed = smooth_ ? SDL_SoftStretchLinear(from, nullptr, to.get(), &all) : SDL_BlitScaled(from, nullptr, to.get(), &all);
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
     if (failed != 0) return raster.texture.get();
     Cached* c = Store(scaled_, scaledKey, raster.name, std::move(to));
@@ -196,6 +221,12 @@ SDL_Texture* Pictures::Get(const std::string& name, float w, float h, bool exact
         (iw == raster->raster->w && ih == raster->raster->h))
         return raster->texture.get();
     return Scaled(Key(name, Resolve(name), w, h), *raster, iw, ih);
+}
+
+bool Pictures::PlainOnProcessor(const std::string& name, float w, float h) {
+    if (!software_ || name.empty()) return false;
+    Raster(name, w, h);  // drawn big, it is first looked at
+    return Resolve(name).plain.value_or(false);
 }
 
 Pictures::Cached* Pictures::Raster(const std::string& name, float w, float h) {
@@ -274,8 +305,10 @@ size_t Pictures::ReleaseUnused(const std::unordered_set<std::string_view>& used)
         if (used.count(c.name) == 0) return false;
         return kept.insert(c.name).second || drawn;
     };
-    scaled_.EndRound(keep);  // made from the rasters, and counted with them
-    kept.clear();
+    // A scaled copy is made again from its raster in one pass, with the same pixels: only those
+    // drawn since the last call stay (a screen left behind holds screenfuls of them). They are
+    // counted with the rasters.
+    scaled_.EndRound([&](const std::string&, const Cached& c, bool drawn) { return drawn && used.count(c.name) != 0; });
     return textures_.EndRound(keep);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/sdl_ptr.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -42,6 +43,9 @@ public:
     // whole pixels, scaled once from the raster as its copy would scale it, so that every copy of
     // a picture at a steady size is a plain one.
     SDL_Texture* Get(const std::string& name, float w, float h, bool exact = false);
+    // Whether the picture, drawn at about w x h, is one colour all over and copied on the processor:
+    // then the part of it on the screen, copied at its own size, shows what the whole would.
+    bool PlainOnProcessor(const std::string& name, float w, float h);
     // SVGs are rasterised at this share of the size they are drawn at (0.25 to 1; 1 is sharp,
     // less is cheaper and softer). Textures made before a change are dropped.
     void SetSharpness(float share);
@@ -76,13 +80,14 @@ private:
     struct Cached {
         TexturePtr texture;
         std::string name;
-        SurfacePtr raster;  // software renderer: the pixels, to scale to whole sizes from
+        SurfacePtr raster;  // software renderer: a view of the texture's pixels, to scale whole sizes from
     };
     Source& Resolve(const std::string& name);
     int Bucket(const Source& src, float w, float h) const;
     std::string Key(const std::string& name, const Source& src, float w, float h) const;
     Cached* Raster(const std::string& name, float w, float h);
     Cached* Plain(const std::string& name, Source& src, int bucket);
+    SDL_Texture* RasterTexture(SDL_Surface& surface);
     SDL_Texture* Scaled(const std::string& key, Cached& raster, int w, int h);
     Cached* Store(LruCache<Cached>& cache, const std::string& key, const std::string& name, SurfacePtr surface);
     SurfacePtr Placeholder(const std::string& name);
@@ -90,6 +95,7 @@ private:
     SDL_Renderer* renderer_;
     Text& text_;
     bool smooth_;
+    bool software_ = false;  // the renderer copies on the processor: steady copies are scaled once
     float sharpness_ = 1;
     std::filesystem::path root_;
     std::unordered_map<std::string, Source> sources_;

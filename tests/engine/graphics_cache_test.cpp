@@ -125,6 +125,33 @@ TEST(GraphicsBackends, DesktopOnTheDummyDriverDrawsAndReadsBackItsFrame) {
     std::filesystem::remove(file);
 }
 
+TEST_F(GraphicsCache, AScreenLeftBehindKeepsItsRasterButNotItsScaledCopyAndLooksTheSameWhenShownAgain) {
+    scene.CreateObject("Camera")->AddComponent<Camera>()->background = Color::Hex(0x336699);
+    auto* screen = UiObject("Screen", MakeCanvas(), {0, 0, 0}, {300, 170});
+    screen->AddComponent<Image>("Flag");  // rasterised 320 wide, drawn from a copy scaled to 300 x 170
+    Graphics& g = engine.graphics();
+    Pictures& pictures = g.pictures();
+    engine.Step();
+    gfx_test::Png first(Shot("first.png"));
+    const size_t shown = pictures.cachedPixels();
+    screen->SetActive(false);
+    engine.Step();
+    g.ReleaseUnused(scene);  // drawn since the last call: all kept
+    EXPECT_EQ(pictures.cachedPixels(), shown);
+    g.ReleaseUnused(scene);
+    EXPECT_EQ(pictures.cachedPixels(), shown - 300u * 170u) << "only the scaled copy went";
+    const uint64_t rasterised = pictures.rasterisations();
+    screen->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(pictures.rasterisations(), rasterised);
+    gfx_test::Png again(Shot("again.png"));
+    ASSERT_TRUE(first.ok() && again.ok());
+    int differ = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differ += !gfx_test::Near(first.At(x, y), again.At(x, y), 0);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(GraphicsCache, PngPicturesAreFoundWhenNoSvgIs) {
     SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(dot, nullptr);

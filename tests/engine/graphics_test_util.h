@@ -63,8 +63,18 @@ inline eng::EngineOptions SoftwareOptions(int w = 320, int h = 180) {
     return o;
 }
 
+// A window on SDL's dummy video driver: drawn as on a display whose GL would be software.
+inline eng::EngineOptions DummyWindowOptions(int w = 320, int h = 180) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::EngineOptions o = SoftwareOptions(w, h);
+    o.backend = eng::Backend::Desktop;
+    return o;
+}
+
 struct SoftwareFixture : ::testing::Test {
-    eng::Engine engine{SoftwareOptions()};
+    explicit SoftwareFixture(const eng::EngineOptions& options = SoftwareOptions()) : engine(options) {}
+    eng::Engine engine;
     eng::Scene& scene = engine.scene();
     std::filesystem::path dir;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/pictures.h"
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "graphics_test_util.h"
@@ -16,7 +17,11 @@ namespace {
 using namespace eng;
 using gfx_test::Png;
 
-struct PartialRedraw : gfx_test::SoftwareFixture {
+// On the software surface, and in a window whose surface keeps the frame (with smooth scaling).
+struct PartialRedraw : gfx_test::SoftwareFixture, ::testing::WithParamInterface<Backend> {
+    PartialRedraw()
+        : SoftwareFixture(GetParam() == Backend::Desktop ? gfx_test::DummyWindowOptions() : gfx_test::SoftwareOptions()) {}
+
     SpriteRenderer* red = nullptr;
     SpriteRenderer* white = nullptr;
     GameObject* canvas = nullptr;
@@ -55,14 +60,27 @@ struct PartialRedraw : gfx_test::SoftwareFixture {
             for (int x = 0; x < a.width(); ++x) n += !gfx_test::Near(a.At(x, y), b.At(x, y), 0);
         return n;
     }
-};
 
-TEST_F(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
     struct Case {
         const char* what;
         std::function<void(PartialRedraw&)> change;
     };
-    const std::vector<Case> cases{
+    // Each change in turn, drawn only where it changed, against the same frame drawn whole.
+    void ExpectEachAsAWholeDraw(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            const uint64_t whole = engine.graphics().drawStats().wholeFrames;
+            c.change(*this);
+            engine.Step();
+            EXPECT_EQ(engine.graphics().drawStats().wholeFrames, whole) << c.what << ": drawn whole";
+            EXPECT_EQ(Differences(c.what), 0) << c.what;
+        }
+    }
+};
+
+TEST_P(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
+    Build();
+    engine.Step();
+    ExpectEachAsAWholeDraw({
         {"a sprite moved", [](PartialRedraw& t) { t.white->gameObject()->SetLocalPosition({0.1f, -0.3f, -1}); }},
         {"a sprite turned", [](PartialRedraw& t) { t.white->gameObject()->SetLocalEulerAngles({0, 0, 33}); }},
         {"a sprite brought behind another", [](PartialRedraw& t) { t.white->gameObject()->SetLocalPosition({0.1f, -0.3f, 1}); }},
@@ -77,19 +95,26 @@ TEST_F(PartialRedraw, EachChangeLeavesTheFrameAsAWholeDrawWould) {
              o->AddComponent<SpriteRenderer>("Flag", Vec2{0.4f, 0.3f});
          }},
         {"a panel switched off", [](PartialRedraw& t) { t.panel->SetActive(false); }},
-    };
-    Build();
-    engine.Step();
-    for (const Case& c : cases) {
-        const uint64_t whole = engine.graphics().drawStats().wholeFrames;
-        c.change(*this);
-        engine.Step();
-        EXPECT_EQ(engine.graphics().drawStats().wholeFrames, whole) << c.what << ": drawn whole";
-        EXPECT_EQ(Differences(c.what), 0) << c.what;
-    }
+    });
 }
 
-TEST_F(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
+// A one-colour veil much bigger than the screen, off centre, over the sprites and under the panel.
+TEST_P(PartialRedraw, ChangesUnderAVeilPastTheScreensEdgesShowWhatAWholeDrawWould) {
+    Build();
+    auto* veil = UiObject("Veil", canvas, {90, -40, 0}, {1300, 700});
+    veil->SetSiblingIndex(0);
+    veil->AddComponent<Image>("Veil");
+    engine.Step();
+    EXPECT_LT(engine.graphics().pictures().cachedPixels(), 1300u * 700u) << "no copy of the veil's whole size";
+    ExpectEachAsAWholeDraw({
+        {"a sprite moved", [](PartialRedraw& t) { t.white->gameObject()->SetLocalPosition({0.1f, -0.3f, -1}); }},
+        {"a colour faded", [](PartialRedraw& t) { t.red->SetAlpha(0.4f); }},
+        {"a text changed", [](PartialRedraw& t) { t.label->SetText("1234"); }},
+        {"the mask moved", [](PartialRedraw& t) { t.panel->SetLocalPosition({-60, -30, 0}); }},
+    });
+}
+
+TEST_P(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
     Build();
     engine.Step();
     const Graphics::DrawStats before = engine.graphics().drawStats();
@@ -103,5 +128,8 @@ TEST_F(PartialRedraw, AStillFrameDrawsNothingAndASmallChangeDrawsLittle) {
     // The turned sprite is 45 pixels square: its old and new corners, not the 320 x 180 screen.
     EXPECT_LT(after.pixels - before.pixels, 70u * 70u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PartialRedraw, ::testing::Values(Backend::Software, Backend::Desktop),
+                         [](const auto& info) { return info.param == Backend::Desktop ? "Window" : "Surface"; });
 
 }  // namespace
