@@ -748,19 +748,18 @@ void CampaignPlayer::Arm(TrollTypes kind) {
     }
     // The weapon the village can make as it stands first; a building raised for one only when
     // nothing else will do.
-    if (!IsArmed(kind))
+    auto firstWeapon = [&] {
         for (bool upgrades : {false, true}) {
             allowUpgrades_ = upgrades;
-            bool armed = false;
             for (FindKinds weapon : weapons)
                 if (CanEarn(weapon)) {
                     allowUpgrades_ = true;
                     EarnInto(kind, weapon);
-                    armed = true;
-                    break;
+                    return;
                 }
-            if (armed) break;
         }
+    };
+    if (!IsArmed(kind)) firstWeapon();
     allowUpgrades_ = true;
     Equip(kind);
 }

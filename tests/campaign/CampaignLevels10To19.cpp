@@ -316,6 +316,15 @@ void Assault(CampaignPlayer& p, const std::function<Sector*()>& target, const st
     }
 }
 
+// Rounds of twenty turns of the band's assault on what stands on `target()`, the band patched up
+// before each, while the level lasts and the target stands.
+void AssaultInRounds(CampaignPlayer& p, int level, const std::function<Sector*()>& target, int rounds) {
+    for (int round = 0; round < rounds && LevelIs(p, level) && target() && !p.HasFatalFailure(); ++round) {
+        PatchUp(p);
+        Assault(p, target, [&] { return !target() || !LevelIs(p, level); }, 20);
+    }
+}
+
 // What the level judges at an end of turn, over a few turns.
 void EndTurnsUntilNext(CampaignPlayer& p, int level, int turns = 3) {
     Settle(p);
@@ -378,10 +387,7 @@ void Level10(CampaignPlayer& p) {
             PatchUp(p);
             Snipe(p, spider, [&] { return !spider() || !LevelIs(p, 10); }, 40);
             // Out of arrows' luck, the band goes in, patched up between the rounds.
-            for (int round = 0; round < 4 && spider() && LevelIs(p, 10) && !p.HasFatalFailure(); ++round) {
-                PatchUp(p);
-                Assault(p, spider, [&] { return !spider() || !LevelIs(p, 10); }, 20);
-            }
+            AssaultInRounds(p, 10, spider, 4);
             ASSERT_EQ(spider(), nullptr) << "the snow spider still stands";
         }
         if (SectorWith(p, FindKinds::Pearl, crystal)) {
@@ -401,10 +407,7 @@ void Level12(CampaignPlayer& p) {
     // The spiders' lairs round the village are cleared first: their spiders hem the Finder in on
     // its way to the mountains.
     auto foe = [&p] { return NearestFoe(p, [](EnemyKinds k) { return k != EnemyKinds::Trader; }, true); };
-    for (int round = 0; round < 6 && LevelIs(p, 12) && foe() && !p.HasFatalFailure(); ++round) {
-        PatchUp(p);
-        Assault(p, foe, [&] { return !foe() || !LevelIs(p, 12); }, 20);
-    }
+    AssaultInRounds(p, 12, foe, 6);
     // Made in the workshop from the sapphire the player would dig first, and tried again while
     // the Scout is down or the chain came to nothing.
     for (int tries = 0; tries < 4 && LevelIs(p, 12) && !p.HasFatalFailure(); ++tries) {
@@ -432,10 +435,7 @@ void Level14(CampaignPlayer& p) {
         return den ? den : NearestFoe(p, [](EnemyKinds k) { return k != EnemyKinds::Trader; }, false);
     };
     // Rounds of twenty turns, the band patched up between them, for as long as a level may last.
-    for (int round = 0; round < CampaignPlayer::kMaxTurnsPerLevel / 10 && LevelIs(p, 14) && foe() && !p.HasFatalFailure(); ++round) {
-        PatchUp(p);
-        Assault(p, foe, [&] { return !foe() || !LevelIs(p, 14); }, 20);
-    }
+    AssaultInRounds(p, 14, foe, CampaignPlayer::kMaxTurnsPerLevel / 10);
     EndTurnsUntilNext(p, 14);
 }
 
@@ -488,10 +488,7 @@ void Level17(CampaignPlayer& p) {
             PatchUp(p);
             Snipe(p, guard, [&] { return !guard() || !LevelIs(p, 17); }, 40);
         }
-        for (int round = 0; round < 3 && LevelIs(p, 17) && guard() && !p.HasFatalFailure(); ++round) {
-            PatchUp(p);
-            Assault(p, guard, [&] { return !guard() || !LevelIs(p, 17); }, 20);
-        }
+        AssaultInRounds(p, 17, guard, 3);
     }
     p.EarnInto(T::SCOUT, FindKinds::InkOfEternity);
     EndTurnsUntilNext(p, 17);
